@@ -1,0 +1,15 @@
+#include <cstdio>
+
+#include "app/Commands.h"
+
+namespace harbour::app {
+
+void AddPlayCommand(CLI::App& app, int& exitCode) {
+    CLI::App* play = app.add_subcommand("play", "Start the game in a window");
+    play->callback([&exitCode] {
+        std::puts("harbour play: the game window is not built yet; it comes with a later release.");
+        exitCode = 0;
+    });
+}
+
+}  // namespace harbour::app
