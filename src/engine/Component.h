@@ -1,0 +1,31 @@
+#pragma once
+
+namespace harbour::engine {
+
+class GameObject;
+class Transform;
+
+// Base of everything attached to a GameObject. The object owns its components; a component
+// learns its object when it is added and never moves to another one.
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+
+    // Shortcuts to the owning object's lookups.
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+
+private:
+    friend class GameObject;
+    GameObject* gameObject_ = nullptr;
+};
+
+}  // namespace harbour::engine
