@@ -1,0 +1,82 @@
+#pragma once
+
+#include <gmpxx.h>
+
+#include <compare>
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace harbour {
+
+// A signed arbitrary-precision decimal: value = Mantissa x 10^Exponent.
+//
+// The pair is not normalised: 1500 x 10^-2 and 15 x 10^0 are both 15, no operation strips
+// trailing zeros, and comparisons and ToString() look at the value, never at the pair.
+// Sums, differences and products are exact; the pair of a sum or difference takes the
+// smaller of the two exponents, the pair of a product adds them.
+//
+// Errors (see BigDecimalErrors.h): Parse throws BigDecimalFormatError; a non-finite double
+// throws BigDecimalOverflowError (infinity) or BigDecimalNotANumberError (NaN); division by
+// zero throws BigDecimalDivideByZeroError; an exponent leaving the 32-bit range, or a result
+// that would need more than MaxDigits digits only because of an exponent gap, throws
+// BigDecimalOverflowError.
+class BigDecimal {
+public:
+    // Significant digits kept by +, -, * and / while AlwaysTruncate is set (cut toward zero).
+    static inline int32_t Precision = 5000;
+    static inline bool AlwaysTruncate = false;
+    // Upper bound on the digits that aligning two exponents (or printing) may create.
+    static constexpr int64_t MaxDigits = 100'000'000;
+
+    mpz_class Mantissa;
+    int32_t Exponent = 0;
+
+    BigDecimal() = default;
+    BigDecimal(int32_t value) : Mantissa(static_cast<long>(value)) {}  // NOLINT: implicit by design
+    // Exact decimal of the first k with 10^k x value a whole double (10^k formed by repeated
+    // multiplication in double), exponent -k.
+    BigDecimal(double value);  // NOLINT: implicit by design
+    // Single precision is widened to double first, so its binary error shows in the digits.
+    BigDecimal(float value) : BigDecimal(static_cast<double>(value)) {}  // NOLINT: implicit by design
+    BigDecimal(mpz_class mantissa, int32_t exponent) : Mantissa(std::move(mantissa)), Exponent(exponent) {}
+
+    // Plain decimal text: blanks and any character other than digits, "." and a leading "-"
+    // are dropped ("1,234.50" is 1234.5); empty or blank text is zero.
+    static BigDecimal Parse(std::string_view text);
+
+    // "-" when negative, the integer digits (at least one), and "." with the fraction digits
+    // only when the fraction is non-zero, trailing zeros removed. No grouping, no exponent.
+    std::string ToString() const;
+
+    // The mantissa's nearest float times 10^Exponent (formed in double, narrowed to float),
+    // multiplied in single precision; pairs for which that product would overflow or
+    // underflow on the way are converted by value, correctly rounded.
+    explicit operator float() const;
+
+    // -1, 0 or 1 by the sign of the value.
+    int Sign() const { return sgn(Mantissa); }
+
+    BigDecimal operator-() const { return BigDecimal(-Mantissa, Exponent); }
+
+    friend BigDecimal operator+(const BigDecimal& a, const BigDecimal& b);
+    friend BigDecimal operator-(const BigDecimal& a, const BigDecimal& b);
+    friend BigDecimal operator*(const BigDecimal& a, const BigDecimal& b);
+    // A dividend held as exactly 1 x 10^0 gives the double reciprocal of the divisor to 15
+    // significant digits; any other dividend takes a short long division of the mantissas.
+    friend BigDecimal operator/(const BigDecimal& a, const BigDecimal& b);
+
+    BigDecimal& operator+=(const BigDecimal& other) { return *this = *this + other; }
+    BigDecimal& operator-=(const BigDecimal& other) { return *this = *this - other; }
+    BigDecimal& operator*=(const BigDecimal& other) { return *this = *this * other; }
+    BigDecimal& operator/=(const BigDecimal& other) { return *this = *this / other; }
+
+    friend std::strong_ordering operator<=>(const BigDecimal& a, const BigDecimal& b);
+    friend bool operator==(const BigDecimal& a, const BigDecimal& b);
+};
+
+std::ostream& operator<<(std::ostream& out, const BigDecimal& value);
+
+}  // namespace harbour
