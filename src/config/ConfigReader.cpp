@@ -1,0 +1,99 @@
+#include "config/ConfigReader.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <type_traits>
+
+#include "config/ConfigError.h"
+#include "config/ConfigSchema.h"
+#include "config/ConfigValidator.h"
+
+namespace harbour {
+
+namespace {
+
+using json = nlohmann::json;
+
+// The text of a syntax error from its position on: "at line 3, column 7: syntax error ...".
+std::string SyntaxMessage(const json::parse_error& error) {
+    const std::string what = error.what();
+    const size_t at = what.find("at line ");
+    return "invalid JSON " + (at == std::string::npos ? what : what.substr(at));
+}
+
+template <class Record, size_t N>
+void ReadFields(const json& object, Record& record, const std::array<ConfigField<Record>, N>& fields) {
+    for (const ConfigField<Record>& field : fields) {
+        const auto found = object.find(field.key);
+        if (found != object.end())
+            std::visit([&](auto member) { found->get_to(record.*member); }, field.member);
+    }
+}
+
+// Fills the records from a document that has passed validation.
+GameConfig Records(const json& root) {
+    GameConfig config;
+    root.at("Initial_gold").get_to(config.Initial_gold);
+    const json& shops = root.at("ShopConfig");
+    for (size_t i = 0; i < kShopConifgTableRecords.size(); ++i) {
+        ReadFields(shops.at(kShopTypeNames[i]), config.ShopConfig.*kShopConifgTableRecords[i],
+                   ConfigSchema::kShop);
+    }
+    const json& takeOut = root.at("TakeOutCoat");
+    for (const auto& [name, member] : kTakeOutCoatTableRecords) {
+        const auto found = takeOut.find(name);
+        if (found != takeOut.end())
+            ReadFields(*found, config.TakeOutCoat.*member, ConfigSchema::kTakeOutCoat);
+    }
+    const json& offers = root.at("Adversting");
+    for (const auto& [name, member] : kAdverstingTableRecords) {
+        ReadFields(offers.at(name), config.Adversting.*member, ConfigSchema::kAdverstItem);
+    }
+    for (const json& task : root.at("Task"))
+        ReadFields(task, config.Task.emplace_back(), ConfigSchema::kTask);
+    const json& teach = root.at("NewPlayerTeach");
+    for (const auto& [name, member] : kNewPlayerTeachChapters) {
+        std::vector<ProccessConfig>& chapter = config.NewPlayerTeach.*member;
+        for (const json& step : teach.at(name))
+            ReadFields(step, chapter.emplace_back(), ConfigSchema::kProccess);
+    }
+    return config;
+}
+
+}  // namespace
+
+GameConfig ConfigReader::Read(std::string_view text, std::vector<ConfigIssue>* warnings) {
+    json root;
+    try {
+        root = json::parse(text);
+    } catch (const json::parse_error& error) {
+        throw ConfigError({{ConfigIssue::Severity::Error, "", SyntaxMessage(error)}});
+    }
+    std::vector<ConfigIssue> issues = ConfigValidator::Validate(root);
+    if (std::any_of(issues.begin(), issues.end(), [](const ConfigIssue& issue) { return issue.isError(); })) {
+        throw ConfigError(std::move(issues));
+    }
+    GameConfig config = Records(root);
+    if (warnings) warnings->insert(warnings->end(), issues.begin(), issues.end());
+    return config;
+}
+
+GameConfig ConfigReader::ReadFile(const std::filesystem::path& file, std::vector<ConfigIssue>* warnings) {
+    const auto fail = [&file](const std::string& reason) {
+        return ConfigError(
+            {{ConfigIssue::Severity::Error, "", "cannot read " + file.string() + ": " + reason}});
+    };
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) throw fail("it is a directory");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw fail(std::strerror(errno));
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Read(text.str(), warnings);
+}
+
+}  // namespace harbour
