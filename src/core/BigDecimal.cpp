@@ -215,7 +215,7 @@ BigDecimal Reciprocal(const BigDecimal& divisor) {
         digits.pop_back();
         ++exponent;
     }
-    BigDecimal result(mpz_class(digits), 0);
+    BigDecimal result(mpz_class(digits, 10), 0);
     if (exponent > 0) {
         MultiplyByPowerOfTen(result.Mantissa, result.Mantissa, static_cast<uint64_t>(exponent));
     } else {
