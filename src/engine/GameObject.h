@@ -70,9 +70,12 @@ private:
     std::string tag_;
     Transform* transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<Behaviour*> behaviours_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
+    // OnDisable and OnDestroy have run; the object is freed at the end of the removal step.
+    bool tornDown_ = false;
 };
 
 template <class T, class... Args>

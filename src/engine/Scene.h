@@ -104,6 +104,7 @@ private:
     // Runs Awake and OnEnable as far as the behaviour's state allows.
     void EnableBehaviour(Behaviour& behaviour);
     void DisableBehaviour(Behaviour& behaviour);
+    void AddToLists(Behaviour& behaviour);
     // The subtree of `root` has just become active or inactive in the hierarchy.
     void HierarchyActivated(GameObject& root);
     void HierarchyDeactivated(GameObject& root);
@@ -119,8 +120,7 @@ private:
     int buildDepth_ = 0;
     std::vector<Behaviour*> awakePending_;
     std::vector<Behaviour*> startQueue_;
-    std::vector<GameObject*> destroyQueue_;
-    std::vector<GameObject*> walk_;
+    bool destroyPending_ = false;
     BehaviourList updates_{0};
     BehaviourList lateUpdates_{1};
     InvokeScheduler invokes_;

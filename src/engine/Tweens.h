@@ -43,7 +43,7 @@ private:
 
     std::vector<std::unique_ptr<Tween>> running_;
     std::vector<std::unique_ptr<Tween>> spare_;
-    int advancing_ = 0;
+    int busy_ = 0;
 };
 
 }  // namespace harbour::engine

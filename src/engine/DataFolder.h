@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace harbour::engine {
+
+// Raised when the persistent data folder cannot be created or written; the message names
+// the folder and the reason.
+class DataFolderError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The app's persistent data folder, where the save file and the log live. Chosen in this
+// order: SetOverride (the app's --data-dir), $HARBOUR_DATA_DIR, $XDG_DATA_HOME/harbour-town,
+// $HOME/.local/share/harbour-town.
+class DataFolder {
+public:
+    // The folder, created when missing and checked writable; throws DataFolderError.
+    static std::filesystem::path Path();
+    // Path() as text without a trailing separator, ready for appending "/file".
+    static std::string persistentDataPath();
+    // The folder that Path() would use, without touching the disk; throws DataFolderError
+    // when neither an override nor a home folder is known.
+    static std::filesystem::path Resolve();
+    static void SetOverride(std::filesystem::path folder);
+    static void ClearOverride();
+};
+
+}  // namespace harbour::engine

@@ -1,0 +1,53 @@
+#include "engine/Log.h"
+
+#include <spdlog/sinks/rotating_file_sink.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+
+namespace harbour::engine {
+namespace {
+
+std::shared_ptr<spdlog::logger> MakeLogger() {
+    auto logger =
+        std::make_shared<spdlog::logger>("harbour", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+    logger->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
+    logger->set_level(spdlog::level::info);
+    logger->flush_on(spdlog::level::warn);
+    return logger;
+}
+
+}  // namespace
+
+spdlog::logger& Log::logger() {
+    static const std::shared_ptr<spdlog::logger> instance = MakeLogger();
+    return *instance;
+}
+
+void Log::Init(const std::filesystem::path& folder) {
+    constexpr std::size_t kMaxSize = 1024 * 1024;
+    constexpr std::size_t kMaxFiles = 3;
+    auto file = std::make_shared<spdlog::sinks::rotating_file_sink_mt>((folder / "harbour.log").string(),
+                                                                       kMaxSize, kMaxFiles);
+    file->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
+    auto& sinks = logger().sinks();
+    // A second Init (another data folder) replaces the file sink.
+    std::erase_if(sinks, [](const spdlog::sink_ptr& sink) {
+        return dynamic_cast<spdlog::sinks::rotating_file_sink_mt*>(sink.get()) != nullptr;
+    });
+    sinks.push_back(std::move(file));
+}
+
+void Log::Exception(std::string_view objectName, std::string_view where, std::exception_ptr error) noexcept {
+    try {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            Error("exception in {} of \"{}\": {}", where, objectName, e.what());
+        } catch (...) {
+            Error("unknown exception in {} of \"{}\"", where, objectName);
+        }
+    } catch (...) {
+        // Logging itself failed; nothing more can be reported.
+    }
+}
+
+}  // namespace harbour::engine
