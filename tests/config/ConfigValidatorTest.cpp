@@ -1,0 +1,277 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "config/ConfigFixture.h"
+#include "config/ConfigValidator.h"
+
+namespace harbour {
+namespace {
+
+using json = nlohmann::json;
+using ::testing::IsEmpty;
+
+std::vector<std::string> Lines(const std::vector<ConfigIssue>& issues, ConfigIssue::Severity severity) {
+    std::vector<std::string> lines;
+    for (const ConfigIssue& issue : issues) {
+        if (issue.severity == severity) lines.push_back(issue.ToString());
+    }
+    return lines;
+}
+
+std::vector<std::string> Errors(const json& root) {
+    return Lines(ConfigValidator::Validate(root), ConfigIssue::Severity::Error);
+}
+
+json& Misc(json& root) {
+    return root["ShopConfig"]["MiscShop"];
+}
+json& Wharf(json& root) {
+    return root["ShopConfig"]["TouristWharf"];
+}
+json& Vans(json& root) {
+    return root["TakeOutCoat"]["VANS"];
+}
+json& FirstStep(json& root) {
+    return root["NewPlayerTeach"]["FirstSell"][0];
+}
+
+TEST(ConfigValidatorTest, FixtureIsValid) {
+    EXPECT_THAT(ConfigValidator::Validate(test::ValidConfigJson()), IsEmpty());
+}
+
+struct RuleCase {
+    const char* name;
+    std::function<void(json&)> change;
+    const char* error;  // the one error expected, path and message
+};
+
+class ConfigRuleTest : public ::testing::TestWithParam<RuleCase> {};
+
+TEST_P(ConfigRuleTest, ReportsTheOneErrorByPath) {
+    json root = test::ValidConfigJson();
+    GetParam().change(root);
+    EXPECT_THAT(Errors(root), ::testing::ElementsAre(GetParam().error));
+}
+
+const RuleCase kRuleCases[] = {
+    // presence and JSON types
+    {"RootNotObject", [](json& r) { r = json::array(); },
+     "expected a JSON object at the top, found an array"},
+    {"MissingRoot", [](json& r) { r.erase("Adversting"); }, "Adversting: missing"},
+    {"MissingShop", [](json& r) { r["ShopConfig"].erase("Windmill"); }, "ShopConfig.Windmill: missing"},
+    {"ShopNotObject", [](json& r) { r["ShopConfig"]["Farm"] = 3; },
+     "ShopConfig.Farm: expected an object, found 3"},
+    {"MissingShopKey", [](json& r) { Misc(r).erase("max_queue"); }, "ShopConfig.MiscShop.max_queue: missing"},
+    {"IntAsText", [](json& r) { Misc(r)["max_level"] = "5"; },
+     "ShopConfig.MiscShop.max_level: expected an integer, found \"5\""},
+    {"IntWithFraction", [](json& r) { Misc(r)["max_level"] = 1.5; },
+     "ShopConfig.MiscShop.max_level: expected an integer, found 1.5"},
+    {"IntOutOfRange", [](json& r) { Misc(r)["max_queue"] = 3000000000LL; },
+     "ShopConfig.MiscShop.max_queue: 3000000000 is out of the 32-bit integer range"},
+    {"FloatOutOfRange", [](json& r) { Misc(r)["grow_cost"] = 1e39; },
+     "ShopConfig.MiscShop.grow_cost: 1e+39 is out of the single-precision range"},
+    {"BoolAsNumber", [](json& r) { Misc(r)["initial"] = 1; },
+     "ShopConfig.MiscShop.initial: expected true or false, found 1"},
+    {"ArrayElementType", [](json& r) { Misc(r)["bonus_parameter"][1] = "2"; },
+     "ShopConfig.MiscShop.bonus_parameter[1]: expected a number, found \"2\""},
+    {"UnreadKeyStillTyped", [](json& r) { Misc(r)["DESCRIPTION"] = "text"; },
+     "ShopConfig.MiscShop.DESCRIPTION: expected an array, found \"text\""},
+    {"DecimalMangled", [](json& r) { Misc(r)["employee_price"][2] = "12a"; },
+     "ShopConfig.MiscShop.employee_price[2]: \"12a\" is not a decimal number"},
+    {"DecimalAsNumber", [](json& r) { Misc(r)["salary_price"][1] = 50; },
+     "ShopConfig.MiscShop.salary_price[1]: expected a decimal number as text, found 50"},
+    {"InitialGold", [](json& r) { r["Initial_gold"] = "1 000"; },
+     "Initial_gold: \"1 000\" is not a decimal number"},
+    // shop rules
+    {"EmptyStages", [](json& r) { Misc(r)["bonus_level"] = json::array(); },
+     "ShopConfig.MiscShop.bonus_level: must not be empty"},
+    {"StagesNotAscending",
+     [](json& r) {
+         Misc(r)["bonus_level"] = {1, 5, 5};
+     },
+     "ShopConfig.MiscShop.bonus_level[2]: must be above the entry before it (5), found 5"},
+    {"ShortBonus",
+     [](json& r) {
+         Misc(r)["bonus_parameter"] = {1, 2};
+     },
+     "ShopConfig.MiscShop.bonus_parameter: has 2 entries, fewer than the 3 of bonus_level"},
+    {"ShortSalaryBonus", [](json& r) { Misc(r)["salary_bonus"] = {0}; },
+     "ShopConfig.MiscShop.salary_bonus: has 1 entry, fewer than the 3 of salary_price"},
+    {"EmptyHiring", [](json& r) { Misc(r)["employee_price"] = json::array(); },
+     "ShopConfig.MiscShop.employee_price: must not be empty"},
+    {"EmptyGoods", [](json& r) { Misc(r)["CurrentGoodName"] = json::array(); },
+     "ShopConfig.MiscShop.CurrentGoodName: must not be empty"},
+    {"HalfPair", [](json& r) { Misc(r)["employ"] = {"Hire"}; },
+     "ShopConfig.MiscShop.employ: needs two texts, found 1"},
+    {"ZeroServiceTime", [](json& r) { Misc(r)["start_speed"] = 0; },
+     "ShopConfig.MiscShop.start_speed: must be above 0, found 0"},
+    {"NegativeBuildCost", [](json& r) { Misc(r)["build_cost"] = -1; },
+     "ShopConfig.MiscShop.build_cost: must not be negative, found -1"},
+    {"NegativeSalary", [](json& r) { Misc(r)["salary_price"][1] = "-5"; },
+     "ShopConfig.MiscShop.salary_price[1]: must not be negative, found \"-5\""},
+    // the wharf reads fewer keys and only salary_price[0] of its salary list
+    {"WharfNeedsBerthFactor", [](json& r) { Wharf(r)["salary_price"] = json::array(); },
+     "ShopConfig.TouristWharf.salary_price: must not be empty"},
+    {"WharfPair", [](json& r) { Wharf(r)["upgrade"] = {"Advertise"}; },
+     "ShopConfig.TouristWharf.upgrade: needs two texts, found 1"},
+    {"WharfMissingLevel", [](json& r) { Wharf(r).erase("initial_leve"); },
+     "ShopConfig.TouristWharf.initial_leve: missing"},
+    // payout tables
+    {"MissingVip1", [](json& r) { r["TakeOutCoat"].erase("VIP_1"); }, "TakeOutCoat.VIP_1: missing"},
+    {"VansMissingKey", [](json& r) { Vans(r).erase("start_time"); }, "TakeOutCoat.VANS.start_time: missing"},
+    {"VipNeedsDiamonds", [](json& r) { r["TakeOutCoat"]["VIP_1"].erase("gemstone"); },
+     "TakeOutCoat.VIP_1.gemstone: missing"},
+    {"NoChances", [](json& r) { Vans(r)["probabilities"] = json::array(); },
+     "TakeOutCoat.VANS.probabilities: must not be empty"},
+    {"NegativeChance",
+     [](json& r) {
+         Vans(r)["probabilities"] = {110, -10};
+     },
+     "TakeOutCoat.VANS.probabilities[1]: must not be negative, found -10"},
+    {"RangeShorterThanTypes",
+     [](json& r) {
+         Vans(r)["min_amount"] = {100, 300};
+     },
+     "TakeOutCoat.VANS.min_amount: has 2 entries, but probabilities can draw type 2"},
+    {"RangeUpsideDown", [](json& r) { Vans(r)["max_wait_time"][1] = 80; },
+     "TakeOutCoat.VANS.max_wait_time[1]: 80 is below min_wait_time[1] (90)"},
+    // offers
+    {"MissingOffer", [](json& r) { r["Adversting"].erase("DoubleOutline"); },
+     "Adversting.DoubleOutline: missing"},
+    {"OfferMissingReadKey", [](json& r) { r["Adversting"]["DoubleOnline"].erase("VideoStage"); },
+     "Adversting.DoubleOnline.VideoStage: missing"},
+    {"OfferBoundsUpsideDown", [](json& r) { r["Adversting"]["MoreShopper"]["Max"] = 2; },
+     "Adversting.MoreShopper.Max: 2 is below Min (3)"},
+    // tasks
+    {"TaskNotArray", [](json& r) { r["Task"] = json::object(); }, "Task: expected an array, found an object"},
+    {"TaskType", [](json& r) { r["Task"][0]["type"] = 7; }, "Task[0].type: 7 is not a task type (0 to 6)"},
+    {"TaskTarget", [](json& r) { r["Task"][0]["targetValue"] = "1e5"; },
+     "Task[0].targetValue: \"1e5\" is not a decimal number"},
+    // tutorial
+    {"MissingChapter", [](json& r) { r["NewPlayerTeach"].erase("ToSecondCity"); },
+     "NewPlayerTeach.ToSecondCity: missing"},
+    {"EmptyChapter", [](json& r) { r["NewPlayerTeach"]["UpdateShop"] = json::array(); },
+     "NewPlayerTeach.UpdateShop: must not be empty"},
+    {"StepType", [](json& r) { FirstStep(r)["type"] = "walk"; },
+     "NewPlayerTeach.FirstSell[0].type: \"walk\" is not a step type (talk, FollowFirstBoat, "
+     "FollowFirstShopper, "
+     "WorldFingger, UIFingger, MoveToPoint)"},
+    {"TalkWithoutFace", [](json& r) { FirstStep(r).erase("face"); },
+     "NewPlayerTeach.FirstSell[0].face: missing"},
+    {"WorldFingerShort",
+     [](json& r) {
+         FirstStep(r)["type"] = "WorldFingger";
+         FirstStep(r)["fingerPos"] = {1, 2};
+     },
+     "NewPlayerTeach.FirstSell[0].fingerPos: a \"WorldFingger\" step needs 3 values, found 2"},
+    {"MoveWithoutPosition", [](json& r) { FirstStep(r)["type"] = "MoveToPoint"; },
+     "NewPlayerTeach.FirstSell[0].fingerPos: missing"},
+    {"UiFingerEmpty",
+     [](json& r) {
+         FirstStep(r)["type"] = "UIFingger";
+         FirstStep(r)["fingerPos"] = json::array();
+     },
+     "NewPlayerTeach.FirstSell[0].fingerPos: a \"UIFingger\" step needs 1 value, found 0"},
+    {"UiFingerNegative",
+     [](json& r) {
+         FirstStep(r)["type"] = "UIFingger";
+         FirstStep(r)["fingerPos"] = {-1};
+     },
+     "NewPlayerTeach.FirstSell[0].fingerPos[0]: must not be negative, found -1"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rules, ConfigRuleTest, ::testing::ValuesIn(kRuleCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ConfigValidatorTest, ReportsEveryProblemInDocumentOrder) {
+    json root = test::ValidConfigJson();
+    root["Initial_gold"] = "lots";
+    Misc(root)["employee_price"][0] = "1.2.3";
+    Misc(root)["salary_price"] = {"1", "-"};
+    root["Task"][0]["rewardValue"] = true;
+    EXPECT_THAT(Errors(root), ::testing::ElementsAre(
+                                  "Initial_gold: \"lots\" is not a decimal number",
+                                  "ShopConfig.MiscShop.employee_price[0]: \"1.2.3\" is not a decimal number",
+                                  "ShopConfig.MiscShop.salary_price[1]: \"-\" is not a decimal number",
+                                  "Task[0].rewardValue: expected an integer, found true"));
+}
+
+TEST(ConfigValidatorTest, KeysNobodyReadsMayBeLeftOut) {
+    json root = test::ValidConfigJson();
+    for (const char* key :
+         {"bonus_level", "bonus_parameter", "salary_bonus", "CurrentGoodName", "Construction", "employ",
+          "start_speed", "build_cost", "requirement", "initial"}) {
+        Wharf(root).erase(key);
+    }
+    for (const char* key : {"ProfitMutifly", "Min", "Max", "VideoStage", "DiamondReward"}) {
+        root["Adversting"]["QuickService"].erase(key);
+    }
+    Vans(root).erase("gemstone");
+    root["Task"][0].erase("id");
+    root["Task"][0].erase("targetShop");
+    root["Task"][0]["type"] = 5;  // holding coins names no building
+    FirstStep(root)["type"] = "FollowFirstBoat";
+    FirstStep(root).erase("talk");
+    FirstStep(root).erase("face");
+    EXPECT_THAT(ConfigValidator::Validate(root), IsEmpty());
+}
+
+TEST(ConfigValidatorTest, OptionalVipRecordIsCheckedWhenPresent) {
+    json root = test::ValidConfigJson();
+    root["TakeOutCoat"]["VIP_3"] = Vans(root);
+    root["TakeOutCoat"]["VIP_3"].erase("gemstone");
+    root["TakeOutCoat"]["VIP_3"]["max_amount"][0] = 50;
+    EXPECT_THAT(Errors(root),
+                ::testing::ElementsAre("TakeOutCoat.VIP_3.gemstone: missing",
+                                       "TakeOutCoat.VIP_3.max_amount[0]: 50 is below min_amount[0] (100)"));
+}
+
+TEST(ConfigValidatorTest, PayoutArraysNeedOnlyTheTypesThatCanBeDrawn) {
+    json root = test::ValidConfigJson();
+    for (const char* key : {"min_amount", "max_amount", "min_wait_time", "max_wait_time"})
+        Vans(root)[key] = {100};
+    Vans(root)["probabilities"] = {100, 50};  // the draw stays below 100: type 1 never comes
+    EXPECT_THAT(Errors(root), IsEmpty());
+    Vans(root)["probabilities"] = {0, 100};
+    EXPECT_THAT(Errors(root),
+                ::testing::Contains("TakeOutCoat.VANS.max_amount: has 1 entry, but probabilities can "
+                                    "draw type 1"));
+}
+
+TEST(ConfigValidatorTest, BuildingNamesThatNameNoBuildingAreWarnings) {
+    json root = test::ValidConfigJson();
+    Misc(root)["requirement"] = "Bakery";
+    root["ShopConfig"]["Farm"]["requirement"] = "MiscShop";
+    root["Task"][0]["targetShop"] = "Nowhere";
+    root["Task"].push_back(root["Task"][0]);
+    root["Task"][1]["type"] = 4;
+    root["Task"][1].erase("targetShop");
+    root["Task"].push_back(root["Task"][0]);
+    root["Task"][2]["type"] = 3;  // collecting take-out boats names no building
+    const std::vector<ConfigIssue> issues = ConfigValidator::Validate(root);
+    EXPECT_THAT(Lines(issues, ConfigIssue::Severity::Error), IsEmpty());
+    EXPECT_THAT(
+        Lines(issues, ConfigIssue::Severity::Warning),
+        ::testing::ElementsAre(
+            "ShopConfig.MiscShop.requirement: \"Bakery\" names no building, so the shop has no requirement",
+            "Task[0].targetShop: \"Nowhere\" names no building, so the task cannot be completed",
+            "Task[1].targetShop: \"\" names no building, so the task cannot be completed"));
+}
+
+TEST(ConfigValidatorTest, DecimalTexts) {
+    for (const char* text : {"0", "007", "12.50", "-3.25", ".5", "5.", "123456789012345678901234567890"}) {
+        EXPECT_TRUE(ConfigValidator::IsDecimalText(text)) << text;
+    }
+    for (const char* text :
+         {"", "-", ".", "-.", "12a", "1e5", " 1", "1 ", "+1", "1,000", "1.2.3", "--1", "1-"}) {
+        EXPECT_FALSE(ConfigValidator::IsDecimalText(text)) << text;
+    }
+}
+
+}  // namespace
+}  // namespace harbour
