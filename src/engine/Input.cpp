@@ -8,62 +8,56 @@ namespace {
 constexpr std::size_t kTouchCapacity = 10;
 }
 
-Input::Input() {
-    touches_.reserve(kTouchCapacity);
+Input::State Input::state_;
+
+Input::State::State() {
+    touches.reserve(kTouchCapacity);
 }
 
 void Input::BeginFrame() {
-    pointerDown_ = false;
-    pointerUp_ = false;
-    releasedBeforePress_ = false;
-    scrollDelta_ = 0.0f;
-    keysDown_.reset();
-    std::erase_if(touches_, [](const Touch& touch) {
+    state_.pointerDown = false;
+    state_.pointerUp = false;
+    state_.releasedBeforePress = false;
+    state_.scrollDelta = 0.0f;
+    state_.keysDown.reset();
+    std::erase_if(state_.touches, [](const Touch& touch) {
         return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
     });
-    for (Touch& touch : touches_) {
+    for (Touch& touch : state_.touches) {
         touch.phase = TouchPhase::Stationary;
         touch.deltaPosition = Vector2(0.0f);
     }
 }
 
-void Input::SetScreenSize(int width, int height) {
-    screenWidth_ = std::max(width, 1);
-    screenHeight_ = std::max(height, 1);
-}
-
 void Input::MovePointer(Vector2 position) {
-    pointerPosition_ = position;
+    state_.pointerPosition = position;
 }
 
 void Input::PressPointer(Vector2 position) {
-    pointerPosition_ = position;
-    if (pointerUp_) releasedBeforePress_ = true;
-    pointerDown_ = true;
-    pointerHeld_ = true;
+    state_.pointerPosition = position;
+    if (state_.pointerUp) state_.releasedBeforePress = true;
+    state_.pointerDown = true;
+    state_.pointerHeld = true;
 }
 
 void Input::ReleasePointer(Vector2 position) {
-    pointerPosition_ = position;
-    if (!pointerHeld_) return;
-    pointerUp_ = true;
-    pointerHeld_ = false;
+    state_.pointerPosition = position;
+    if (!state_.pointerHeld) return;
+    state_.pointerUp = true;
+    state_.pointerHeld = false;
 }
 
 void Input::Scroll(float steps) {
-    scrollDelta_ += steps;
+    state_.scrollDelta += steps;
 }
 
-float Input::GetAxis(std::string_view name) const {
-    return name == "Mouse ScrollWheel" ? scrollDelta_ : 0.0f;
+float Input::GetAxis(std::string_view name) {
+    return name == "Mouse ScrollWheel" ? state_.scrollDelta : 0.0f;
 }
 
 void Input::BeginTouch(int fingerId, Vector2 position) {
     Touch* touch = FindTouchMutable(fingerId);
-    if (touch == nullptr) {
-        touches_.push_back(Touch{});
-        touch = &touches_.back();
-    }
+    if (touch == nullptr) touch = &state_.touches.emplace_back();
     *touch = Touch{fingerId, position, Vector2(0.0f), TouchPhase::Began};
 }
 
@@ -88,21 +82,21 @@ void Input::CancelTouch(int fingerId) {
 }
 
 void Input::PressKey(KeyCode key) {
-    if (key != KeyCode::Count) keysDown_.set(static_cast<std::size_t>(key));
+    if (key != KeyCode::Count) state_.keysDown.set(static_cast<std::size_t>(key));
 }
 
 void Input::Reset() {
-    *this = Input();
+    state_ = State();
 }
 
-const Touch* Input::FindTouch(int fingerId) const {
-    auto it = std::find_if(touches_.begin(), touches_.end(),
-                           [fingerId](const Touch& touch) { return touch.fingerId == fingerId; });
-    return it == touches_.end() ? nullptr : &*it;
+const Touch* Input::FindTouch(int fingerId) {
+    return FindTouchMutable(fingerId);
 }
 
 Touch* Input::FindTouchMutable(int fingerId) {
-    return const_cast<Touch*>(FindTouch(fingerId));
+    auto it = std::find_if(state_.touches.begin(), state_.touches.end(),
+                           [fingerId](const Touch& touch) { return touch.fingerId == fingerId; });
+    return it == state_.touches.end() ? nullptr : &*it;
 }
 
 }  // namespace harbour::engine

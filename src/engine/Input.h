@@ -20,69 +20,68 @@ struct Touch {
 
 enum class KeyCode { Escape, F3, Space, Return, Backspace, Tab, Count };
 
-// The input of one frame, filled by a front end (or a test) and read by behaviours.
+// The input of the current frame, shared by every scene like Time. A front end (or a test)
+// fills it and behaviours read it.
 //
 // Screen coordinates are pixels with the origin at the bottom-left corner of the window and y
 // pointing up, the same space as Camera::WorldToScreenPoint and screen-space canvases. A front end
-// whose events have y pointing down (SDL) flips them: y = height - sdlY.
+// whose events have y pointing down (SDL) flips them: y = Screen::height() - sdlY.
 //
-// A front end calls BeginFrame() once before it feeds the events of a new frame. A touch screen
-// front end reports its first finger as the primary pointer too.
+// The front end calls BeginFrame() before it feeds the events of a new frame, then steps the
+// scene. A touch screen front end reports its first finger as the primary pointer too.
 class Input {
 public:
-    Input();
-
     // Front end.
-    void BeginFrame();
-    void SetScreenSize(int width, int height);
-    void MovePointer(Vector2 position);
-    void PressPointer(Vector2 position);
-    void ReleasePointer(Vector2 position);
+    static void BeginFrame();
+    static void MovePointer(Vector2 position);
+    static void PressPointer(Vector2 position);
+    static void ReleasePointer(Vector2 position);
     // Wheel steps: positive away from the user (scroll up).
-    void Scroll(float steps);
-    void BeginTouch(int fingerId, Vector2 position);
-    void MoveTouch(int fingerId, Vector2 position);
-    void EndTouch(int fingerId, Vector2 position);
-    void CancelTouch(int fingerId);
-    void PressKey(KeyCode key);
-    // Forgets everything, screen size included (tests).
-    void Reset();
+    static void Scroll(float steps);
+    static void BeginTouch(int fingerId, Vector2 position);
+    static void MoveTouch(int fingerId, Vector2 position);
+    static void EndTouch(int fingerId, Vector2 position);
+    static void CancelTouch(int fingerId);
+    static void PressKey(KeyCode key);
+    // Forgets everything (tests).
+    static void Reset();
 
     // Primary pointer (mouse or first finger).
-    Vector2 pointerPosition() const { return pointerPosition_; }
-    bool pointerDown() const { return pointerDown_; }
-    bool pointerHeld() const { return pointerHeld_; }
-    bool pointerUp() const { return pointerUp_; }
+    static Vector2 pointerPosition() { return state_.pointerPosition; }
+    static bool pointerDown() { return state_.pointerDown; }
+    static bool pointerHeld() { return state_.pointerHeld; }
+    static bool pointerUp() { return state_.pointerUp; }
     // True when this frame's release ended an earlier press and a new press followed it.
-    bool releasedBeforePress() const { return releasedBeforePress_; }
+    static bool releasedBeforePress() { return state_.releasedBeforePress; }
 
-    float scrollDelta() const { return scrollDelta_; }
+    static float scrollDelta() { return state_.scrollDelta; }
     // "Mouse ScrollWheel" is the wheel steps of this frame; any other name reads 0.
-    float GetAxis(std::string_view name) const;
+    static float GetAxis(std::string_view name);
 
-    int touchCount() const { return static_cast<int>(touches_.size()); }
-    const Touch& GetTouch(int index) const { return touches_.at(static_cast<std::size_t>(index)); }
+    static int touchCount() { return static_cast<int>(state_.touches.size()); }
+    // Throws std::out_of_range for an index outside 0 to touchCount() - 1.
+    static const Touch& GetTouch(int index) { return state_.touches.at(static_cast<std::size_t>(index)); }
     // The touch with this finger id, or null.
-    const Touch* FindTouch(int fingerId) const;
+    static const Touch* FindTouch(int fingerId);
 
-    bool GetKeyDown(KeyCode key) const { return keysDown_.test(static_cast<std::size_t>(key)); }
-
-    int screenWidth() const { return screenWidth_; }
-    int screenHeight() const { return screenHeight_; }
+    static bool GetKeyDown(KeyCode key) { return state_.keysDown.test(static_cast<std::size_t>(key)); }
 
 private:
-    Touch* FindTouchMutable(int fingerId);
+    struct State {
+        State();
+        Vector2 pointerPosition{0.0f};
+        bool pointerDown = false;
+        bool pointerHeld = false;
+        bool pointerUp = false;
+        bool releasedBeforePress = false;
+        float scrollDelta = 0.0f;
+        std::vector<Touch> touches;
+        std::bitset<static_cast<std::size_t>(KeyCode::Count)> keysDown;
+    };
 
-    Vector2 pointerPosition_{0.0f};
-    bool pointerDown_ = false;
-    bool pointerHeld_ = false;
-    bool pointerUp_ = false;
-    bool releasedBeforePress_ = false;
-    float scrollDelta_ = 0.0f;
-    std::vector<Touch> touches_;
-    std::bitset<static_cast<std::size_t>(KeyCode::Count)> keysDown_;
-    int screenWidth_ = 1280;
-    int screenHeight_ = 720;
+    static Touch* FindTouchMutable(int fingerId);
+
+    static State state_;
 };
 
 }  // namespace harbour::engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <limits>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Ray.h"
+
+namespace harbour::engine {
+
+// A box for picking, in its object's local space: it moves, turns and scales with the object.
+class BoxCollider : public Component {
+public:
+    ~BoxCollider() override;
+
+    Vector3 center{0.0f};
+    Vector3 size{1.0f};
+    bool enabled = true;
+
+    // Where the ray first meets the box, as a distance along the ray (0 when it starts inside).
+    // False for a miss, a hit beyond maxDistance, or an object scaled to nothing.
+    bool Raycast(const Ray& ray, float& distance,
+                 float maxDistance = std::numeric_limits<float>::infinity()) const;
+};
+
+}  // namespace harbour::engine

@@ -1,0 +1,68 @@
+#include "engine/RectTransform.h"
+
+#include <cmath>
+
+#include "engine/Camera.h"
+
+namespace harbour::engine {
+
+Rect RectTransform::parentRect() const {
+    const auto* parentRect = dynamic_cast<const RectTransform*>(parent());
+    return parentRect != nullptr ? parentRect->rect() : Rect{};
+}
+
+Rect RectTransform::RectIn(const Rect& parent) const {
+    const Vector2 size = parent.size() * (anchorMax - anchorMin) + sizeDelta;
+    const Vector2 low = -pivot * size;
+    return {low.x, low.y, size.x, size.y};
+}
+
+Rect RectTransform::rect() const {
+    return RectIn(parentRect());
+}
+
+Vector2 RectTransform::AnchorReference(const Rect& parent) const {
+    return parent.min() + parent.size() * glm::mix(anchorMin, anchorMax, pivot);
+}
+
+Vector2 RectTransform::anchoredPosition() const {
+    return Vector2(localPosition()) - AnchorReference(parentRect());
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 value) {
+    const Vector2 at = AnchorReference(parentRect()) + value;
+    SetLocalPosition({at.x, at.y, localPosition().z});
+}
+
+void RectTransform::GetWorldCorners(Vector3 (&corners)[4]) const {
+    const Rect area = rect();
+    corners[0] = TransformPoint({area.x, area.y, 0.0f});
+    corners[1] = TransformPoint({area.x, area.y + area.height, 0.0f});
+    corners[2] = TransformPoint({area.x + area.width, area.y + area.height, 0.0f});
+    corners[3] = TransformPoint({area.x + area.width, area.y, 0.0f});
+}
+
+bool RectTransform::ScreenPointToLocalPoint(Vector2 screen, const Camera* camera, Vector2& local) const {
+    Ray ray{{screen.x, screen.y, 0.0f}, {0.0f, 0.0f, 1.0f}};
+    if (camera != nullptr) ray = camera->ScreenPointToRay(screen);
+    const Vector3 origin = InverseTransformPoint(ray.origin);
+    const Vector3 direction = InverseTransformPoint(ray.origin + ray.direction) - origin;
+    if (!(std::abs(direction.z) > 1e-6f)) return false;
+    const Vector3 point = origin + direction * (-origin.z / direction.z);
+    if (!std::isfinite(point.x) || !std::isfinite(point.y)) return false;
+    local = Vector2(point);
+    return true;
+}
+
+void RectTransform::KeepChildrenAnchored(const Rect& before, const Rect& after) {
+    for (Transform* child : children()) {
+        auto* element = dynamic_cast<RectTransform*>(child);
+        if (element == nullptr) continue;
+        const Vector2 anchored = Vector2(element->localPosition()) - element->AnchorReference(before);
+        const Vector2 at = element->AnchorReference(after) + anchored;
+        element->SetLocalPosition({at.x, at.y, element->localPosition().z});
+        element->KeepChildrenAnchored(element->RectIn(before), element->RectIn(after));
+    }
+}
+
+}  // namespace harbour::engine

@@ -1,0 +1,11 @@
+#include "engine/Selectable.h"
+
+#include "engine/PointerDispatcher.h"
+
+namespace harbour::engine {
+
+Selectable::~Selectable() {
+    PointerDispatcher::Forget(this);
+}
+
+}  // namespace harbour::engine

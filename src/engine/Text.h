@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Graphic.h"
+
+namespace harbour::engine {
+
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+
+// A label drawn in its rectangle. Labels let the pointer through unless raycastTarget is set.
+class Text : public Graphic {
+public:
+    Text() { raycastTarget = false; }
+
+    std::string text;
+    // Canvas units per line.
+    int fontSize = 14;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+};
+
+}  // namespace harbour::engine
