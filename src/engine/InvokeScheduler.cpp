@@ -53,7 +53,11 @@ void InvokeScheduler::RunDue(double now) {
     due_.clear();
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const Entry& entry = entries_[i];
-        if (!entry.cancelled && entry.due <= now + kTimeTolerance) due_.push_back(i);
+        // A destroyed object's calls wait only for its removal at the end of the frame.
+        if (!entry.cancelled && entry.due <= now + kTimeTolerance &&
+            !entry.owner->gameObject()->destroyed()) {
+            due_.push_back(i);
+        }
     }
     if (due_.empty()) return;
     std::sort(due_.begin(), due_.end(), [this](std::size_t a, std::size_t b) {

@@ -54,7 +54,8 @@ void RoutineScheduler::ResumeDue(int frame, double time, double realtime) {
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
         const Entry& entry = entries_[i];
-        if (entry.stopped) continue;
+        // A destroyed object's routines wait only for its removal at the end of the frame.
+        if (entry.stopped || entry.owner->gameObject()->destroyed()) continue;
         const auto& promise = entry.handle.promise();
         if (frame <= promise.afterFrame) continue;
         if (promise.wait == Wait::ScaledTime && time + kTimeTolerance < promise.until) continue;
