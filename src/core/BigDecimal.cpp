@@ -84,19 +84,6 @@ void CheckDigits(int64_t digits, const char* what) {
     }
 }
 
-// Cuts the mantissa toward zero to Precision significant digits while AlwaysTruncate is set.
-void Truncate(BigDecimal& value) {
-    if (!BigDecimal::AlwaysTruncate || value.Mantissa == 0) return;
-    const int64_t keep = std::max<int64_t>(BigDecimal::Precision, 1);
-    const int64_t digits = DigitCount(value.Mantissa);
-    if (digits > keep) {
-        mpz_class divisor;
-        SetPowerOfTen(divisor, static_cast<uint64_t>(digits - keep));
-        mpz_tdiv_q(value.Mantissa.get_mpz_t(), value.Mantissa.get_mpz_t(), divisor.get_mpz_t());
-        value.Exponent = CheckedExponent(int64_t{value.Exponent} + digits - keep);
-    }
-}
-
 // The nearest binary floating-point value of |mantissa| x 10^exponent with `bits` significant
 // bits and no bit below 2^minExponent (24 and -149 for float, 53 and -1074 for double), with
 // the mantissa's sign, rounded half to even; returned as a double, which holds it exactly (or
@@ -155,40 +142,6 @@ std::string Quote(std::string_view text) {
     if (text.size() > kShown) quoted += "...";
     quoted += "\"";
     return quoted;
-}
-
-// a + b, or a - b when subtract is set: the operand with the larger exponent is scaled to the
-// smaller one, which the result takes.
-BigDecimal AddOrSubtract(const BigDecimal& a, const BigDecimal& b, bool subtract) {
-    BigDecimal result;
-    const auto combine = subtract ? mpz_sub : mpz_add;
-    if (a.Exponent == b.Exponent) {
-        combine(result.Mantissa.get_mpz_t(), a.Mantissa.get_mpz_t(), b.Mantissa.get_mpz_t());
-        result.Exponent = a.Exponent;
-        Truncate(result);
-        return result;
-    }
-    const bool aHigher = a.Exponent > b.Exponent;
-    const BigDecimal& high = aHigher ? a : b;
-    const BigDecimal& low = aHigher ? b : a;
-    result.Exponent = low.Exponent;
-    const auto gap = static_cast<uint64_t>(int64_t{high.Exponent} - low.Exponent);
-    if (high.Mantissa == 0) {
-        result.Mantissa = low.Mantissa;
-        if (subtract && aHigher) result.Mantissa = -result.Mantissa;
-        Truncate(result);
-        return result;
-    }
-    CheckDigits(static_cast<int64_t>(mpz_sizeinbase(high.Mantissa.get_mpz_t(), 10) + gap),
-                "aligning the exponents");
-    MultiplyByPowerOfTen(result.Mantissa, high.Mantissa, gap);
-    if (aHigher) {
-        combine(result.Mantissa.get_mpz_t(), result.Mantissa.get_mpz_t(), b.Mantissa.get_mpz_t());
-    } else {
-        combine(result.Mantissa.get_mpz_t(), a.Mantissa.get_mpz_t(), result.Mantissa.get_mpz_t());
-    }
-    Truncate(result);
-    return result;
 }
 
 // 1 / divisor in double precision, to 15 significant digits, as the decimal those digits show.
@@ -394,52 +347,77 @@ BigDecimal::operator float() const {
     return NearestFloat(Mantissa, Exponent);
 }
 
-BigDecimal operator+(const BigDecimal& a, const BigDecimal& b) {
-    return AddOrSubtract(a, b, false);
+void BigDecimal::Truncate() {
+    if (Mantissa == 0) return;
+    const int64_t keep = std::max<int64_t>(Precision, 1);
+    const int64_t digits = DigitCount(Mantissa);
+    if (digits > keep) {
+        mpz_class divisor;
+        SetPowerOfTen(divisor, static_cast<uint64_t>(digits - keep));
+        mpz_tdiv_q(Mantissa.get_mpz_t(), Mantissa.get_mpz_t(), divisor.get_mpz_t());
+        Exponent = CheckedExponent(int64_t{Exponent} + digits - keep);
+    }
 }
 
-BigDecimal operator-(const BigDecimal& a, const BigDecimal& b) {
-    return AddOrSubtract(a, b, true);
+BigDecimal BigDecimal::Aligned(const BigDecimal& a, const BigDecimal& b, bool subtract) {
+    const bool aHigher = a.Exponent > b.Exponent;
+    const BigDecimal& high = aHigher ? a : b;
+    const BigDecimal& low = aHigher ? b : a;
+    BigDecimal result;
+    result.Exponent = low.Exponent;
+    if (high.Mantissa == 0) {
+        result.Mantissa = low.Mantissa;
+        if (subtract && aHigher) result.Mantissa = -result.Mantissa;
+    } else {
+        const auto gap = static_cast<uint64_t>(int64_t{high.Exponent} - low.Exponent);
+        CheckDigits(static_cast<int64_t>(mpz_sizeinbase(high.Mantissa.get_mpz_t(), 10) + gap),
+                    "aligning the exponents");
+        MultiplyByPowerOfTen(result.Mantissa, high.Mantissa, gap);
+        const auto combine = subtract ? mpz_sub : mpz_add;
+        if (aHigher) {
+            combine(result.Mantissa.get_mpz_t(), result.Mantissa.get_mpz_t(), b.Mantissa.get_mpz_t());
+        } else {
+            combine(result.Mantissa.get_mpz_t(), a.Mantissa.get_mpz_t(), result.Mantissa.get_mpz_t());
+        }
+    }
+    if (AlwaysTruncate) result.Truncate();
+    return result;
 }
 
 BigDecimal operator*(const BigDecimal& a, const BigDecimal& b) {
     BigDecimal result;
     result.Exponent = CheckedExponent(int64_t{a.Exponent} + b.Exponent);
     mpz_mul(result.Mantissa.get_mpz_t(), a.Mantissa.get_mpz_t(), b.Mantissa.get_mpz_t());
-    Truncate(result);
+    if (BigDecimal::AlwaysTruncate) result.Truncate();
     return result;
 }
 
 BigDecimal operator/(const BigDecimal& a, const BigDecimal& b) {
     if (b.Mantissa == 0) throw BigDecimalDivideByZeroError("BigDecimal division by zero");
     BigDecimal result = a.Exponent == 0 && a.Mantissa == 1 ? Reciprocal(b) : LongDivision(a, b);
-    Truncate(result);
+    if (BigDecimal::AlwaysTruncate) result.Truncate();
     return result;
 }
 
-std::strong_ordering operator<=>(const BigDecimal& a, const BigDecimal& b) {
+int BigDecimal::CompareAligned(const BigDecimal& a, const BigDecimal& b) {
     const int signA = sgn(a.Mantissa);
     const int signB = sgn(b.Mantissa);
-    if (signA != signB || signA == 0) return signA <=> signB;
-    if (a.Exponent == b.Exponent) return mpz_cmp(a.Mantissa.get_mpz_t(), b.Mantissa.get_mpz_t()) <=> 0;
+    if (signA != signB) return signA < signB ? -1 : 1;
+    if (signA == 0) return 0;
     // |x| lies in [10^(e + s - 2), 10^(e + s)) for s = mpz_sizeinbase: magnitudes two or more
     // decades apart are ordered without aligning the exponents.
     const int64_t decadeA = a.Exponent + static_cast<int64_t>(mpz_sizeinbase(a.Mantissa.get_mpz_t(), 10));
     const int64_t decadeB = b.Exponent + static_cast<int64_t>(mpz_sizeinbase(b.Mantissa.get_mpz_t(), 10));
-    if (decadeA - decadeB >= 2) return signA <=> 0;
-    if (decadeB - decadeA >= 2) return 0 <=> signA;
+    if (decadeA - decadeB >= 2) return signA;
+    if (decadeB - decadeA >= 2) return -signA;
     const bool aHigher = a.Exponent > b.Exponent;
     const BigDecimal& high = aHigher ? a : b;
     const BigDecimal& low = aHigher ? b : a;
     mpz_class scaled;
     MultiplyByPowerOfTen(scaled, high.Mantissa, static_cast<uint64_t>(int64_t{high.Exponent} - low.Exponent));
     const int order = mpz_cmp(scaled.get_mpz_t(), low.Mantissa.get_mpz_t());
-    return (aHigher ? order : -order) <=> 0;
-}
-
-bool operator==(const BigDecimal& a, const BigDecimal& b) {
-    if (a.Exponent == b.Exponent) return a.Mantissa == b.Mantissa;
-    return (a <=> b) == 0;
+    const int sign = (order > 0) - (order < 0);
+    return aHigher ? sign : -sign;
 }
 
 std::ostream& operator<<(std::ostream& out, const BigDecimal& value) {

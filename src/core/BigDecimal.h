@@ -61,8 +61,22 @@ public:
 
     BigDecimal operator-() const { return BigDecimal(-Mantissa, Exponent); }
 
-    friend BigDecimal operator+(const BigDecimal& a, const BigDecimal& b);
-    friend BigDecimal operator-(const BigDecimal& a, const BigDecimal& b);
+    friend BigDecimal operator+(const BigDecimal& a, const BigDecimal& b) {
+        if (a.Exponent != b.Exponent) return Aligned(a, b, false);
+        BigDecimal sum;
+        mpz_add(sum.Mantissa.get_mpz_t(), a.Mantissa.get_mpz_t(), b.Mantissa.get_mpz_t());
+        sum.Exponent = a.Exponent;
+        if (AlwaysTruncate) sum.Truncate();
+        return sum;
+    }
+    friend BigDecimal operator-(const BigDecimal& a, const BigDecimal& b) {
+        if (a.Exponent != b.Exponent) return Aligned(a, b, true);
+        BigDecimal difference;
+        mpz_sub(difference.Mantissa.get_mpz_t(), a.Mantissa.get_mpz_t(), b.Mantissa.get_mpz_t());
+        difference.Exponent = a.Exponent;
+        if (AlwaysTruncate) difference.Truncate();
+        return difference;
+    }
     friend BigDecimal operator*(const BigDecimal& a, const BigDecimal& b);
     // A dividend held as exactly 1 x 10^0 gives the double reciprocal of the divisor to 15
     // significant digits; any other dividend takes a short long division of the mantissas.
@@ -73,8 +87,22 @@ public:
     BigDecimal& operator*=(const BigDecimal& other) { return *this = *this * other; }
     BigDecimal& operator/=(const BigDecimal& other) { return *this = *this / other; }
 
-    friend std::strong_ordering operator<=>(const BigDecimal& a, const BigDecimal& b);
-    friend bool operator==(const BigDecimal& a, const BigDecimal& b);
+    friend std::strong_ordering operator<=>(const BigDecimal& a, const BigDecimal& b) {
+        if (a.Exponent == b.Exponent) return mpz_cmp(a.Mantissa.get_mpz_t(), b.Mantissa.get_mpz_t()) <=> 0;
+        return CompareAligned(a, b) <=> 0;
+    }
+    friend bool operator==(const BigDecimal& a, const BigDecimal& b) {
+        if (a.Exponent == b.Exponent) return mpz_cmp(a.Mantissa.get_mpz_t(), b.Mantissa.get_mpz_t()) == 0;
+        return CompareAligned(a, b) == 0;
+    }
+
+private:
+    // a + b or a - b for different exponents: the larger-exponent mantissa is scaled.
+    static BigDecimal Aligned(const BigDecimal& a, const BigDecimal& b, bool subtract);
+    // -1, 0 or 1 for a < b, a == b, a > b when the exponents differ.
+    static int CompareAligned(const BigDecimal& a, const BigDecimal& b);
+    // Cuts the mantissa toward zero to Precision significant digits (for AlwaysTruncate).
+    void Truncate();
 };
 
 std::ostream& operator<<(std::ostream& out, const BigDecimal& value);

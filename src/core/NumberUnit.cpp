@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
+#include <string>
 
 #include "core/BigDecimalErrors.h"
 
@@ -13,70 +15,99 @@ constexpr std::array<const char*, 22> kUnits = {"K",  "M",  "B",  "T",  "aa", "a
                                                 "cc", "dd", "ee", "qq", "ad", "cc", "dd", "ee",
                                                 "qq", "ad", "cc", "dd", "ee", "qq"};
 
-// The digits of the value's plain text with the "." left out, read by index; positions past
-// the end read as "0", which is what padding the fraction with zeros gives.
-class PlainDigits {
+// Decimal digits of |value| with their exact count, converting no more than asked for.
+class MagnitudeDigits {
 public:
-    explicit PlainDigits(const BigDecimal& value) {
-        mpz_t magnitude;
-        mpz_roinit_n(magnitude, mpz_limbs_read(value.Mantissa.get_mpz_t()),
-                     static_cast<mp_size_t>(mpz_size(value.Mantissa.get_mpz_t())));
-        digits_.resize(mpz_sizeinbase(magnitude, 10) + 1);
-        mpz_get_str(digits_.data(), 10, magnitude);
-        digits_.resize(std::char_traits<char>::length(digits_.data()));
-        const auto length = static_cast<int64_t>(digits_.size());
-        if (value.Mantissa == 0) {
-            integerLength_ = 1;
-        } else if (length + value.Exponent > 0) {
-            integerLength_ = length + value.Exponent;
-        } else {
-            // "0." and zeros before the mantissa's digits.
-            integerLength_ = 1;
-            offset_ = 1 - length - value.Exponent;
-        }
+    explicit MagnitudeDigits(const mpz_class& value) {
+        mpz_roinit_n(magnitude_, mpz_limbs_read(value.get_mpz_t()),
+                     static_cast<mp_size_t>(mpz_size(value.get_mpz_t())));
     }
 
-    int64_t integerLength() const { return integerLength_; }
-
-    void Append(std::string& text, int64_t from, int64_t count) const {
-        const auto length = static_cast<int64_t>(digits_.size());
-        for (int64_t i = from; i < from + count; ++i) {
-            const int64_t at = i - offset_;
-            text += at >= 0 && at < length ? digits_[static_cast<std::size_t>(at)] : '0';
+    // Makes at least the first `count` digits (or all of them) readable by Leading().
+    void Require(int64_t count) {
+        if (static_cast<int64_t>(leading_.size()) >= std::min(count, length_)) return;
+        const auto estimate = static_cast<int64_t>(mpz_sizeinbase(magnitude_, 10));  // exact or one more
+        const int64_t dropped = estimate - count - 1;
+        if (dropped <= 0) {
+            leading_ = ToText(magnitude_);
+            length_ = static_cast<int64_t>(leading_.size());
+            return;
         }
+        // The first count or count + 1 digits: |value| / 10^dropped = (|value| / 2^dropped) / 5^dropped.
+        mpz_class head;
+        mpz_tdiv_q_2exp(head.get_mpz_t(), magnitude_, static_cast<mp_bitcnt_t>(dropped));
+        mpz_class five;
+        mpz_ui_pow_ui(five.get_mpz_t(), 5, static_cast<unsigned long>(dropped));
+        mpz_tdiv_q(head.get_mpz_t(), head.get_mpz_t(), five.get_mpz_t());
+        leading_ = ToText(head.get_mpz_t());
+        length_ = static_cast<int64_t>(leading_.size()) + dropped;
     }
+
+    // Exact digit count; valid after Require().
+    int64_t length() const { return length_; }
+    // The i-th digit for i below the count passed to Require().
+    char Leading(int64_t i) const { return leading_[static_cast<std::size_t>(i)]; }
 
 private:
-    std::string digits_;
-    int64_t integerLength_ = 1;
-    int64_t offset_ = 0;  // leading zeros before digits_
+    static std::string ToText(mpz_srcptr value) {
+        std::string text(mpz_sizeinbase(value, 10) + 1, '\0');
+        mpz_get_str(text.data(), 10, value);
+        text.resize(std::char_traits<char>::length(text.data()));
+        return text;
+    }
+
+    mpz_t magnitude_;
+    std::string leading_;
+    int64_t length_ = std::numeric_limits<int64_t>::max();
 };
 
 }  // namespace
 
 std::string NumberUnit::NumUnitString(const BigDecimal& bigDecimal, int stayDot) {
-    const PlainDigits digits(bigDecimal);
-    const int64_t n = digits.integerLength();
+    const int64_t fraction = std::max(stayDot, 0);
+    // The value's plain text without its ".": the integer part (n digits) and the fraction,
+    // padded with zeros. The mantissa's digits start at `offset` in it; when the value is
+    // below 1 they follow "0" and the fraction's leading zeros.
+    MagnitudeDigits digits(bigDecimal.Mantissa);
+    digits.Require(3 + fraction);
+    int64_t n = 1;
+    int64_t offset = 0;
+    if (bigDecimal.Mantissa != 0) {
+        const int64_t integerDigits = digits.length() + bigDecimal.Exponent;
+        if (integerDigits > 0) {
+            n = integerDigits;
+        } else {
+            offset = 1 - integerDigits;
+        }
+    }
     if (n > BigDecimal::MaxDigits) {
         throw BigDecimalOverflowError("a value with " + std::to_string(n) +
                                       " integer digits is too long to display");
     }
+
     int64_t group = n;
     const char* unit = "";
     if (n >= 4) {
         group = n % 3 == 0 ? 3 : n % 3;
         const int64_t index = (n - 1) / 3 - 1;
-        const int64_t last = static_cast<int64_t>(kUnits.size()) - 1;
+        const auto last = static_cast<int64_t>(kUnits.size()) - 1;
         group += 3 * std::max<int64_t>(index - last, 0);
         unit = kUnits[static_cast<std::size_t>(std::min(index, last))];
     }
+    digits.Require(group + fraction - offset);
+    const auto append = [&](std::string& text, int64_t from, int64_t count) {
+        for (int64_t i = from; i < from + count; ++i) {
+            const int64_t at = i - offset;
+            text += at >= 0 && at < digits.length() ? digits.Leading(at) : '0';
+        }
+    };
     std::string text;
-    text.reserve(static_cast<std::size_t>(group + std::max(stayDot, 0) + 4));
+    text.reserve(static_cast<std::size_t>(group + fraction + 4));
     if (bigDecimal.Sign() < 0) text += '-';
-    digits.Append(text, 0, group);
+    append(text, 0, group);
     if (stayDot > 0) {
         text += '.';
-        digits.Append(text, group, stayDot);
+        append(text, group, fraction);
     }
     text += unit;
     return text;

@@ -89,15 +89,17 @@ std::string FromPlainText(const BigDecimal& value, int stayDot) {
 
 TEST(NumberUnitTest, AgreesWithTheStepsOnPlainTextForManyPairs) {
     std::mt19937 random(20240601);
-    std::uniform_int_distribution<int> length(1, 40);
+    std::uniform_int_distribution<int> length(1, 150);
     std::uniform_int_distribution<int> digit(0, 9);
-    std::uniform_int_distribution<int> exponent(-45, 25);
+    std::uniform_int_distribution<int> exponent(-160, 25);
     std::uniform_int_distribution<int> dot(0, 4);
     for (int i = 0; i < 2000; ++i) {
         std::string digits;
         for (int d = length(random); d > 0; --d) digits += static_cast<char>('0' + digit(random));
         const BigDecimal value(mpz_class(digits, 10), exponent(random));
         const int stayDot = dot(random);
+        const std::string plain = value.ToString();
+        if (plain.substr(0, plain.find('.')).size() >= 70) continue;  // past the table; covered below
         ASSERT_EQ(NumberUnit::NumUnitString(value, stayDot), FromPlainText(value, stayDot))
             << digits << "e" << value.Exponent << " dot " << stayDot;
     }

@@ -1,0 +1,138 @@
+// BigDecimal operations beside the same work done directly on mpz_class. Each pair of
+// benchmarks shares its inputs: the "Raw" figure is the floor that the decimal type adds to.
+#include <benchmark/benchmark.h>
+#include <gmpxx.h>
+
+#include <random>
+#include <string>
+
+#include "core/BigDecimal.h"
+#include "core/NumberUnit.h"
+
+namespace harbour {
+namespace {
+
+mpz_class RandomDigits(int64_t digits, unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::string text(1, static_cast<char>('1' + digit(random) % 9));
+    for (int64_t i = 1; i < digits; ++i) text += static_cast<char>('0' + digit(random));
+    return mpz_class(text, 10);
+}
+
+mpz_class PowerOfTen(unsigned long power) {
+    mpz_class value;
+    mpz_ui_pow_ui(value.get_mpz_t(), 10, power);
+    return value;
+}
+
+// Coin-like operands: a value and a price whose exponents differ by `gap`.
+struct Operands {
+    explicit Operands(benchmark::State& state, int32_t gap = 0)
+        : a(RandomDigits(state.range(0), 1), -gap),
+          b(RandomDigits(state.range(0), 2), 0),
+          scale(PowerOfTen(gap)) {}
+    BigDecimal a;
+    BigDecimal b;
+    mpz_class scale;
+};
+
+constexpr int32_t kGap = 17;  // what one single-precision factor adds to an exponent
+
+void Add(benchmark::State& state) {
+    const Operands in(state);
+    for (auto _ : state) benchmark::DoNotOptimize(in.a + in.b);
+}
+void AddRaw(benchmark::State& state) {
+    const Operands in(state);
+    for (auto _ : state) benchmark::DoNotOptimize(mpz_class(in.a.Mantissa + in.b.Mantissa));
+}
+void AddAligning(benchmark::State& state) {
+    const Operands in(state, kGap);
+    for (auto _ : state) benchmark::DoNotOptimize(in.a + in.b);
+}
+void AddAligningRaw(benchmark::State& state) {
+    const Operands in(state, kGap);
+    for (auto _ : state) benchmark::DoNotOptimize(mpz_class(in.a.Mantissa + in.b.Mantissa * in.scale));
+}
+void Multiply(benchmark::State& state) {
+    const Operands in(state, kGap);
+    for (auto _ : state) benchmark::DoNotOptimize(in.a * in.b);
+}
+void MultiplyRaw(benchmark::State& state) {
+    const Operands in(state, kGap);
+    for (auto _ : state) benchmark::DoNotOptimize(mpz_class(in.a.Mantissa * in.b.Mantissa));
+}
+void Compare(benchmark::State& state) {
+    const Operands in(state);
+    for (auto _ : state) benchmark::DoNotOptimize(in.a < in.b);
+}
+void CompareRaw(benchmark::State& state) {
+    const Operands in(state);
+    for (auto _ : state) benchmark::DoNotOptimize(cmp(in.a.Mantissa, in.b.Mantissa) < 0);
+}
+// Close magnitudes under different exponents: the larger-exponent mantissa must be scaled.
+void CompareAligning(benchmark::State& state) {
+    const Operands in(state, kGap);
+    const BigDecimal b(in.b.Mantissa / in.scale, kGap);
+    for (auto _ : state) benchmark::DoNotOptimize(in.a < b);
+}
+void CompareAligningRaw(benchmark::State& state) {
+    const Operands in(state, kGap);
+    const mpz_class b = in.b.Mantissa / in.scale;
+    for (auto _ : state) benchmark::DoNotOptimize(cmp(in.a.Mantissa, mpz_class(b * in.scale)) < 0);
+}
+void ToString(benchmark::State& state) {
+    const Operands in(state, static_cast<int32_t>(state.range(0) / 2));
+    for (auto _ : state) benchmark::DoNotOptimize(in.a.ToString());
+}
+void ToStringRaw(benchmark::State& state) {
+    const Operands in(state);
+    for (auto _ : state) benchmark::DoNotOptimize(in.a.Mantissa.get_str());
+}
+void NumUnitString(benchmark::State& state) {
+    const Operands in(state);
+    for (auto _ : state) benchmark::DoNotOptimize(NumberUnit::NumUnitString(in.a, 2));
+}
+void NumUnitStringRaw(benchmark::State& state) {
+    const Operands in(state);
+    for (auto _ : state) benchmark::DoNotOptimize(in.a.Mantissa.get_str());
+}
+
+// The upgrade-cost recurrence: 1,000 multiplications by the decimal of 1 + 0.07f.
+constexpr int kLevels = 1000;
+
+void GrowthLoop(benchmark::State& state) {
+    const BigDecimal factor(1.0f + 0.07f);
+    for (auto _ : state) {
+        BigDecimal cost = 100;
+        for (int level = 0; level < kLevels; ++level) cost = cost * factor;
+        benchmark::DoNotOptimize(cost);
+    }
+}
+void GrowthLoopRaw(benchmark::State& state) {
+    const mpz_class factor = BigDecimal(1.0f + 0.07f).Mantissa;
+    for (auto _ : state) {
+        mpz_class cost = 100;
+        for (int level = 0; level < kLevels; ++level) cost = cost * factor;
+        benchmark::DoNotOptimize(cost);
+    }
+}
+
+#define HARBOUR_PAIR(name)                                              \
+    BENCHMARK(name)->Arg(20)->Arg(20000)->Unit(benchmark::kNanosecond); \
+    BENCHMARK(name##Raw)->Arg(20)->Arg(20000)->Unit(benchmark::kNanosecond)
+
+HARBOUR_PAIR(Add);
+HARBOUR_PAIR(AddAligning);
+HARBOUR_PAIR(Multiply);
+HARBOUR_PAIR(Compare);
+HARBOUR_PAIR(CompareAligning);
+HARBOUR_PAIR(ToString);
+BENCHMARK(NumUnitString)->Arg(20)->Arg(10000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(NumUnitStringRaw)->Arg(20)->Arg(10000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GrowthLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GrowthLoopRaw)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace harbour
