@@ -104,7 +104,11 @@ std::filesystem::path Resources::AssetsRoot() {
 }
 
 void Resources::SetAssetsRoot(std::filesystem::path root) {
-    TheStore().root = std::move(root);
+    if (root.empty()) {
+        TheStore().root.reset();
+    } else {
+        TheStore().root = std::move(root);
+    }
 }
 
 }  // namespace harbour::engine

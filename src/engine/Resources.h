@@ -27,7 +27,8 @@ public:
     static std::shared_ptr<const Sprite> LoadSprite(std::string_view path);
 
     // The assets folder: the one set here, else $HARBOUR_ASSETS_DIR, else
-    // "<executable's folder>/../../assets", else "./assets" (the first that exists).
+    // "<executable's folder>/../../assets", else "./assets" (the first that exists). An empty
+    // path returns to the search.
     static std::filesystem::path AssetsRoot();
     static void SetAssetsRoot(std::filesystem::path root);
 };

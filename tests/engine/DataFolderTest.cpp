@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "engine/DataFolder.h"
+#include "engine/Resources.h"
+
+namespace harbour::engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Sets an environment variable for the test's lifetime.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value != nullptr) {
+            ::setenv(name, value, 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    ~ScopedEnv() {
+        if (old_) {
+            ::setenv(name_, old_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+class DataFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("harbour-data-test-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root);
+        DataFolder::ClearOverride();
+    }
+    void TearDown() override {
+        DataFolder::ClearOverride();
+        Resources::Clear();
+        Resources::SetAssetsRoot({});
+        fs::remove_all(root);
+    }
+    fs::path root;
+};
+
+TEST_F(DataFolderTest, ChoiceFollowsOverrideThenEnvironment) {
+    ScopedEnv data("HARBOUR_DATA_DIR", nullptr);
+    ScopedEnv xdg("XDG_DATA_HOME", (root / "xdg").c_str());
+    ScopedEnv home("HOME", (root / "home").c_str());
+    EXPECT_EQ(DataFolder::Resolve(), root / "xdg" / "harbour-town");
+    {
+        ScopedEnv noXdg("XDG_DATA_HOME", nullptr);
+        EXPECT_EQ(DataFolder::Resolve(), root / "home" / ".local" / "share" / "harbour-town");
+    }
+    ScopedEnv env("HARBOUR_DATA_DIR", (root / "env").c_str());
+    EXPECT_EQ(DataFolder::Resolve(), root / "env");
+    DataFolder::SetOverride(root / "flag");
+    EXPECT_EQ(DataFolder::Resolve(), root / "flag");
+
+    // Created when missing, and usable for appending a file name.
+    EXPECT_EQ(DataFolder::Path(), root / "flag");
+    EXPECT_TRUE(fs::is_directory(root / "flag"));
+    EXPECT_EQ(DataFolder::persistentDataPath() + "/gamesave.save",
+              (root / "flag" / "gamesave.save").string());
+}
+
+TEST_F(DataFolderTest, FolderThatCannotBeMadeOrWrittenNamesPathAndReason) {
+    std::ofstream(root / "file") << "x";
+    DataFolder::SetOverride(root / "file" / "sub");
+    try {
+        DataFolder::Path();
+        FAIL() << "expected an error";
+    } catch (const DataFolderError& e) {
+        EXPECT_NE(std::string(e.what()).find((root / "file" / "sub").string()), std::string::npos)
+            << e.what();
+        EXPECT_NE(std::string(e.what()).find("cannot be created"), std::string::npos) << e.what();
+    }
+
+    // A folder that exists but takes no new files, even for root.
+    if (!fs::is_directory("/proc/self")) GTEST_SKIP() << "needs /proc";
+    DataFolder::SetOverride("/proc/self");
+    try {
+        DataFolder::Path();
+        FAIL() << "expected an error";
+    } catch (const DataFolderError& e) {
+        EXPECT_NE(std::string(e.what()).find("\"/proc/self\": is not writable"), std::string::npos)
+            << e.what();
+    }
+}
+
+TEST_F(DataFolderTest, ResourcesServeRegisteredThenFilesAndRefuseEscapes) {
+    Resources::SetAssetsRoot(root);
+    fs::create_directories(root / "Config");
+    std::ofstream(root / "Config" / "GameConfig.json") << "{\"a\": 1}";
+    std::ofstream(root / "secret") << "outside";
+
+    EXPECT_EQ(Resources::LoadText("Config/GameConfig.json"), "{\"a\": 1}");
+    EXPECT_EQ(Resources::LoadText("Config/GameConfig"), "{\"a\": 1}");
+    EXPECT_EQ(Resources::LoadText("Config/Missing"), std::nullopt);
+    EXPECT_EQ(Resources::LoadText("Config/../../secret"), std::nullopt);
+    EXPECT_EQ(Resources::LoadText((root / "secret").string()), std::nullopt);
+
+    Resources::RegisterText("Config/GameConfig", "generated");
+    EXPECT_EQ(Resources::LoadText("Config/GameConfig"), "generated");
+
+    auto sprite = std::make_shared<Sprite>();
+    sprite->path = "UI/Architecture/1";
+    sprite->width = 64;
+    sprite->height = 32;
+    Resources::RegisterSprite(sprite);
+    EXPECT_EQ(Resources::LoadSprite("UI/Architecture/1"), sprite);
+    EXPECT_EQ(Resources::LoadSprite("UI/Architecture/2"), nullptr);
+}
+
+TEST_F(DataFolderTest, AssetsRootComesFromTheEnvironmentFirst) {
+    Resources::SetAssetsRoot({});
+    ScopedEnv assets("HARBOUR_ASSETS_DIR", root.c_str());
+    EXPECT_EQ(Resources::AssetsRoot(), root);
+}
+
+}  // namespace
+}  // namespace harbour::engine
