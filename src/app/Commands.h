@@ -8,5 +8,7 @@ namespace harbour::app {
 // and sets the process exit code through the reference it was given.
 void AddPlayCommand(CLI::App& app, int& exitCode);
 void AddNumCommand(CLI::App& app, int& exitCode);
+void AddConfigCommand(CLI::App& app, int& exitCode);
+void AddBalanceCommand(CLI::App& app, int& exitCode);
 
 }  // namespace harbour::app

@@ -10,6 +10,8 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     harbour::app::AddPlayCommand(app, exitCode);
     harbour::app::AddNumCommand(app, exitCode);
+    harbour::app::AddConfigCommand(app, exitCode);
+    harbour::app::AddBalanceCommand(app, exitCode);
 
     try {
         app.parse(argc, argv);
