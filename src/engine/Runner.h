@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/PointerDispatcher.h"
 #include "engine/Scene.h"
 
 namespace harbour::engine {
@@ -45,8 +46,8 @@ public:
     Scene* scene() const { return scene_.get(); }
     float fixedDeltaTime() const { return fixedDeltaTime_; }
 
-    // Given to every scene this runner builds (Scene::inputDispatcher).
-    std::function<void(Scene&)> inputDispatcher;
+    // Given to every scene this runner builds (Scene::inputDispatcher): taps on widgets and colliders.
+    std::function<void(Scene&)> inputDispatcher = &PointerDispatcher::Dispatch;
 
 private:
     void Replace(const std::string& name);

@@ -8,6 +8,7 @@
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Image.h"
+#include "engine/Runner.h"
 #include "engine/Toggle.h"
 
 namespace harbour::engine {
@@ -229,6 +230,25 @@ TEST_F(PickingTest, ColliderDestroyedWhilePressedIsForgotten) {
     scene.Find("camera")->SetTag("Untagged");
     Tap(onBox);
     EXPECT_EQ(next->taps, 0);
+}
+
+TEST_F(PickingTest, ScenesOfARunnerGetThePointer) {
+    Runner runner;
+    int clicks = 0;
+    runner.RegisterScene("menu", [&clicks](Scene& menu) {
+        GameObject* canvas = menu.CreateGameObject<RectTransform>("canvas");
+        canvas->AddComponent<Canvas>();
+        GameObject* button = menu.CreateGameObject<RectTransform>("button", canvas->transform());
+        button->AddComponent<Image>();
+        button->AddComponent<Button>()->onClick.Add([&clicks] { ++clicks; });
+    });
+    runner.LoadScene("menu");
+    Input::PressPointer({400, 300});
+    runner.Step();
+    Input::BeginFrame();
+    Input::ReleasePointer({400, 300});
+    runner.Step();
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace
