@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "config/GameConfig.h"
+#include "config/ShopType.h"
+#include "core/BigDecimal.h"
+#include "core/GameStatus.h"
+#include "core/ShopStatus.h"
+#include "engine/Routine.h"
+
+namespace harbour {
+
+namespace engine {
+class Scene;
+}
+
+class ArchiveMgr;
+
+// The one object that outlives every scene: the live game state, the configuration and the save
+// manager. Created on first use and never destroyed. It only stores: callers check balances.
+// Start-up sets the save manager, the configuration and the live state; reaching one of them
+// before it is set throws std::logic_error, so that nothing saves or plays an empty state.
+class GameMgr {
+public:
+    // The scene that start-up opens.
+    static constexpr const char* kTownScene = "CompleteTown";
+
+    GameMgr(const GameMgr&) = delete;
+    GameMgr& operator=(const GameMgr&) = delete;
+
+    static GameMgr& Instance();
+    // Forgets the state, the configuration and the save manager, as at the start of the process.
+    static void ResetForTests();
+
+    // The live record itself.
+    GameStatus& gameStatus();
+    const GameStatus& gameStatus() const;
+    const GameConfig& gameConfig() const;
+    bool hasGameStatus() const { return _gameStatus.has_value(); }
+    bool hasGameConfig() const { return _gameConfig.has_value(); }
+
+    // Makes a stored state the live record and counts the load in its gameTimes.
+    void SetGameStatus(GameStatus status);
+    void SetArchiveMgr(std::unique_ptr<ArchiveMgr> archiveMgr);
+    void SetGameConfig(GameConfig gameConfig);
+
+    // Views of the live record.
+    BigDecimal coin() const { return gameStatus().Coin; }
+    int32_t diamond() const { return gameStatus().diamond; }
+    int32_t level() const { return gameStatus().Level; }
+    double quickAppTime() const { return gameStatus().quitAppTime; }
+    int32_t onlineVideoTimes() const { return gameStatus().todayGetOnlineTimes; }
+    int32_t taskLevel() const { return gameStatus().taskLevel; }
+    int32_t takeoutCount() const { return gameStatus().takeOutCount; }
+    int32_t serveCustomerCount() const { return gameStatus().serveCustomerCount; }
+    int32_t newPlayerTeachLevel() const { return gameStatus().newPlayerTeachLevel; }
+    int32_t newPlayerProccess() const { return gameStatus().newPlayerProccess; }
+    int32_t gameTimes() const { return gameStatus().gameTimes; }
+    // Double income runs while its end is strictly later than now.
+    bool isdoubleOnline() const;
+
+    // A copy of the status of the building of that exact name; level -1 and the rest zero for
+    // any other text.
+    ShopStatus GetShopStatus(std::string_view shopType) const;
+    // Stores a copy; a value outside the enumeration is ignored.
+    void SetShopStatus(ShopType shopType, ShopStatus status);
+
+    void AddCoin(const BigDecimal& coin);
+    void SubtractCoin(const BigDecimal& coin);
+    void GetDiamond(int32_t diamond);
+    void SubtractDiamond(int32_t diamond);
+
+    // The task is done: next task, both task counters back to 0.
+    void TaskFinish();
+    void AddTakeOutTaskValue();
+    void GainTakeOut();
+    void AddServeCustomerTaskCount();
+    // Next tutorial chapter, from its first step.
+    void AddNewPlayerTeachLevel();
+    void AddProccess();
+
+    // Grants `continueTime` seconds of double income, from the end of a running period or from
+    // now; the sixth grant of a window stamps the window's start.
+    void DoubleOnline(double continueTime);
+    // Starts a new window of grants once a day has passed since the window's start.
+    void ResetOnline();
+
+    void SaveArchive();
+    // A fresh state with the configuration's starting coins, saved at once; gameTimes stays 0.
+    void LoadInitSave();
+    // Stamps the quit time and, when `save` is set, saves.
+    void QuitApplication(bool save);
+    // Asks the frame driver of `scene` to load the town, waits one frame and ends.
+    engine::Routine OpenScene(engine::Scene& scene);
+
+private:
+    GameMgr();
+    ~GameMgr();
+
+    std::optional<GameStatus> _gameStatus;
+    std::unique_ptr<ArchiveMgr> _archiveMgr;
+    std::optional<GameConfig> _gameConfig;
+};
+
+}  // namespace harbour

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "core/ArchiveMgr.h"
+#include "core/GameMgr.h"
+#include "core/TestSupport.h"
+#include "engine/Clock.h"
+
+namespace harbour {
+namespace {
+
+constexpr double kNow = 1'700'000'000.0;
+
+class GameMgrTest : public ::testing::Test {
+protected:
+    GameMgrTest() {
+        GameMgr::ResetForTests();
+        engine::Clock::SetSource([this] { return now_; });
+        GameMgr::Instance().SetGameStatus(GameStatus{});
+    }
+    ~GameMgrTest() override {
+        engine::Clock::Reset();
+        GameMgr::ResetForTests();
+    }
+
+    GameMgr& mgr = GameMgr::Instance();
+    GameStatus& status() { return mgr.gameStatus(); }
+    double now_ = kNow;
+};
+
+TEST_F(GameMgrTest, ShopStatusIsReadByExactNameAndWrittenByValue) {
+    for (int32_t i = 0; i < kShopTypeCount; ++i) {
+        mgr.SetShopStatus(static_cast<ShopType>(i), ShopStatus{i + 1, i % 2 == 0, i + 2, i + 3});
+    }
+    for (int32_t i = 0; i < kShopTypeCount; ++i) {
+        const std::string_view name = kShopTypeNames[static_cast<size_t>(i)];
+        EXPECT_EQ(mgr.GetShopStatus(name), (ShopStatus{i + 1, i % 2 == 0, i + 2, i + 3})) << name;
+    }
+    EXPECT_EQ(status().Windmill, mgr.GetShopStatus("Windmill"));
+
+    const ShopStatus notFound{-1, false, 0, 0};
+    for (const std::string_view name :
+         {std::string_view("windmill"), std::string_view(""), std::string_view{},
+          std::string_view("Windmill "), std::string_view("Wind")}) {
+        EXPECT_EQ(mgr.GetShopStatus(name), notFound) << '"' << name << '"';
+    }
+}
+
+TEST_F(GameMgrTest, OutOfRangeShopWritesAreIgnored) {
+    mgr.SetShopStatus(ShopType::Farm, ShopStatus{3, true, 2, 1});
+    const GameStatus before = status();
+    mgr.SetShopStatus(static_cast<ShopType>(kShopTypeCount), ShopStatus{5, true, 5, 5});
+    mgr.SetShopStatus(static_cast<ShopType>(-1), ShopStatus{5, true, 5, 5});
+    EXPECT_EQ(status(), before);
+}
+
+TEST_F(GameMgrTest, DoubleOnlineExtendsARunningPeriodAndRestartsAnEndedOne) {
+    status().cutOffOnlineTime = kNow + 100;
+    mgr.DoubleOnline(1800);
+    EXPECT_DOUBLE_EQ(status().cutOffOnlineTime, kNow + 1900);
+
+    status().cutOffOnlineTime = kNow - 50;
+    mgr.DoubleOnline(1800);
+    EXPECT_DOUBLE_EQ(status().cutOffOnlineTime, kNow + 1800);
+    EXPECT_EQ(mgr.onlineVideoTimes(), 2);
+}
+
+TEST_F(GameMgrTest, TheSixthGrantStampsTheWindowAndTheSeventhDoesNot) {
+    for (int grant = 1; grant <= 5; ++grant) {
+        now_ = kNow + grant;
+        mgr.DoubleOnline(10);
+    }
+    EXPECT_EQ(status().todayFirstOnlineTime, 0);
+    now_ = kNow + 6;
+    mgr.DoubleOnline(10);
+    EXPECT_EQ(status().todayFirstOnlineTime, kNow + 6);
+    now_ = kNow + 7;
+    mgr.DoubleOnline(10);
+    EXPECT_EQ(status().todayFirstOnlineTime, kNow + 6);
+    EXPECT_EQ(mgr.onlineVideoTimes(), 7);
+}
+
+TEST_F(GameMgrTest, ResetOnlineClearsTheCountOnceADayHasPassed) {
+    struct Case {
+        double firstGrant;
+        double elapsed;
+        int32_t countAfter;
+    };
+    for (const Case& c : {Case{kNow, 86400, 0}, Case{kNow, 86399, 6}, Case{0, 1e9, 6}, Case{-5, 1e9, 6}}) {
+        status().todayGetOnlineTimes = 6;
+        status().todayFirstOnlineTime = c.firstGrant;
+        now_ = kNow + c.elapsed;
+        mgr.ResetOnline();
+        EXPECT_EQ(mgr.onlineVideoTimes(), c.countAfter) << c.firstGrant << " + " << c.elapsed;
+        EXPECT_EQ(status().todayFirstOnlineTime, c.firstGrant);
+    }
+}
+
+TEST_F(GameMgrTest, DoubleIncomeEndsAtTheExactInstant) {
+    status().cutOffOnlineTime = kNow;
+    EXPECT_FALSE(mgr.isdoubleOnline());
+    now_ = kNow - 0.001;
+    EXPECT_TRUE(mgr.isdoubleOnline());
+}
+
+TEST_F(GameMgrTest, Counters) {
+    mgr.TaskFinish();
+    EXPECT_EQ(mgr.taskLevel(), 1);
+    mgr.AddTakeOutTaskValue();
+    mgr.GainTakeOut();
+    mgr.AddServeCustomerTaskCount();
+    EXPECT_EQ(mgr.takeoutCount(), 2);
+    EXPECT_EQ(mgr.serveCustomerCount(), 1);
+    mgr.TaskFinish();
+    EXPECT_EQ(mgr.taskLevel(), 2);
+    EXPECT_EQ(mgr.takeoutCount(), 0);
+    EXPECT_EQ(mgr.serveCustomerCount(), 0);
+
+    mgr.AddProccess();
+    mgr.AddProccess();
+    EXPECT_EQ(mgr.newPlayerProccess(), 2);
+    mgr.AddNewPlayerTeachLevel();
+    EXPECT_EQ(mgr.newPlayerTeachLevel(), 1);
+    EXPECT_EQ(mgr.newPlayerProccess(), 0);
+
+    // No guard below zero: the controller checks before it spends.
+    mgr.AddCoin(BigDecimal::Parse("10.5"));
+    mgr.SubtractCoin(BigDecimal(20));
+    EXPECT_EQ(mgr.coin(), BigDecimal::Parse("-9.5"));
+    mgr.GetDiamond(3);
+    mgr.SubtractDiamond(5);
+    EXPECT_EQ(mgr.diamond(), -2);
+}
+
+TEST_F(GameMgrTest, SetGameStatusCountsTheLoad) {
+    GameStatus stored;
+    stored.gameTimes = 4;
+    stored.Coin = BigDecimal(77);
+    mgr.SetGameStatus(stored);
+    EXPECT_EQ(mgr.gameTimes(), 5);
+    EXPECT_EQ(mgr.coin(), BigDecimal(77));
+}
+
+class GameMgrSaveTest : public GameMgrTest {
+protected:
+    GameMgrSaveTest() {
+        auto archive = std::make_unique<ArchiveMgr>(folder_.path().string());
+        archive_ = archive.get();
+        mgr.SetArchiveMgr(std::move(archive));
+        GameConfig config;
+        config.Initial_gold = "123456789012345678901234567890.5";
+        mgr.SetGameConfig(config);
+    }
+
+    test::TempFolder folder_;
+    ArchiveMgr* archive_ = nullptr;
+};
+
+TEST_F(GameMgrSaveTest, LoadInitSaveWritesAFreshStateBeforeReturning) {
+    status().diamond = 9;
+    mgr.SetShopStatus(ShopType::Farm, ShopStatus{2, true, 1, 1});
+    mgr.LoadInitSave();
+
+    GameStatus expected;
+    expected.Coin = BigDecimal::Parse("123456789012345678901234567890.5");
+    EXPECT_EQ(status(), expected);
+    EXPECT_EQ(ArchiveMgr::ReadFile(archive_->savePath()), expected);
+}
+
+TEST_F(GameMgrSaveTest, QuitApplicationStampsAndSavesOnlyWhenAsked) {
+    mgr.QuitApplication(false);
+    EXPECT_EQ(mgr.quickAppTime(), kNow);
+    EXPECT_FALSE(std::filesystem::exists(archive_->savePath()));
+
+    now_ = kNow + 60;
+    mgr.QuitApplication(true);
+    EXPECT_EQ(ArchiveMgr::ReadFile(archive_->savePath()).quitAppTime, kNow + 60);
+}
+
+TEST(GameMgrUnsetTest, NothingIsSavedOrPlayedBeforeStartUpSetsIt) {
+    GameMgr::ResetForTests();
+    GameMgr& mgr = GameMgr::Instance();
+    EXPECT_THROW(mgr.coin(), std::logic_error);
+    EXPECT_THROW(mgr.gameConfig(), std::logic_error);
+    EXPECT_THROW(mgr.LoadInitSave(), std::logic_error);
+    EXPECT_FALSE(mgr.hasGameStatus()) << "a fresh state needs the configuration";
+
+    mgr.SetGameStatus(GameStatus{});
+    EXPECT_THROW(mgr.SaveArchive(), std::logic_error);
+    GameMgr::ResetForTests();
+}
+
+}  // namespace
+}  // namespace harbour
