@@ -60,10 +60,9 @@ void MoveAside(const std::string& path, const std::string& reason) {
         target = stem + "-" + std::to_string(n);
     std::filesystem::rename(path, target, error);
     if (error) {
-        engine::Log::Error("save file {} cannot be read ({}) and cannot be moved aside: {}", path, reason,
-                           error.message());
+        engine::Log::Error("{}; it cannot be moved aside: {}", reason, error.message());
     } else {
-        engine::Log::Error("save file {} cannot be read ({}); kept as {}", path, reason, target);
+        engine::Log::Error("{}; kept aside as {}", reason, target);
     }
 }
 
@@ -96,7 +95,7 @@ ArchiveMgr::LoadResult ArchiveMgr::LoadGame() {
 
     Attempt previous = TryRead(backup);
     if (auto* status = std::get_if<GameStatus>(&previous)) {
-        engine::Log::Warning("save file {} missing or unreadable; restored the backup {}", path, backup);
+        engine::Log::Warning("restored the backup {} of the save file", backup);
         succeed(std::move(*status));
         return {LoadOutcome::RestoredBackup, kRestoredMessage};
     }

@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "TestSupport.h"
+#include "core/ArchiveMgr.h"
+#include "core/GameStatusFormat.h"
+#include "engine/Clock.h"
+
+namespace harbour {
+namespace {
+
+namespace fs = std::filesystem;
+
+GameStatus WithCoin(int32_t coin) {
+    GameStatus status;
+    status.Coin = BigDecimal(mpz_class(coin), -2);
+    status.Farm = {coin, true, 1, 0};
+    return status;
+}
+
+std::string Slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Put(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string Stream(const GameStatus& status) {
+    const auto bytes = GameStatusFormat::Write(status);
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+std::vector<std::string> Names(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class ArchiveMgrTest : public ::testing::Test {
+protected:
+    ArchiveMgrTest() : archive(folder.path().string()) {
+        archive.LocalLoadSuccessful = [this](GameStatus status) { loaded = std::move(status); };
+        archive.LocalLoadFail = [this] { ++failures; };
+        engine::Clock::SetSource([] { return 1718000000.75; });  // 2024-06-10 06:13:20 UTC
+    }
+    ~ArchiveMgrTest() override { engine::Clock::Reset(); }
+
+    fs::path File(const std::string& name) const { return folder.path() / name; }
+
+    test::TempFolder folder;
+    ArchiveMgr archive;
+    std::optional<GameStatus> loaded;
+    int failures = 0;
+};
+
+TEST_F(ArchiveMgrTest, LoadsWhatItSaved) {
+    EXPECT_EQ(archive.savePath(), folder.path().string() + "/gamesave.save");
+    archive.SaveGame(WithCoin(7));
+    const auto result = archive.LoadGame();
+    EXPECT_EQ(result.outcome, ArchiveMgr::LoadOutcome::Loaded);
+    EXPECT_TRUE(result.message.empty());
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(*loaded, WithCoin(7));
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(Names(folder.path()), std::vector<std::string>{"gamesave.save"});
+}
+
+TEST_F(ArchiveMgrTest, ReportsAFirstStartWhenThereIsNoSave) {
+    const auto result = archive.LoadGame();
+    EXPECT_EQ(result.outcome, ArchiveMgr::LoadOutcome::NoSave);
+    EXPECT_TRUE(result.message.empty());
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(loaded);
+
+    ArchiveMgr silent(folder.path().string());  // no callbacks set
+    EXPECT_EQ(silent.LoadGame().outcome, ArchiveMgr::LoadOutcome::NoSave);
+}
+
+TEST_F(ArchiveMgrTest, KeepsThePreviousSaveAsBackup) {
+    archive.SaveGame(WithCoin(1));
+    archive.SaveGame(WithCoin(2));
+    archive.SaveGame(WithCoin(3));
+    EXPECT_EQ(Slurp(File("gamesave.save")), Stream(WithCoin(3)));
+    EXPECT_EQ(Slurp(File("gamesave.save.bak")), Stream(WithCoin(2)));
+    EXPECT_EQ(Names(folder.path()), (std::vector<std::string>{"gamesave.save", "gamesave.save.bak"}));
+}
+
+// The folder as a crash leaves it at each step of a save of `next` over `previous`: the
+// load finds one of the two, whole.
+TEST_F(ArchiveMgrTest, AKillAtAnyStepOfASaveLeavesAReadableState) {
+    const std::string previous = Stream(WithCoin(1));
+    const std::string next = Stream(WithCoin(2));
+    const std::string partial = next.substr(0, next.size() / 2);
+    struct Step {
+        const char* name;
+        std::optional<std::string> save, tmp, bak;
+        int32_t expectedCoin;
+    };
+    const Step steps[] = {
+        {"while writing the temporary file", previous, partial, std::nullopt, 1},
+        {"after flushing it", previous, next, std::nullopt, 1},
+        {"after linking the backup", previous, next, previous, 1},
+        {"between the renames of the fallback", std::nullopt, next, previous, 1},
+        {"after the final rename", next, std::nullopt, previous, 2},
+    };
+    for (const Step& step : steps) {
+        fs::remove_all(folder.path());
+        fs::create_directories(folder.path());
+        if (step.save) Put(File("gamesave.save"), *step.save);
+        if (step.tmp) Put(File("gamesave.save.tmp"), *step.tmp);
+        if (step.bak) Put(File("gamesave.save.bak"), *step.bak);
+        loaded.reset();
+        archive.LoadGame();
+        ASSERT_TRUE(loaded) << step.name;
+        EXPECT_EQ(*loaded, WithCoin(step.expectedCoin)) << step.name;
+    }
+}
+
+TEST_F(ArchiveMgrTest, RestoresTheBackupAndKeepsADamagedSaveAside) {
+    archive.SaveGame(WithCoin(1));
+    archive.SaveGame(WithCoin(2));
+    const std::string damaged = Slurp(File("gamesave.save")).substr(0, 100);
+    Put(File("gamesave.save"), damaged);
+    test::LogCapture log;
+
+    const auto result = archive.LoadGame();
+    EXPECT_EQ(result.outcome, ArchiveMgr::LoadOutcome::RestoredBackup);
+    EXPECT_EQ(result.message, "Your latest save could not be read; the previous save was restored.");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(*loaded, WithCoin(1));
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(Slurp(File("gamesave.save.damaged-20240610T061320Z")), damaged);
+    EXPECT_NE(log.text().find("gamesave.save\" is damaged: "), std::string::npos) << log.text();
+    EXPECT_NE(log.text().find("kept aside as "), std::string::npos) << log.text();
+
+    archive.SaveGame(*loaded);  // the next save starts afresh beside the kept files
+    loaded.reset();
+    EXPECT_EQ(archive.LoadGame().outcome, ArchiveMgr::LoadOutcome::Loaded);
+    EXPECT_EQ(*loaded, WithCoin(1));
+}
+
+TEST_F(ArchiveMgrTest, StartsANewGameWhenNeitherSaveNorBackupCanBeRead) {
+    const std::string save = "not a save file";
+    const std::string backup = Stream(WithCoin(1)) + "trailing";
+    struct Layout {
+        const char* name;
+        std::optional<std::string> save, bak;
+        std::vector<std::string> kept;
+    };
+    const Layout layouts[] = {
+        {"damaged save, no backup", save, std::nullopt, {"gamesave.save.damaged-20240610T061320Z"}},
+        {"damaged save and backup",
+         save,
+         backup,
+         {"gamesave.save.bak.damaged-20240610T061320Z", "gamesave.save.damaged-20240610T061320Z"}},
+        {"damaged backup only", std::nullopt, backup, {"gamesave.save.bak.damaged-20240610T061320Z"}},
+        {"empty save", std::string(), std::nullopt, {"gamesave.save.damaged-20240610T061320Z"}},
+        {"oversized save",
+         std::string(ArchiveMgr::kMaxSaveBytes + 1, '\0'),
+         std::nullopt,
+         {"gamesave.save.damaged-20240610T061320Z"}},
+    };
+    for (const Layout& layout : layouts) {
+        fs::remove_all(folder.path());
+        fs::create_directories(folder.path());
+        if (layout.save) Put(File("gamesave.save"), *layout.save);
+        if (layout.bak) Put(File("gamesave.save.bak"), *layout.bak);
+        failures = 0;
+        loaded.reset();
+
+        const auto result = archive.LoadGame();
+        EXPECT_EQ(result.outcome, ArchiveMgr::LoadOutcome::Damaged) << layout.name;
+        EXPECT_EQ(result.message,
+                  "Your save could not be read; it was kept aside and a new game was started.");
+        EXPECT_EQ(failures, 1) << layout.name;
+        EXPECT_FALSE(loaded) << layout.name;
+        EXPECT_EQ(Names(folder.path()), layout.kept) << layout.name;
+        if (layout.save) EXPECT_EQ(Slurp(File(layout.kept.back())), *layout.save) << layout.name;
+    }
+}
+
+TEST_F(ArchiveMgrTest, NeverOverwritesAFileKeptAside) {
+    for (int i = 0; i < 3; ++i) {
+        Put(File("gamesave.save"), "damaged " + std::to_string(i));
+        archive.LoadGame();
+    }
+    EXPECT_EQ(Slurp(File("gamesave.save.damaged-20240610T061320Z")), "damaged 0");
+    EXPECT_EQ(Slurp(File("gamesave.save.damaged-20240610T061320Z-2")), "damaged 1");
+    EXPECT_EQ(Slurp(File("gamesave.save.damaged-20240610T061320Z-3")), "damaged 2");
+}
+
+TEST_F(ArchiveMgrTest, AFailedSaveThrowsAndLeavesThePreviousFile) {
+    archive.SaveGame(WithCoin(1));
+    fs::create_directory(File("gamesave.save.tmp"));  // the temporary file cannot be created
+    try {
+        archive.SaveGame(WithCoin(2));
+        ADD_FAILURE() << "saved without error";
+    } catch (const std::system_error& e) {
+        EXPECT_NE(std::string(e.what()).find("gamesave.save.tmp"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Slurp(File("gamesave.save")), Stream(WithCoin(1)));
+
+    ArchiveMgr nowhere((folder.path() / "missing").string());
+    EXPECT_THROW(nowhere.SaveGame(WithCoin(1)), std::system_error);
+}
+
+TEST(ArchiveMgr, ReadFileNamesTheFileAndTheProblem) {
+    test::TempFolder folder;
+    const fs::path path = folder.path() / "x.save";
+    try {
+        ArchiveMgr::ReadFile(path.string());
+        ADD_FAILURE() << "read a missing file";
+    } catch (const std::system_error& e) {
+        EXPECT_EQ(e.code(), std::errc::no_such_file_or_directory);
+    }
+    Put(path, Stream(GameStatus{}).substr(0, 40));
+    try {
+        ArchiveMgr::ReadFile(path.string());
+        ADD_FAILURE() << "read a damaged file";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("x.save\" is damaged: string length 66 exceeds the data left"),
+                  std::string::npos)
+            << e.what();
+        EXPECT_NE(std::string(e.what()).find("at offset 22"), std::string::npos) << e.what();
+    }
+}
+
+}  // namespace
+}  // namespace harbour
