@@ -1,0 +1,137 @@
+#include "core/LoadGameData.h"
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "config/ConfigError.h"
+#include "core/ArchiveMgr.h"
+#include "core/GameMgr.h"
+#include "core/LoadJson.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Slider.h"
+#include "engine/Text.h"
+#include "engine/Time.h"
+
+namespace harbour {
+
+namespace {
+
+constexpr const char* kLoadingConfig = "加载游戏配置";
+constexpr const char* kConfigLoaded = "加载游戏成功";
+constexpr const char* kConfigFailed = "加载游戏配置失败";
+constexpr const char* kDone = "成功";
+constexpr const char* kSaveKeptAside = "Your save could not be read; it was kept aside.";
+
+// The first error for the screen; the log has them all.
+std::string ScreenSummary(const ConfigError& error) {
+    const auto& issues = error.issues();
+    const auto first =
+        std::find_if(issues.begin(), issues.end(), [](const ConfigIssue& i) { return i.isError(); });
+    if (first == issues.end()) return error.what();
+    const auto errors =
+        std::count_if(issues.begin(), issues.end(), [](const ConfigIssue& i) { return i.isError(); });
+    std::string summary = first->ToString();
+    if (errors > 1) summary += " (and " + std::to_string(errors - 1) + " more, see the log)";
+    return summary;
+}
+
+}  // namespace
+
+void LoadGameData::Start() {
+    _runtimeCheck.Start(RuntimeCheck::DefaultPlaces());
+
+    auto archiveMgr = std::make_unique<ArchiveMgr>();
+    ArchiveMgr& archive = *archiveMgr;
+    GameMgr::Instance().SetArchiveMgr(std::move(archiveMgr));
+    LoadGameConfig();
+    LoadSave(archive);
+}
+
+void LoadGameData::LoadSave(ArchiveMgr& archiveMgr) {
+    // The save is loaded once; the handlers leave with this behaviour's start.
+    archiveMgr.LocalLoadSuccessful = [this](GameStatus gameStatus) { LoadArchive(std::move(gameStatus)); };
+    archiveMgr.LocalLoadFail = [this] { LoadFail(); };
+    struct Unsubscribe {
+        ArchiveMgr& archiveMgr;
+        ~Unsubscribe() {
+            archiveMgr.LocalLoadSuccessful = nullptr;
+            archiveMgr.LocalLoadFail = nullptr;
+        }
+    } unsubscribe{archiveMgr};
+
+    try {
+        const ArchiveMgr::LoadResult result = archiveMgr.LoadGame();
+        if (result.message.empty()) return;
+        if (GameMgr::Instance().hasGameStatus()) {
+            AddStatusLine(result.message);
+        } else {
+            // Without a configuration no fresh game was started.
+            AddStatusLine(kSaveKeptAside);
+        }
+    } catch (const std::exception& error) {
+        engine::Log::Error("the save cannot be loaded or written: {}", error.what());
+        AddStatusLine(std::string("Your progress cannot be saved: ") + error.what());
+    }
+}
+
+void LoadGameData::Update() {
+    const float target = static_cast<float>(_progress) / static_cast<float>(_total);
+    const float value = progressSlide->value();
+    const float step = engine::Time::deltaTime();
+    progressSlide->SetValue(value < target ? std::min(value + step, target) : std::max(value - step, target));
+    if (progressSlide->value() < kOpenAt) return;
+    StartCoroutine(GameMgr::Instance().OpenScene(scene()));
+    pregress->text = kDone;
+    SetEnabled(false);
+}
+
+void LoadGameData::LoadGameConfig() {
+    bug->text = kLoadingConfig;
+    try {
+        if (std::optional<GameConfig> config = LoadJson::GetGameConfig(ConfigDataFileName)) {
+            bug->text = kConfigLoaded;
+            GameMgr::Instance().SetGameConfig(std::move(*config));
+            ++_progress;
+        } else {
+            bug->text = kConfigFailed;
+            engine::Log::Error("no configuration resource {} in the assets folder {}", ConfigDataFileName,
+                               engine::Resources::AssetsRoot().string());
+        }
+    } catch (const ConfigError& error) {
+        bug->text = std::string(kConfigFailed) + "\n" + ConfigDataFileName + ": " + ScreenSummary(error);
+        engine::Log::Error("configuration {} in the assets folder {} is not usable: {}", ConfigDataFileName,
+                           engine::Resources::AssetsRoot().string(), error.what());
+    }
+    ShowProgress();
+}
+
+void LoadGameData::LoadArchive(GameStatus gameStatus) {
+    GameMgr::Instance().SetGameStatus(std::move(gameStatus));
+    ++_progress;
+    ShowProgress();
+}
+
+void LoadGameData::LoadFail() {
+    GameMgr& gameMgr = GameMgr::Instance();
+    if (!gameMgr.hasGameConfig()) {
+        engine::Log::Error("no new game can be started without the configuration");
+        return;
+    }
+    gameMgr.LoadInitSave();
+    ++_progress;
+    ShowProgress();
+}
+
+void LoadGameData::ShowProgress() {
+    pregress->text = std::to_string(_progress);
+}
+
+void LoadGameData::AddStatusLine(const std::string& line) {
+    bug->text += "\n" + line;
+}
+
+}  // namespace harbour

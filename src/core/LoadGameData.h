@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/GameStatus.h"
+#include "core/RuntimeCheck.h"
+#include "engine/Behaviour.h"
+
+namespace harbour {
+
+namespace engine {
+class Slider;
+class Text;
+}  // namespace engine
+
+class ArchiveMgr;
+
+// The boot scene's behaviour: checks the runtime, creates the save manager, loads the
+// configuration and the save (or builds a fresh state), fills the bar and opens the town once the
+// bar reaches 0.98. Without a configuration the bar stops at half and the town is never opened.
+class LoadGameData : public engine::Behaviour {
+public:
+    // Resource path of the configuration text.
+    std::string ConfigDataFileName = "Config/GameConfig";
+    engine::Text* pregress = nullptr;
+    engine::Text* bug = nullptr;
+    engine::Slider* progressSlide = nullptr;
+
+    // The bar value at which the town opens.
+    static constexpr float kOpenAt = 0.98f;
+
+    void Start() override;
+    void Update() override;
+
+    void LoadGameConfig();
+    void LoadArchive(GameStatus gameStatus);
+    void LoadFail();
+
+private:
+    void LoadSave(ArchiveMgr& archiveMgr);
+    void ShowProgress();
+    void AddStatusLine(const std::string& line);
+
+    int32_t _progress = 0;
+    int32_t _total = 2;
+    // Joined when the boot scene ends.
+    RuntimeCheck _runtimeCheck;
+};
+
+}  // namespace harbour

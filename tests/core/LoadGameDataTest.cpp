@@ -1,0 +1,252 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "config/ConfigFixture.h"
+#include "core/ArchiveMgr.h"
+#include "core/GameMgr.h"
+#include "core/LoadGameData.h"
+#include "core/TestSupport.h"
+#include "engine/Clock.h"
+#include "engine/DataFolder.h"
+#include "engine/Resources.h"
+#include "engine/Runner.h"
+#include "engine/Slider.h"
+#include "engine/Text.h"
+
+namespace harbour {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+constexpr double kNow = 1'700'000'000.0;
+constexpr const char* kBoot = "Boot";
+
+// The boot scene's objects, wired as a scene would wire them.
+struct BootWidgets {
+    LoadGameData* loader = nullptr;
+    engine::Text* pregress = nullptr;
+    engine::Text* bug = nullptr;
+    engine::Slider* slider = nullptr;
+};
+
+BootWidgets BuildBoot(engine::Scene& scene) {
+    BootWidgets widgets;
+    widgets.pregress = scene.CreateGameObject("Progress")->AddComponent<engine::Text>();
+    widgets.bug = scene.CreateGameObject("Status")->AddComponent<engine::Text>();
+    widgets.slider = scene.CreateGameObject("Bar")->AddComponent<engine::Slider>();
+    widgets.loader = scene.CreateGameObject("Loader")->AddComponent<LoadGameData>();
+    widgets.loader->pregress = widgets.pregress;
+    widgets.loader->bug = widgets.bug;
+    widgets.loader->progressSlide = widgets.slider;
+    return widgets;
+}
+
+class LoadGameDataTest : public ::testing::Test {
+protected:
+    LoadGameDataTest() {
+        GameMgr::ResetForTests();
+        engine::DataFolder::SetOverride(folder_.path());
+        engine::Clock::SetSource([] { return kNow; });
+        engine::Resources::RegisterText("Config/GameConfig", test::ValidConfigJson().dump());
+    }
+    ~LoadGameDataTest() override {
+        runner_.reset();
+        engine::Resources::Clear();
+        engine::DataFolder::ClearOverride();
+        engine::Clock::Reset();
+        GameMgr::ResetForTests();
+    }
+
+    std::string savePath() const { return folder_.path().string() + ArchiveMgr::kSaveFile; }
+    void WriteSave(int32_t gameTimes) {
+        GameStatus stored;
+        stored.gameTimes = gameTimes;
+        stored.Coin = BigDecimal(555);
+        ArchiveMgr::WriteFile(savePath(), stored);
+    }
+
+    // Loads the boot scene; the widgets stay valid until the town replaces it.
+    void Boot(float deltaTime = 1.0f / 60.0f) {
+        runner_ = std::make_unique<engine::Runner>(deltaTime);
+        runner_->RegisterScene(kBoot, [this](engine::Scene& scene) { boot_ = BuildBoot(scene); });
+        runner_->RegisterScene(GameMgr::kTownScene, [this](engine::Scene&) { ++townBuilds_; });
+        runner_->LoadScene(kBoot);
+    }
+    bool inTown() const { return runner_->scene()->name() == GameMgr::kTownScene; }
+    void Steps(int frames) {
+        for (int i = 0; i < frames; ++i) runner_->Step();
+    }
+
+    test::TempFolder folder_;
+    std::unique_ptr<engine::Runner> runner_;
+    BootWidgets boot_;
+    int townBuilds_ = 0;
+};
+
+TEST_F(LoadGameDataTest, ProgressTextCountsEachLoadThenSaysDone) {
+    Boot();
+    boot_.loader->LoadGameConfig();
+    EXPECT_EQ(boot_.pregress->text, "1");
+    EXPECT_EQ(boot_.bug->text, "加载游戏成功");
+    boot_.loader->LoadArchive(GameStatus{});
+    EXPECT_EQ(boot_.pregress->text, "2");
+}
+
+TEST_F(LoadGameDataTest, AStoredStateIsLoadedAndCountedAndTheTownOpens) {
+    WriteSave(3);
+    Boot();
+    Steps(1);
+    EXPECT_EQ(boot_.pregress->text, "2");
+    EXPECT_EQ(boot_.bug->text, "加载游戏成功");
+    EXPECT_EQ(GameMgr::Instance().gameTimes(), 4);
+    EXPECT_EQ(GameMgr::Instance().coin(), BigDecimal(555));
+    EXPECT_EQ(GameMgr::Instance().gameConfig().initCoin(), "1000");
+    EXPECT_EQ(ArchiveMgr::ReadFile(savePath()).gameTimes, 3) << "loading does not save";
+
+    Steps(57);
+    EXPECT_FALSE(inTown());
+    EXPECT_EQ(boot_.pregress->text, "2");
+    Steps(1);
+    EXPECT_TRUE(inTown());
+    EXPECT_EQ(townBuilds_, 1);
+}
+
+TEST_F(LoadGameDataTest, TheTownOpensWhenTheBarPassesItsMarkAtAnyFrameRate) {
+    struct Case {
+        float deltaTime;
+        int framesToOpen;
+    };
+    for (const Case& c : {Case{1.0f / 60, 59}, Case{1.0f / 30, 30}, Case{0.1f, 10}, Case{0.5f, 2}}) {
+        GameMgr::ResetForTests();
+        Boot(c.deltaTime);
+        Steps(c.framesToOpen - 1);
+        EXPECT_FALSE(inTown()) << c.deltaTime;
+        EXPECT_LT(boot_.slider->value(), LoadGameData::kOpenAt);
+        Steps(1);
+        EXPECT_TRUE(inTown()) << c.deltaTime;
+    }
+}
+
+TEST_F(LoadGameDataTest, AFirstStartSavesAFreshStateBeforeTheTownOpens) {
+    Boot();
+    Steps(1);
+    EXPECT_EQ(boot_.pregress->text, "2");
+    const GameStatus saved = ArchiveMgr::ReadFile(savePath());
+    EXPECT_EQ(saved.gameTimes, 0);
+    EXPECT_EQ(saved.Coin, BigDecimal(1000));
+    EXPECT_EQ(GameMgr::Instance().gameTimes(), 0);
+    Steps(58);
+    EXPECT_TRUE(inTown());
+}
+
+TEST_F(LoadGameDataTest, TheTownIsOpenedOnceWhileTheBarStaysFull) {
+    engine::Scene scene(kBoot);
+    int loads = 0;
+    std::string loaded;
+    scene.sceneLoader = [&](const std::string& name) {
+        ++loads;
+        loaded = name;
+    };
+    BootWidgets boot;
+    scene.Build([&](engine::Scene& s) { boot = BuildBoot(s); });
+    for (int frame = 0; frame < 300; ++frame) scene.Step(1.0f / 60);
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(loaded, GameMgr::kTownScene);
+    EXPECT_EQ(boot.pregress->text, "成功");
+    EXPECT_GE(boot.slider->value(), LoadGameData::kOpenAt);
+}
+
+TEST_F(LoadGameDataTest, WithoutAConfigurationTheBarStopsAndTheTownNeverOpens) {
+    struct Case {
+        bool saved;
+        float bar;
+        const char* progress;
+    };
+    for (const Case& c : {Case{true, 0.5f, "1"}, Case{false, 0.0f, "0"}}) {
+        GameMgr::ResetForTests();
+        std::filesystem::remove(savePath());
+        if (c.saved) WriteSave(1);
+        engine::Resources::Clear();
+        Boot();
+        boot_.loader->ConfigDataFileName = "Config/Absent";
+        Steps(300);
+        EXPECT_FALSE(inTown());
+        EXPECT_EQ(townBuilds_, 0);
+        EXPECT_FLOAT_EQ(boot_.slider->value(), c.bar);
+        EXPECT_EQ(boot_.pregress->text, c.progress);
+        EXPECT_EQ(boot_.bug->text, "加载游戏配置失败");
+        EXPECT_EQ(std::filesystem::exists(savePath()), c.saved) << "no fresh state without a configuration";
+    }
+}
+
+TEST_F(LoadGameDataTest, ABrokenConfigurationStopsStartUpAndNamesTheProblem) {
+    nlohmann::json badValue = test::ValidConfigJson();
+    badValue["ShopConfig"]["MiscShop"]["employee_price"][2] = "12a";
+    nlohmann::json twoBadValues = badValue;
+    twoBadValues["Initial_gold"] = "lots";
+    struct Case {
+        std::string text;
+        std::string shown;
+    };
+    for (const Case& c : {
+             Case{badValue.dump(),
+                  "加载游戏配置失败\nConfig/GameConfig: ShopConfig.MiscShop.employee_price[2]: \"12a\" is "
+                  "not a decimal "
+                  "number"},
+             Case{twoBadValues.dump(), "(and 1 more, see the log)"},
+             Case{"{\"Initial_gold\": ", "加载游戏配置失败\nConfig/GameConfig: invalid JSON at line 1"},
+         }) {
+        GameMgr::ResetForTests();
+        engine::Resources::RegisterText("Config/GameConfig", c.text);
+        WriteSave(1);
+        test::LogCapture log;
+        Boot();
+        Steps(120);
+        EXPECT_FALSE(inTown());
+        EXPECT_FLOAT_EQ(boot_.slider->value(), 0.5f);
+        EXPECT_THAT(boot_.bug->text, HasSubstr(c.shown));
+        EXPECT_THAT(log.text(), HasSubstr("[error] configuration Config/GameConfig in the assets folder"));
+        EXPECT_FALSE(GameMgr::Instance().hasGameConfig());
+    }
+}
+
+TEST_F(LoadGameDataTest, ADamagedSaveIsKeptAsideAndAFreshGameStarts) {
+    std::ofstream(savePath(), std::ios::binary) << "not a save file";
+    Boot();
+    Steps(1);
+    EXPECT_EQ(boot_.bug->text,
+              "加载游戏成功\nYour save could not be read; it was kept aside and a new game was started.");
+    EXPECT_EQ(GameMgr::Instance().coin(), BigDecimal(1000));
+    EXPECT_EQ(ArchiveMgr::ReadFile(savePath()).gameTimes, 0);
+    int keptAside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) {
+        if (entry.path().filename().string().starts_with("gamesave.save.damaged-")) {
+            std::ifstream in(entry.path());
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a save file");
+            ++keptAside;
+        }
+    }
+    EXPECT_EQ(keptAside, 1);
+    Steps(58);
+    EXPECT_TRUE(inTown());
+}
+
+TEST_F(LoadGameDataTest, ASaveFolderThatCannotBeWrittenStopsStartUpWithAReason) {
+    const auto notAFolder = folder_.path() / "file";
+    std::ofstream(notAFolder) << "x";
+    engine::DataFolder::SetOverride(notAFolder);
+    Boot();
+    Steps(120);
+    EXPECT_THAT(boot_.bug->text, StartsWith("加载游戏成功\nYour progress cannot be saved: "));
+    EXPECT_FLOAT_EQ(boot_.slider->value(), 0.5f);
+    EXPECT_FALSE(inTown());
+}
+
+}  // namespace
+}  // namespace harbour
