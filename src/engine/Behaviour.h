@@ -23,7 +23,8 @@ class Scene;
 // - OnPointerClick when the player taps its object's collider;
 // - OnApplicationPause(paused) when the app is paused or resumed.
 // An exception thrown from a hook is logged with the object's name and swallowed.
-// Hooks that a class does not override cost nothing per frame.
+// Override hooks as public members: AddComponent checks at compile time which ones a class
+// overrides, and those it does not override cost nothing per frame.
 class Behaviour : public Component {
 public:
     virtual void Awake() {}

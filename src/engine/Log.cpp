@@ -28,12 +28,16 @@ void Log::Init(const std::filesystem::path& folder) {
     auto file = std::make_shared<spdlog::sinks::rotating_file_sink_mt>((folder / "harbour.log").string(),
                                                                        kMaxSize, kMaxFiles);
     file->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
-    auto& sinks = logger().sinks();
-    // A second Init (another data folder) replaces the file sink.
-    std::erase_if(sinks, [](const spdlog::sink_ptr& sink) {
+    // A second Init (another data folder) replaces the file.
+    CloseFile();
+    logger().sinks().push_back(std::move(file));
+}
+
+void Log::CloseFile() {
+    logger().flush();
+    std::erase_if(logger().sinks(), [](const spdlog::sink_ptr& sink) {
         return dynamic_cast<spdlog::sinks::rotating_file_sink_mt*>(sink.get()) != nullptr;
     });
-    sinks.push_back(std::move(file));
 }
 
 void Log::Exception(std::string_view objectName, std::string_view where, std::exception_ptr error) noexcept {

@@ -17,6 +17,8 @@ public:
     // Adds the file "harbour.log" in `folder` (kept to 3 files of 1 MiB). Throws
     // spdlog::spdlog_ex when the file cannot be opened.
     static void Init(const std::filesystem::path& folder);
+    // Stops writing the file; the terminal keeps the log.
+    static void CloseFile();
     static spdlog::logger& logger();
 
     template <class... Args>

@@ -4,10 +4,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 
 #include "engine/DataFolder.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 
 namespace harbour::engine {
@@ -123,6 +125,17 @@ TEST_F(DataFolderTest, ResourcesServeRegisteredThenFilesAndRefuseEscapes) {
     Resources::RegisterSprite(sprite);
     EXPECT_EQ(Resources::LoadSprite("UI/Architecture/1"), sprite);
     EXPECT_EQ(Resources::LoadSprite("UI/Architecture/2"), nullptr);
+}
+
+TEST_F(DataFolderTest, LogWritesIntoTheDataFolder) {
+    Log::Init(root);
+    Log::Info("diagnostic {}", 1);
+    Log::Error("failure {}", 2);
+    Log::CloseFile();
+    std::ifstream file(root / "harbour.log");
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("[info] diagnostic 1"), std::string::npos) << text;
+    EXPECT_NE(text.find("[error] failure 2"), std::string::npos) << text;
 }
 
 TEST_F(DataFolderTest, AssetsRootComesFromTheEnvironmentFirst) {

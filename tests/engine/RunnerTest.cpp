@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/LogCapture.h"
 #include "engine/Runner.h"
 #include "engine/Time.h"
 
@@ -76,6 +77,21 @@ TEST_F(RunnerTest, UnknownSceneIsRefusedByName) {
     }
     EXPECT_EQ(runner.scene(), nullptr);
     EXPECT_THROW(Scene("alone").LoadScene("Town"), std::logic_error);
+}
+
+TEST_F(RunnerTest, FailingSceneBuilderIsLoggedAndFramesGoOn) {
+    LogCapture log;
+    runner.RegisterScene("Broken", [](Scene& scene) {
+        scene.CreateGameObject("built")->AddComponent<Marker>();
+        throw std::runtime_error("layout file damaged");
+    });
+    runner.LoadScene("Broken");
+    EXPECT_EQ(
+        log.lines(),
+        (std::vector<std::string>{"error exception in scene build of \"Broken\": layout file damaged"}));
+    // What was built before the failure still wakes and runs.
+    runner.Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"Broken.Start"}));
 }
 
 TEST_F(RunnerTest, RunForStepsFixedFrames) {
