@@ -1,0 +1,66 @@
+#include "scenes/BootScene.h"
+
+#include <string>
+
+#include "core/LoadGameData.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Scene.h"
+#include "engine/Slider.h"
+#include "engine/Text.h"
+
+namespace harbour {
+
+namespace {
+
+using engine::RectTransform;
+using engine::Vector2;
+
+// A child element of `parent` anchored at a point of it (fractions of its size).
+RectTransform* Element(engine::Scene& scene, std::string name, engine::Transform* parent, Vector2 anchor,
+                       Vector2 size, Vector2 offset = {0.0f, 0.0f}) {
+    auto* rect = static_cast<RectTransform*>(
+        scene.CreateGameObject<RectTransform>(std::move(name), parent)->transform());
+    rect->anchorMin = anchor;
+    rect->anchorMax = anchor;
+    rect->sizeDelta = size;
+    rect->SetAnchoredPosition(offset);
+    return rect;
+}
+
+engine::Text* Label(engine::Scene& scene, std::string name, engine::Transform* parent, Vector2 offset,
+                    int fontSize) {
+    RectTransform* rect = Element(scene, std::move(name), parent, {0.5f, 0.3f}, {900.0f, 160.0f}, offset);
+    auto* text = rect->gameObject()->AddComponent<engine::Text>();
+    text->fontSize = fontSize;
+    text->alignment = engine::TextAnchor::MiddleCenter;
+    return text;
+}
+
+}  // namespace
+
+void BootScene::Build(engine::Scene& scene) {
+    engine::GameObject* root = scene.CreateGameObject<RectTransform>("Canvas");
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->referenceResolution = {1080.0f, 1920.0f};
+    canvas->matchWidthOrHeight = 0.5f;
+
+    auto* background = static_cast<RectTransform*>(
+        scene.CreateGameObject<RectTransform>("Background", root->transform())->transform());
+    background->anchorMin = {0.0f, 0.0f};
+    background->anchorMax = {1.0f, 1.0f};
+    background->sizeDelta = {0.0f, 0.0f};
+    background->gameObject()->AddComponent<engine::Image>()->color = {0.35f, 0.72f, 0.93f, 1.0f};
+
+    RectTransform* bar = Element(scene, "ProgressBar", root->transform(), {0.5f, 0.3f}, {800.0f, 48.0f});
+    auto* slider = bar->gameObject()->AddComponent<engine::Slider>();
+
+    auto* loader = scene.CreateGameObject("LoadGameData")->AddComponent<LoadGameData>();
+    loader->progressSlide = slider;
+    loader->pregress = Label(scene, "ProgressText", root->transform(), {0.0f, 90.0f}, 48);
+    loader->bug = Label(scene, "StatusText", root->transform(), {0.0f, -130.0f}, 32);
+}
+
+}  // namespace harbour
