@@ -27,10 +27,10 @@ bool Runner::HasScene(std::string_view name) const {
 
 void Runner::LoadScene(const std::string& name) {
     if (!HasScene(name)) throw std::invalid_argument("unknown scene \"" + name + "\"");
-    if (stepping_) {
+    if (busy_) {
         pending_ = name;
     } else {
-        Replace(name);
+        RunThenLoad([this, &name] { Replace(name); });
     }
 }
 
@@ -53,25 +53,13 @@ void Runner::Step() {
 }
 
 void Runner::Step(float deltaTime) {
-    stepping_ = true;
-    struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{stepping_};
-    if (scene_) {
-        scene_->Step(deltaTime);
-    } else {
-        Time::Advance(deltaTime);
-    }
-    stepping_ = false;
-    while (pending_) {
-        const std::string next = std::move(*pending_);
-        pending_.reset();
-        // A builder that asks for another scene is served right after it.
-        stepping_ = true;
-        Replace(next);
-        stepping_ = false;
-    }
+    RunThenLoad([this, deltaTime] {
+        if (scene_) {
+            scene_->Step(deltaTime);
+        } else {
+            Time::Advance(deltaTime);
+        }
+    });
 }
 
 void Runner::RunFor(float seconds) {
@@ -80,7 +68,25 @@ void Runner::RunFor(float seconds) {
 }
 
 void Runner::Pause(bool paused) {
-    if (scene_) scene_->SendApplicationPause(paused);
+    RunThenLoad([this, paused] {
+        if (scene_) scene_->SendApplicationPause(paused);
+    });
+}
+
+void Runner::RunThenLoad(const std::function<void()>& work) {
+    // While the scene's callbacks run, LoadScene only records the request.
+    busy_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{busy_};
+    work();
+    // A builder that asks for another scene is served right after it.
+    while (pending_) {
+        const std::string next = std::move(*pending_);
+        pending_.reset();
+        Replace(next);
+    }
 }
 
 }  // namespace harbour::engine

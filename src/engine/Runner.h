@@ -51,12 +51,14 @@ public:
 
 private:
     void Replace(const std::string& name);
+    // Runs `work` (which calls into the scene), then any scene load it asked for.
+    void RunThenLoad(const std::function<void()>& work);
 
     float fixedDeltaTime_;
     std::map<std::string, SceneBuilder, std::less<>> builders_;
     std::unique_ptr<Scene> scene_;
     std::optional<std::string> pending_;
-    bool stepping_ = false;
+    bool busy_ = false;
 };
 
 }  // namespace harbour::engine

@@ -61,6 +61,16 @@ TEST_F(RunnerTest, SceneLoadedFromACallbackReplacesTheOldOneAtTheFrameEnd) {
     EXPECT_EQ(Time::frameCount(), 2);
 }
 
+TEST_F(RunnerTest, BuilderAskingForAnotherSceneIsServedAfterIt) {
+    runner.RegisterScene("Redirect", [](Scene& scene) {
+        scene.CreateGameObject("redirect")->AddComponent<Marker>();
+        scene.LoadScene("Town");
+    });
+    runner.LoadScene("Redirect");
+    EXPECT_EQ(runner.scene()->name(), "Town");
+    EXPECT_EQ(calls, (std::vector<std::string>{"Redirect.OnDisable", "Redirect.OnDestroy"}));
+}
+
 TEST_F(RunnerTest, PauseAndResumeReachTheScene) {
     runner.LoadScene("Town");
     runner.Pause(true);
