@@ -8,8 +8,15 @@
 
 namespace harbour::engine {
 
+BoxCollider::BoxCollider() : index_(all_.size()) {
+    all_.push_back(this);
+}
+
 BoxCollider::~BoxCollider() {
     PointerDispatcher::Forget(this);
+    all_[index_] = all_.back();
+    all_[index_]->index_ = index_;
+    all_.pop_back();
 }
 
 bool BoxCollider::Raycast(const Ray& ray, float& distance, float maxDistance) const {

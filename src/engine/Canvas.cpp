@@ -16,6 +16,17 @@ float Canvas::scaleFactor() const {
     return std::exp2(byWidth + (byHeight - byWidth) * std::clamp(matchWidthOrHeight, 0.0f, 1.0f));
 }
 
+void Canvas::OnEnable() {
+    auto at =
+        std::lower_bound(active_.begin(), active_.end(), serial_,
+                         [](const Canvas* listed, std::uint64_t serial) { return listed->serial_ < serial; });
+    if (at == active_.end() || *at != this) active_.insert(at, this);
+}
+
+void Canvas::Unlist() {
+    std::erase(active_, this);
+}
+
 RectTransform* Canvas::rectTransform() const {
     return dynamic_cast<RectTransform*>(transform());
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
+#include <vector>
+
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 
@@ -31,7 +35,15 @@ public:
     // The camera that sees a WorldSpace canvas (used to convert screen points).
     Camera* worldCamera = nullptr;
 
+    Canvas() : serial_(++lastSerial_) {}
+    ~Canvas() override { Unlist(); }
+
     void Awake() override { Refresh(); }
+    void OnEnable() override;
+    void OnDisable() override { Unlist(); }
+
+    // The enabled canvases on active objects, of every scene, in the order they were created.
+    static std::span<Canvas* const> active() { return active_; }
 
     // Screen pixels per canvas unit.
     float scaleFactor() const;
@@ -41,6 +53,13 @@ public:
     // The point of `rect`'s plane under a screen point, in `rect`'s own space (the pivot at the
     // origin). False when the canvas has no camera to see it or the plane is edge-on.
     bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screen, Vector2& local) const;
+
+private:
+    void Unlist();
+
+    std::uint64_t serial_;
+    static inline std::uint64_t lastSerial_ = 0;
+    static inline std::vector<Canvas*> active_;
 };
 
 }  // namespace harbour::engine

@@ -60,11 +60,16 @@ Selectable* ControlOf(const Graphic& graphic) {
     return nullptr;
 }
 
+// The canvases of `scene` that no other canvas contains.
 template <class F>
-void ForEachRoot(const Scene& scene, F&& call) {
-    for (const auto& object : scene.objects()) {
-        if (!object->destroyed() && object->activeInHierarchy() && object->transform()->parent() == nullptr)
-            call(*object);
+void ForEachOuterCanvas(const Scene& scene, F&& call) {
+    for (Canvas* canvas : Canvas::active()) {
+        GameObject& object = *canvas->gameObject();
+        if (&object.scene() != &scene || object.destroyed()) continue;
+        bool nested = false;
+        for (const Transform* at = object.transform()->parent(); at != nullptr && !nested; at = at->parent())
+            nested = at->gameObject()->GetComponent<Canvas>() != nullptr;
+        if (!nested) call(*canvas);
     }
 }
 
@@ -76,10 +81,7 @@ void PointerDispatcher::Reset() {
 }
 
 void PointerDispatcher::Dispatch(Scene& scene) {
-    ForEachRoot(scene, [](GameObject& object) {
-        if (auto* canvas = object.GetComponent<Canvas>(); canvas != nullptr && canvas->enabled())
-            canvas->Refresh();
-    });
+    ForEachOuterCanvas(scene, [](Canvas& canvas) { canvas.Refresh(); });
     const bool releaseFirst = Input::releasedBeforePress();
     if (Input::pointerUp() && releaseFirst) Release(scene);
     if (Input::pointerDown()) Press(scene);
@@ -88,7 +90,7 @@ void PointerDispatcher::Dispatch(Scene& scene) {
 
 Graphic* PointerDispatcher::RaycastUI(const Scene& scene, Vector2 screen) {
     UiHit best{screen};
-    ForEachRoot(scene, [&best](GameObject& object) { VisitUi(*object.transform(), nullptr, best); });
+    ForEachOuterCanvas(scene, [&best](Canvas& canvas) { VisitUi(*canvas.transform(), nullptr, best); });
     return best.graphic;
 }
 
@@ -97,14 +99,16 @@ BoxCollider* PointerDispatcher::RaycastWorld(const Scene& scene, const Camera& c
     const float reach = camera.farClipPlane - camera.nearClipPlane;
     BoxCollider* nearest = nullptr;
     float nearestDistance = reach;
-    scene.ForEach<BoxCollider>([&](BoxCollider& collider) {
+    for (BoxCollider* collider : BoxCollider::all()) {
+        const GameObject& object = *collider->gameObject();
         float distance = 0.0f;
-        if (collider.enabled && collider.Raycast(ray, distance, reach) &&
+        if (collider->enabled && &object.scene() == &scene && object.activeInHierarchy() &&
+            !object.destroyed() && collider->Raycast(ray, distance, reach) &&
             (nearest == nullptr || distance < nearestDistance)) {
-            nearest = &collider;
+            nearest = collider;
             nearestDistance = distance;
         }
-    });
+    }
     return nearest;
 }
 

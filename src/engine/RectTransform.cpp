@@ -43,12 +43,17 @@ void RectTransform::GetWorldCorners(Vector3 (&corners)[4]) const {
 }
 
 bool RectTransform::ScreenPointToLocalPoint(Vector2 screen, const Camera* camera, Vector2& local) const {
+    const Vector3 scale = lossyScale();
+    if (scale.x == 0.0f || scale.y == 0.0f) return false;
     Ray ray{{screen.x, screen.y, 0.0f}, {0.0f, 0.0f, 1.0f}};
     if (camera != nullptr) ray = camera->ScreenPointToRay(screen);
-    const Vector3 origin = InverseTransformPoint(ray.origin);
-    const Vector3 direction = InverseTransformPoint(ray.origin + ray.direction) - origin;
-    if (!(std::abs(direction.z) > 1e-6f)) return false;
-    const Vector3 point = origin + direction * (-origin.z / direction.z);
+    const Vector3 normal = rotation() * Vector3(0.0f, 0.0f, 1.0f);
+    const float facing = glm::dot(normal, ray.direction);
+    if (!(std::abs(facing) > 1e-6f)) return false;
+    const float distance = glm::dot(position() - ray.origin, normal) / facing;
+    // A camera sees only what lies in front of it; an overlay's line runs both ways.
+    if (camera != nullptr && distance < 0.0f) return false;
+    const Vector3 point = InverseTransformPoint(ray.GetPoint(distance));
     if (!std::isfinite(point.x) || !std::isfinite(point.y)) return false;
     local = Vector2(point);
     return true;

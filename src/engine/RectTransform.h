@@ -33,7 +33,8 @@ public:
 
     // The point of this element's plane under a screen point, in its own space. With no camera
     // (a screen-space overlay) the screen point is a world point looked at along +z; with one,
-    // the camera's ray through it is used. False when the plane is edge-on to the view.
+    // the camera's ray through it is used. False when the plane is edge-on to the view or
+    // behind the camera, or the element is scaled to nothing.
     bool ScreenPointToLocalPoint(Vector2 screen, const Camera* camera, Vector2& local) const;
 
 private:

@@ -150,6 +150,9 @@ TEST_F(WidgetTest, RotatedElementIsHitInsideItsTurnedRectangle) {
     bar->transform()->SetLocalEulerAngles({0, 0, 90});
     EXPECT_EQ(PointerDispatcher::RaycastUI(scene, {400, 390}), bar);
     EXPECT_EQ(PointerDispatcher::RaycastUI(scene, {490, 300}), nullptr);
+    // Collapsed to a line (a pop-in tween at its start, say), it catches nothing.
+    bar->transform()->SetLocalScale({0, 1, 1});
+    EXPECT_EQ(PointerDispatcher::RaycastUI(scene, {400, 300}), nullptr);
 }
 
 TEST_F(WidgetTest, PointerOverUiFollowsThePointerAndEachTouch) {
@@ -177,7 +180,7 @@ TEST_F(WidgetTest, ScreenPointToLocalPointInRectangle) {
     ASSERT_TRUE(canvas->ScreenPointToLocalPointInRectangle(*panel, {0, 0}, local));
     EXPECT_NEAR(glm::distance(local, Vector2(-500, -350)), 0.0f, 1e-3f);
 
-    // A world-space canvas converts through its camera, and fails without one or edge-on.
+    // A world-space canvas converts through its camera, and fails without one, behind it or edge-on.
     canvas->renderMode = Canvas::RenderMode::WorldSpace;
     EXPECT_FALSE(canvas->ScreenPointToLocalPointInRectangle(*root, {400, 300}, local));
     GameObject* eye = scene.CreateGameObject("eye");
@@ -186,6 +189,8 @@ TEST_F(WidgetTest, ScreenPointToLocalPointInRectangle) {
     canvas->worldCamera = camera;
     ASSERT_TRUE(canvas->ScreenPointToLocalPointInRectangle(*root, {400, 300}, local));
     EXPECT_NEAR(glm::distance(local, Vector2(0, 0)), 0.0f, 1e-3f);
+    eye->transform()->SetPosition({400, 300, 50});
+    EXPECT_FALSE(canvas->ScreenPointToLocalPointInRectangle(*root, {400, 300}, local));
     eye->transform()->SetEulerAngles({0, 90, 0});
     EXPECT_FALSE(canvas->ScreenPointToLocalPointInRectangle(*root, {400, 300}, local));
 }
