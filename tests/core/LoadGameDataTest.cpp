@@ -202,6 +202,7 @@ TEST_F(LoadGameDataTest, ABrokenConfigurationStopsStartUpAndNamesTheProblem) {
              Case{twoBadValues.dump(), "(and 1 more, see the log)"},
              Case{"{\"Initial_gold\": ", "加载游戏配置失败\nConfig/GameConfig: invalid JSON at line 1"},
          }) {
+        runner_.reset();  // its runtime check is done before the log's sinks change
         GameMgr::ResetForTests();
         engine::Resources::RegisterText("Config/GameConfig", c.text);
         WriteSave(1);
@@ -213,6 +214,7 @@ TEST_F(LoadGameDataTest, ABrokenConfigurationStopsStartUpAndNamesTheProblem) {
         EXPECT_THAT(boot_.bug->text, HasSubstr(c.shown));
         EXPECT_THAT(log.text(), HasSubstr("[error] configuration Config/GameConfig in the assets folder"));
         EXPECT_FALSE(GameMgr::Instance().hasGameConfig());
+        runner_.reset();
     }
 }
 
