@@ -10,5 +10,6 @@ void AddPlayCommand(CLI::App& app, int& exitCode);
 void AddNumCommand(CLI::App& app, int& exitCode);
 void AddConfigCommand(CLI::App& app, int& exitCode);
 void AddBalanceCommand(CLI::App& app, int& exitCode);
+void AddSaveCommand(CLI::App& app, int& exitCode);
 
 }  // namespace harbour::app

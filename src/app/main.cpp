@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     harbour::app::AddNumCommand(app, exitCode);
     harbour::app::AddConfigCommand(app, exitCode);
     harbour::app::AddBalanceCommand(app, exitCode);
+    harbour::app::AddSaveCommand(app, exitCode);
 
     try {
         app.parse(argc, argv);

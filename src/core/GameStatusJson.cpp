@@ -23,8 +23,21 @@ Json ToJsonValue(int32_t value) {
 Json ToJsonValue(bool value) {
     return value;
 }
+// The pair's own scale: as many fraction digits as the exponent says, trailing zeros kept, so
+// that reading the text back gives the same pair (for exponents of 0 and below).
 Json ToJsonValue(const BigDecimal& value) {
-    return value.ToString();
+    if (value.Exponent >= 0) return value.ToString();
+    const int64_t fraction = -int64_t{value.Exponent};
+    if (fraction > BigDecimal::MaxDigits) {
+        throw BigDecimalOverflowError("Coin has " + std::to_string(fraction) +
+                                      " fraction digits, more than the limit of " +
+                                      std::to_string(BigDecimal::MaxDigits));
+    }
+    std::string digits = mpz_class(abs(value.Mantissa)).get_str();
+    const auto width = static_cast<size_t>(fraction);
+    if (digits.size() <= width) digits.insert(0, width + 1 - digits.size(), '0');
+    digits.insert(digits.size() - width, 1, '.');
+    return (sgn(value.Mantissa) < 0 ? "-" : "") + digits;
 }
 
 Json ToJsonValue(double value) {

@@ -8,7 +8,8 @@ namespace harbour {
 
 // A GameStatus as JSON, keyed by the field names in declaration order: numbers as numbers
 // (a non-finite double as the text "NaN", "Infinity" or "-Infinity"), Coin as exact plain
-// decimal text, each building's status as an object of its four fields.
+// decimal text with as many fraction digits as its exponent gives (so that "1.50" reads back
+// as 150 x 10^-2), each building's status as an object of its four fields.
 class GameStatusJson {
 public:
     static nlohmann::ordered_json ToJson(const GameStatus& status);

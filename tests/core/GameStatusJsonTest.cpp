@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/BigDecimalErrors.h"
 #include "core/GameStatusJson.h"
 
 namespace harbour {
@@ -33,7 +34,7 @@ TEST(GameStatusJson, WritesEveryFieldByNameInOrder) {
     ASSERT_EQ(keys.size(), kGameStatusFields.size());
     for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(keys[i], kGameStatusFields[i].name);
 
-    EXPECT_EQ(json["Coin"], "-12345678901234567890123.4567890123456789");
+    EXPECT_EQ(json["Coin"], "-12345678901234567890123.45678901234567890");
     EXPECT_EQ(json["cutOffOnlineTime"], 1718000000.125);
     EXPECT_EQ(json["todayFirstOnlineTime"], "NaN");
     EXPECT_EQ(json["quitAppTime"], "-Infinity");
@@ -41,10 +42,31 @@ TEST(GameStatusJson, WritesEveryFieldByNameInOrder) {
     EXPECT_EQ(json["TouristWharf"].dump(), R"({"level":0,"isOpen":true,"saleManCount":3,"salaryLevel":1})");
 }
 
+TEST(GameStatusJson, WritesTheCoinWithTheScaleOfItsPair) {
+    const std::pair<BigDecimal, const char*> cases[] = {
+        {BigDecimal(mpz_class(150), -2), "1.50"}, {BigDecimal(mpz_class(-5), -3), "-0.005"},
+        {BigDecimal(mpz_class(0), -2), "0.00"},   {BigDecimal(mpz_class(42), 0), "42"},
+        {BigDecimal(mpz_class(7), 3), "7000"},    {BigDecimal(mpz_class(-123), -3), "-0.123"},
+    };
+    for (const auto& [coin, text] : cases) {
+        GameStatus status;
+        status.Coin = coin;
+        const Json json = GameStatusJson::ToJson(status);
+        EXPECT_EQ(json["Coin"], text);
+        const GameStatus read = GameStatusJson::FromJson(json);
+        EXPECT_EQ(read.Coin.ToString(), coin.ToString()) << text;
+        if (coin.Exponent <= 0) EXPECT_EQ(read.Coin.Exponent, coin.Exponent) << text;
+    }
+    GameStatus huge;
+    huge.Coin = BigDecimal(mpz_class(1), -2147483647 - 1);
+    EXPECT_THROW(GameStatusJson::ToJson(huge), BigDecimalOverflowError);
+}
+
 TEST(GameStatusJson, ReadsBackWhatItWrote) {
     const GameStatus original = Sample();
     const GameStatus read = GameStatusJson::FromJson(Json::parse(GameStatusJson::ToJson(original).dump()));
-    EXPECT_EQ(read.Coin.ToString(), original.Coin.ToString());
+    EXPECT_EQ(read.Coin.Mantissa, original.Coin.Mantissa);
+    EXPECT_EQ(read.Coin.Exponent, original.Coin.Exponent);
     EXPECT_TRUE(std::isnan(read.todayFirstOnlineTime));
     EXPECT_EQ(read.quitAppTime, original.quitAppTime);
     GameStatus expected = original;

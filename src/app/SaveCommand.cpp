@@ -1,0 +1,112 @@
+#include <cstdio>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <system_error>
+
+#include "app/CommandSupport.h"
+#include "app/Commands.h"
+#include "core/ArchiveMgr.h"
+#include "core/GameStatusJson.h"
+#include "engine/DataFolder.h"
+
+namespace harbour::app {
+
+namespace {
+
+constexpr const char* kUsage = "harbour save show [FILE | --data-dir DIR] | harbour save write FILE < JSON";
+
+void Fail(const char* command, const std::string& problem, int& exitCode) {
+    std::fprintf(stderr, "%s: %s\n", command, problem.c_str());
+    exitCode = 1;
+}
+
+int Show(const std::string& file, const std::string& dataDir) {
+    constexpr const char* kCommand = "harbour save show";
+    int exitCode = 0;
+    std::string path = file;
+    try {
+        if (path.empty()) {
+            path =
+                (dataDir.empty() ? engine::DataFolder::Resolve().string() : dataDir) + ArchiveMgr::kSaveFile;
+        }
+        const std::string json = GameStatusJson::ToJson(ArchiveMgr::ReadFile(path)).dump(2);
+        std::printf("%s\n", json.c_str());
+    } catch (const std::system_error& e) {
+        Fail(kCommand,
+             e.code() == std::errc::no_such_file_or_directory ? "no save file at \"" + path + "\"" : e.what(),
+             exitCode);
+    } catch (const std::exception& e) {
+        Fail(kCommand, e.what(), exitCode);
+    }
+    return exitCode;
+}
+
+int Write(const std::string& file) {
+    constexpr const char* kCommand = "harbour save write";
+    int exitCode = 0;
+    try {
+        const std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+        const auto json = nlohmann::ordered_json::parse(text);
+        ArchiveMgr::WriteFile(file, GameStatusJson::FromJson(json));
+    } catch (const nlohmann::json::parse_error& e) {
+        Fail(kCommand, std::string("standard input is not JSON: ") + e.what(), exitCode);
+    } catch (const std::exception& e) {
+        Fail(kCommand, e.what(), exitCode);
+    }
+    return exitCode;
+}
+
+// Extra words and unknown options are reported with the usage line rather than by the parser.
+bool Unexpected(CLI::App* command, const char* name, int& exitCode) {
+    if (command->remaining().empty()) return false;
+    ReportUsageError(name, "unexpected argument \"" + command->remaining().front() + "\"", kUsage, exitCode);
+    return true;
+}
+
+}  // namespace
+
+void AddSaveCommand(CLI::App& app, int& exitCode) {
+    CLI::App* save = app.add_subcommand("save", "Show a save file as JSON, or write one from JSON");
+    save->require_subcommand(0, 1);
+    save->allow_extras();
+
+    CLI::App* show = save->add_subcommand("show", "Print a save file as JSON (coins as exact decimal text)");
+    static std::string showFile;
+    static std::string dataDir;
+    show->add_option("FILE", showFile, "The save file (default: gamesave.save in the data folder)");
+    show->add_option("--data-dir", dataDir, "The data folder whose save file to show");
+    show->allow_extras();
+    show->callback([show, &exitCode] {
+        if (Unexpected(show, "harbour save show", exitCode)) return;
+        if (!showFile.empty() && !dataDir.empty()) {
+            ReportUsageError("harbour save show", "give FILE or --data-dir, not both", kUsage, exitCode);
+            return;
+        }
+        exitCode = Show(showFile, dataDir);
+    });
+
+    CLI::App* write = save->add_subcommand(
+        "write",
+        "Write a save file from the JSON that 'save show' prints, read from standard input; "
+        "an existing FILE is kept as FILE.bak");
+    static std::string writeFile;
+    write->add_option("FILE", writeFile, "The save file to write");
+    write->allow_extras();
+    write->callback([write, &exitCode] {
+        if (Unexpected(write, "harbour save write", exitCode)) return;
+        if (writeFile.empty()) {
+            ReportUsageError("harbour save write", "FILE is missing", kUsage, exitCode);
+            return;
+        }
+        exitCode = Write(writeFile);
+    });
+
+    save->callback([save, &exitCode] {
+        if (Unexpected(save, "harbour save", exitCode)) return;
+        if (save->get_subcommands().empty())
+            ReportUsageError("harbour save", "show or write?", kUsage, exitCode);
+    });
+}
+
+}  // namespace harbour::app
