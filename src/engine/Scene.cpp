@@ -25,7 +25,8 @@ Scene::Scene(std::string name) : name_(std::move(name)) {}
 
 Scene::~Scene() {
     // Every object is torn down before any is freed, so OnDisable and OnDestroy may still
-    // reach other objects of the scene.
+    // reach other objects of the scene; none of them wakes up again meanwhile.
+    for (const auto& object : objects_) object->destroyed_ = true;
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         GameObject& object = *objects_[i];
         object.destroyed_ = true;
