@@ -18,6 +18,7 @@ void Input::BeginFrame() {
     state_.pointerDown = false;
     state_.pointerUp = false;
     state_.releasedBeforePress = false;
+    state_.secondaryPointerDown = false;
     state_.scrollDelta = 0.0f;
     state_.keysDown.reset();
     std::erase_if(state_.touches, [](const Touch& touch) {
@@ -45,6 +46,10 @@ void Input::ReleasePointer(Vector2 position) {
     if (!state_.pointerHeld) return;
     state_.pointerUp = true;
     state_.pointerHeld = false;
+}
+
+void Input::PressSecondaryPointer() {
+    state_.secondaryPointerDown = true;
 }
 
 void Input::Scroll(float steps) {

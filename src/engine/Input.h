@@ -36,6 +36,8 @@ public:
     static void MovePointer(Vector2 position);
     static void PressPointer(Vector2 position);
     static void ReleasePointer(Vector2 position);
+    // The secondary (right) mouse button went down.
+    static void PressSecondaryPointer();
     // Wheel steps: positive away from the user (scroll up).
     static void Scroll(float steps);
     static void BeginTouch(int fingerId, Vector2 position);
@@ -53,6 +55,8 @@ public:
     static bool pointerUp() { return state_.pointerUp; }
     // True when this frame's release ended an earlier press and a new press followed it.
     static bool releasedBeforePress() { return state_.releasedBeforePress; }
+    // The secondary mouse button went down this frame.
+    static bool secondaryPointerDown() { return state_.secondaryPointerDown; }
 
     static float scrollDelta() { return state_.scrollDelta; }
     // "Mouse ScrollWheel" is the wheel steps of this frame; any other name reads 0.
@@ -74,6 +78,7 @@ private:
         bool pointerHeld = false;
         bool pointerUp = false;
         bool releasedBeforePress = false;
+        bool secondaryPointerDown = false;
         float scrollDelta = 0.0f;
         std::vector<Touch> touches;
         std::bitset<static_cast<std::size_t>(KeyCode::Count)> keysDown;
