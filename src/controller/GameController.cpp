@@ -1,0 +1,461 @@
+#include "controller/GameController.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+#include "controller/TeachSignal.h"
+#include "core/GameMgr.h"
+#include "engine/Clock.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "tasks/TaskManager.h"
+#include "ui/AudioManage.h"
+#include "ui/CameraMove.h"
+#include "ui/RewardEffectController.h"
+#include "world/BridgeController.h"
+#include "world/ShopController.h"
+#include "world/TakeOutWharf.h"
+#include "world/TouristWharfController.h"
+#include "world/TrainController.h"
+
+namespace harbour {
+
+namespace {
+
+// Where the overlay reward effect plays, relative to its parent: up times 10.
+const engine::Vector3 kUIRewardEffectPosition{0.0f, 10.0f, 0.0f};
+
+int32_t ToInt(ShopType shopType) {
+    return static_cast<int32_t>(shopType);
+}
+
+double BaseCost(const GameConfig& config, ShopType shopType) {
+    const Shop* record = config.GetShopConfig(shopType);
+    return record != nullptr ? record->base_cost : 0.0;
+}
+
+}  // namespace
+
+// Set-up and tear-down.
+
+void GameController::Awake() {
+    shops.clear();
+    GameMgr& gameMgr = GameMgr::Instance();
+    gameConfig = &gameMgr.gameConfig();
+    touristWharf->InitData(GetShopStatus(touristWharf->shopType));
+    takeOutWharf->Open(this);
+    InitTaskData();
+    InitListen();
+    lastAutoSave_ = engine::Clock::Now();
+}
+
+void GameController::InitListen() {
+    taskUpdateHandle_ = taskManager->TaskUpdateEvent.Add([this](const TaskData& data) { UpdateTask(data); });
+    taskCompleteHandle_ =
+        taskManager->TaskCompleteEvent.Add([this](const TaskData& data) { FinishTask(data); });
+    arriveHandle_ = cameraMove->ArriveToFollowEvent.Add([this] { ArriveToPoint(); });
+}
+
+void GameController::RemoveListen() {
+    taskManager->TaskUpdateEvent.Remove(taskUpdateHandle_);
+    taskManager->TaskCompleteEvent.Remove(taskCompleteHandle_);
+    cameraMove->ArriveToFollowEvent.Remove(arriveHandle_);
+}
+
+void GameController::Update() {
+    if (debugMode && engine::Input::secondaryPointerDown()) {
+        ++_times;
+        if (_times >= kDebugResetPresses) {
+            _times -= kDebugResetPresses;
+            GameMgr::Instance().LoadInitSave();
+        }
+    }
+    const double now = engine::Clock::Now();
+    // A clock set back restarts the count rather than stopping the saves.
+    if (now < lastAutoSave_) lastAutoSave_ = now;
+    if (now - lastAutoSave_ >= kAutoSaveSeconds) {
+        lastAutoSave_ = now;
+        if (!isNewPlayerTeaching) GameMgr::Instance().QuitApplication(true);
+    }
+}
+
+void GameController::OnApplicationPause(bool paused) {
+    (void)paused;  // pausing and resuming both save
+    SaveOnQuit();
+}
+
+void GameController::OnDestroy() {
+    SaveOnQuit();
+    RemoveListen();
+}
+
+void GameController::SaveOnQuit() {
+    GameMgr::Instance().QuitApplication(!isNewPlayerTeaching);
+}
+
+void GameController::AddShop(ShopController* shop) {
+    shop->InitData(GetShopStatus(shop->shopType));
+    const double cost = BaseCost(*gameConfig, shop->shopType);
+    const auto at =
+        std::upper_bound(shops.begin(), shops.end(), cost, [this](double value, ShopController* other) {
+            return value < BaseCost(*gameConfig, other->shopType);
+        });
+    shops.insert(at, shop);
+}
+
+void GameController::OpenDialog(Dialog dialog, int32_t arg1) {
+    if (cameraMove->isMovingCamera()) return;
+    OpenDialogEvent.Invoke(dialog, arg1);
+}
+
+void GameController::CloseDialog(Dialog dialog) {
+    CloseDialogEvent.Invoke(dialog);
+}
+
+void GameController::StopGame() {
+    engine::Time::SetTimeScale(0.0f);
+}
+
+void GameController::RelifeGame() {
+    engine::Time::SetTimeScale(1.0f);
+}
+
+// Coins and diamonds.
+
+BigDecimal GameController::coin() const {
+    return GameMgr::Instance().coin();
+}
+
+int32_t GameController::diamond() const {
+    return GameMgr::Instance().diamond();
+}
+
+bool GameController::CoinIsEnough(const BigDecimal& num) const {
+    return GameMgr::Instance().gameStatus().Coin >= num;
+}
+
+bool GameController::CanPay(const BigDecimal& money) const {
+    if (CoinIsEnough(money)) return true;
+    engine::Log::Error("金币不足");
+    return false;
+}
+
+void GameController::AddCoin(const BigDecimal& num) {
+    GameMgr::Instance().AddCoin(num);
+    UpdateCoinEvent.Invoke();
+    taskManager->TaskUpdate(TaskType::AllProfitToCount, {});
+    if (shops.size() > 1 && !shops[1]->isBuilded()) {
+        bool coinEnough = false;
+        if (ShopIsCanBuild(*shops[1]->shopCionfig, coinEnough) && coinEnough)
+            Teach(TeachSignal::EnoughSecondBuild);
+    }
+}
+
+bool GameController::SubtractCoin(const BigDecimal& num) {
+    if (!CanPay(num)) return false;
+    GameMgr::Instance().SubtractCoin(num);
+    UpdateCoinEvent.Invoke();
+    return true;
+}
+
+void GameController::AddDiamond(int32_t num) {
+    GameMgr::Instance().GetDiamond(num);
+    PlayAudio(AudioType::Gold);
+    UpdateDiamondEvent.Invoke();
+    OpenDialog(Dialog::DiamondDialog, num);
+}
+
+void GameController::SubtractDiamond(int32_t num, bool& isEnougth) {
+    GameMgr& gameMgr = GameMgr::Instance();
+    if (gameMgr.diamond() < num) {
+        isEnougth = false;
+        OpenDialog(Dialog::TextDialog, 1);
+        return;
+    }
+    isEnougth = true;
+    gameMgr.SubtractDiamond(num);
+    UpdateDiamondEvent.Invoke();
+}
+
+// Buildings.
+
+bool GameController::ShopIsCanBuild(const Shop& shopConfig, bool& coinEnough) const {
+    coinEnough = CoinIsEnough(shopConfig.buildCost());
+    const ShopStatus requirement = GameMgr::Instance().GetShopStatus(shopConfig.requirement);
+    return requirement.level < 0 || requirement.isOpen;
+}
+
+ShopController* GameController::FindShop(ShopType shopType) const {
+    const auto found = std::find_if(shops.begin(), shops.end(),
+                                    [shopType](ShopController* shop) { return shop->shopType == shopType; });
+    return found != shops.end() ? *found : nullptr;
+}
+
+void GameController::BuildShop(ShopType shopType) {
+    const ShopController* shop = FindShop(shopType);
+    if (shop == nullptr || shop->isBuilded() || !CanPay(shop->shopCionfig->buildCost())) return;
+    PlayAudio(AudioType::Build);
+    BuildShopEvent.Invoke(shopType);
+    CloseDialog(Dialog::BuildListDialog);
+    taskManager->TaskUpdate(TaskType::BuildNewShop, std::array{ToInt(shopType)});
+    Teach(TeachSignal::BuildNewShop);
+}
+
+void GameController::UpLevelShop(ShopType shopType, const BigDecimal& money) {
+    ShopStatus status = GetShopStatus(shopType);
+    if (isNewPlayerTeaching && status.level > 9) return;
+    if (!CanPay(money)) return;
+    if (isNewPlayerTeaching && status.level == 9) Teach(TeachSignal::ShopArriveTen);
+    PlayAudio(AudioType::Upgrade);
+    SubtractCoin(money);
+    ++status.level;
+    SetShopStatus(shopType, status);
+    ShopUplevelEvent.Invoke(shopType);
+    taskManager->TaskUpdate(TaskType::UplevelShopToLevel, std::array{ToInt(shopType), status.level});
+}
+
+void GameController::Employee(ShopType shopType, const BigDecimal& money) {
+    ShopStatus status = GetShopStatus(shopType);
+    if (!SubtractCoin(money)) return;
+    ++status.saleManCount;
+    SetShopStatus(shopType, status);
+    ShopEmployeeEvent.Invoke(shopType);
+    PlayAudio(AudioType::Upgrade);
+}
+
+void GameController::AddSalary(ShopType shopType, const BigDecimal& money) {
+    ShopStatus status = GetShopStatus(shopType);
+    if (!SubtractCoin(money)) return;
+    ++status.salaryLevel;
+    SetShopStatus(shopType, status);
+    ShopAddSalaryEvent.Invoke(shopType);
+    PlayAudio(AudioType::Upgrade);
+}
+
+void GameController::UpWharfLevel(const BigDecimal& money) {
+    ShopStatus status = GetShopStatus(touristWharf->shopType);
+    if (!SubtractCoin(money)) return;
+    touristWharf->UpdateLevel();
+    ++status.saleManCount;
+    SetShopStatus(touristWharf->shopType, status);
+    taskManager->TaskUpdate(TaskType::UplevelWharfToLevel, std::array{status.saleManCount});
+    Teach(TeachSignal::WharfUplevel);
+    PlayAudio(AudioType::Extension);
+}
+
+void GameController::UpWharfAdvertisingLevel(const BigDecimal& money) {
+    ShopStatus status = GetShopStatus(touristWharf->shopType);
+    if (!CanPay(money)) return;
+    PlayAudio(AudioType::Upgrade);
+    SubtractCoin(money);
+    touristWharf->UpadvertisingLevel();
+    ++status.level;
+    SetShopStatus(touristWharf->shopType, status);
+    if (status.level == 3) Teach(TeachSignal::WharfAdUplevelThree);
+}
+
+ShopStatus GameController::GetShopStatus(ShopType shopType) const {
+    return GameMgr::Instance().GetShopStatus(ShopTypeName(shopType));
+}
+
+void GameController::SetShopStatus(ShopType shopType, const ShopStatus& status) {
+    GameMgr::Instance().SetShopStatus(shopType, status);
+}
+
+BigDecimal GameController::GetAllShopProfitMinunte() const {
+    BigDecimal sum;
+    for (const ShopController* shop : shops) {
+        if (!shop->isBuilded()) continue;
+        sum += (shop->sellPrice * BigDecimal(shop->saleManCount)) *
+               BigDecimal(static_cast<double>(shop->salemanSpeed));
+    }
+    return sum;
+}
+
+// Boosts.
+
+void GameController::QuickService(float continueTime) {
+    (void)continueTime;  // the quick-service timer keeps the time
+    audioManage->PlayQuickBgm();
+    QuickServiceEvent.Invoke();
+}
+
+void GameController::StopQuickService() {
+    audioManage->PlayNormalBgm();
+    StopQuickServiceEvent.Invoke();
+}
+
+void GameController::DoubleOnline(double continueTime) {
+    GameMgr::Instance().DoubleOnline(continueTime);
+}
+
+bool GameController::isDoubleOnline() const {
+    return GameMgr::Instance().isdoubleOnline();
+}
+
+void GameController::MoreShopper(int32_t count) {
+    trainController->GoToLand(count);
+    PlayAudio(AudioType::Train);
+}
+
+// Payouts, effects and sounds.
+
+void GameController::GetTakeOutBoatMoney(const BigDecimal& coin, int32_t type) {
+    AddCoin(coin);
+    PlayAudio(static_cast<AudioType>(std::min(type, static_cast<int32_t>(AudioType::Cashregister4))));
+    taskManager->TaskUpdate(TaskType::GainTakeOutToCount, std::array{GameMgr::Instance().takeoutCount()});
+    Teach(TeachSignal::FirstGainTakeOut);
+}
+
+void GameController::PlayGetRewardEffect(int32_t type, const engine::Vector3& pos, const std::string& count) {
+    worldRewardEffect->PlayRewardEffct(type, pos, count);
+}
+
+void GameController::PlayUIRewardEffect(int32_t type, const std::string& count) {
+    UIRewardEffect->PlayUIRewardEffct(type, kUIRewardEffectPosition, count);
+}
+
+void GameController::GetHotVipReward(int32_t type, const std::string& count) {
+    PlayUIRewardEffect(type, count);
+}
+
+void GameController::PlayAudio(AudioType audioType) {
+    audioManage->PlayAudio(audioType);
+}
+
+void GameController::ClickUI() {
+    PlayAudio(AudioType::Click);
+}
+
+void GameController::CloseUI() {
+    PlayAudio(AudioType::Close);
+}
+
+// World queries.
+
+BridgeController* GameController::GetEmptyBridge(TargetWharf targetWharf) const {
+    const std::vector<BridgeController*>& berths =
+        targetWharf == TargetWharf::TouristWharf ? touristWharf->berths : takeOutWharf->bridges;
+    const auto found = std::find_if(berths.begin(), berths.end(), [](const BridgeController* berth) {
+        return berth->_state == BridgeController::BridgeState::Empty;
+    });
+    return found != berths.end() ? *found : nullptr;
+}
+
+std::vector<ShopController*> GameController::GetRandomTargetShop(int32_t count) const {
+    std::vector<ShopController*> candidates;
+    std::copy_if(shops.begin(), shops.end(), std::back_inserter(candidates),
+                 [](const ShopController* shop) { return shop->canShop(); });
+    const auto n = std::min(static_cast<std::ptrdiff_t>(count), std::ssize(candidates));
+    std::vector<ShopController*> drawn;
+    if (n <= 0) return drawn;
+    drawn.reserve(static_cast<size_t>(n));
+    while (std::ssize(drawn) < n) {
+        ShopController* pick =
+            candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
+        if (std::find(drawn.begin(), drawn.end(), pick) == drawn.end()) drawn.push_back(pick);
+    }
+    return drawn;
+}
+
+void GameController::ServeCustomer(ShopType shopType) {
+    taskManager->TaskUpdate(TaskType::ServerCustomerToCount,
+                            std::array{ToInt(shopType), GameMgr::Instance().serveCustomerCount()});
+}
+
+// Tasks.
+
+const TaskData& GameController::taskdata() const {
+    return taskManager->taskData();
+}
+
+void GameController::InitTaskData() {
+    const TaskConfig* task = gameConfig->GetCurrentTaskConfig(GameMgr::Instance().taskLevel());
+    if (task == nullptr) {
+        engine::Log::Info("任务全部完成");
+        return;
+    }
+    taskManager->InitTaskData(*task, GetTaskProgress(static_cast<TaskType>(task->type), task->targetShop));
+}
+
+BigDecimal GameController::GetTaskProgress(TaskType taskType, std::string_view targetShop) const {
+    const GameMgr& gameMgr = GameMgr::Instance();
+    switch (taskType) {
+        case TaskType::UplevelShopToLevel:
+            return gameMgr.GetShopStatus(targetShop).level;
+        case TaskType::ServerCustomerToCount:
+            return gameMgr.serveCustomerCount();
+        case TaskType::UplevelWharfToLevel:
+            return GetShopStatus(ShopType::TouristWharf).saleManCount;
+        case TaskType::GainTakeOutToCount:
+            return gameMgr.takeoutCount();
+        case TaskType::BuildNewShop:
+            return gameMgr.GetShopStatus(targetShop).isOpen ? 1 : 0;
+        case TaskType::AllProfitToCount:
+            return gameMgr.coin();
+        default:
+            return 0;
+    }
+}
+
+void GameController::UpdateTask(const TaskData& taskData) {
+    (void)taskData;
+    TaskUpdateEvent.Invoke();
+}
+
+void GameController::FinishTask(const TaskData& taskData) {
+    (void)taskData;
+    OpenDialog(Dialog::TextDialog, 0);
+    TaskFinishEvent.Invoke();
+}
+
+void GameController::OnClickTaskReward() {
+    ClickTaskRewardEvent.Invoke();
+}
+
+void GameController::GetTaskReward(int32_t rewardType, int32_t value) {
+    int32_t effectType = 0;
+    if (rewardType != 0) {
+        AddDiamond(value);
+        effectType = 1;
+    } else {
+        PlayAudio(static_cast<AudioType>(engine::Random::Range(0, 3)));
+        AddCoin(value);
+    }
+    PlayUIRewardEffect(effectType, std::to_string(value));
+    GameMgr::Instance().TaskFinish();
+    InitTaskData();
+    TaskFinishEvent.Invoke();
+}
+
+// Tutorial.
+
+int32_t GameController::newPlayerLevel() const {
+    return GameMgr::Instance().newPlayerTeachLevel();
+}
+
+engine::Routine GameController::EntryNewPlayerTeach() {
+    isNewPlayerTeaching = true;
+    cameraMove->CanNotControl(false);
+    co_await engine::NextFrame{};
+    EntryNewPlayerTeachEvent.Invoke();
+}
+
+void GameController::ExitNewPlayerTeach() {
+    cameraMove->CanNotControl(true);
+    isNewPlayerTeaching = false;
+    ExitNewPlayerTeachEvent.Invoke();
+}
+
+void GameController::AddNewTeachNextLevel() {
+    GameMgr::Instance().AddNewPlayerTeachLevel();
+}
+
+void GameController::ArriveToPoint() {
+    Teach(TeachSignal::MoveToPointComplete);
+}
+
+}  // namespace harbour

@@ -1,0 +1,200 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/GameConfig.h"
+#include "config/Shop.h"
+#include "config/ShopType.h"
+#include "core/BigDecimal.h"
+#include "core/ShopStatus.h"
+#include "engine/Behaviour.h"
+#include "engine/Event.h"
+#include "engine/Math.h"
+#include "engine/Routine.h"
+#include "tasks/TaskData.h"
+#include "tasks/TaskType.h"
+#include "ui/AudioType.h"
+#include "ui/Dialog.h"
+#include "world/TargetWharf.h"
+
+namespace harbour {
+
+namespace engine {
+class RectTransform;
+}
+class AudioManage;
+class BoatController;
+class BoatPool;
+class BridgeController;
+class CameraMove;
+class RewardEffectController;
+class ShopController;
+class ShopperController;
+class ShopperPool;
+class TakeOutWharf;
+class TaskManager;
+class TouristWharfController;
+class TrainController;
+
+// The centre of the town scene: it holds the shops and the references to the rest of the
+// scene, applies every gain and spend of coins and diamonds and every change of a building's
+// stored status, and raises the events through which the scene learns of them. Each operation
+// updates the game manager's state first, then raises its event, plays its sound and feeds the
+// task chain and the tutorial.
+class GameController : public engine::Behaviour {
+public:
+    // The tag of the controller's object, by which shops and berths find it.
+    static constexpr const char* kTag = "GameController";
+    // Presses of the secondary mouse button that reset the game in debug mode.
+    static constexpr int32_t kDebugResetPresses = 7;
+    // Wall-clock seconds between saves outside the tutorial.
+    static constexpr double kAutoSaveSeconds = 60.0;
+    // Set from the command line (--debug): enables the debug reset.
+    static inline bool debugMode = false;
+
+    engine::Event<std::string_view> newPlayerTeachUpdate;
+    engine::Event<BoatController*> FirstBoatAppearEvent;
+    engine::Event<ShopperController*> FirstShopperAppearEvent;
+    engine::Event<> EntryNewPlayerTeachEvent;
+    engine::Event<> ExitNewPlayerTeachEvent;
+    engine::Event<> UpdateCoinEvent;
+    engine::Event<> UpdateDiamondEvent;
+    engine::Event<ShopType> BuildShopEvent;
+    engine::Event<ShopType> ShopUplevelEvent;
+    engine::Event<ShopType> ShopEmployeeEvent;
+    engine::Event<ShopType> ShopAddSalaryEvent;
+    engine::Event<> TaskUpdateEvent;
+    engine::Event<> TaskFinishEvent;
+    engine::Event<> ClickTaskRewardEvent;
+    engine::Event<Dialog, int32_t> OpenDialogEvent;
+    engine::Event<Dialog> CloseDialogEvent;
+    engine::Event<> QuickServiceEvent;
+    engine::Event<> StopQuickServiceEvent;
+    engine::Event<> CloseAllDialogEvent;
+
+    // The game manager's configuration, taken at set-up.
+    const GameConfig* gameConfig = nullptr;
+    // Every shop of the scene, cheapest base_cost first.
+    std::vector<ShopController*> shops;
+    TouristWharfController* touristWharf = nullptr;
+    TakeOutWharf* takeOutWharf = nullptr;
+    TrainController* trainController = nullptr;
+    CameraMove* cameraMove = nullptr;
+    ShopperPool* shopperPool = nullptr;
+    BoatPool* boatPool = nullptr;
+    TaskManager* taskManager = nullptr;
+    RewardEffectController* UIRewardEffect = nullptr;
+    RewardEffectController* worldRewardEffect = nullptr;
+    AudioManage* audioManage = nullptr;
+    // Secondary-button presses counted for the debug reset.
+    int32_t _times = 0;
+    bool isNewPlayerTeaching = false;
+    // The build button of the MiscShop row of the build list, for the tutorial to point at.
+    engine::RectTransform* newBuildBtn = nullptr;
+
+    // Set-up, in this order: the configuration, the tourist wharf from its stored status, the
+    // take-out wharf, the current task, the handlers of the task manager and the camera.
+    void Awake() override;
+    // The debug reset and the periodic save.
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
+
+    // Called by each shop when it starts: it takes its stored status and joins `shops` after
+    // every shop whose base_cost is not above its own.
+    void AddShop(ShopController* shop);
+    // Dropped while the player drags the camera.
+    void OpenDialog(Dialog dialog, int32_t arg1);
+    void CloseDialog(Dialog dialog);
+    void StopGame();
+    void RelifeGame();
+
+    // Coins and diamonds.
+    BigDecimal coin() const;
+    int32_t diamond() const;
+    bool CoinIsEnough(const BigDecimal& num) const;
+    void AddCoin(const BigDecimal& num);
+    // Takes the coins and returns true, or logs "金币不足" and returns false with nothing changed.
+    bool SubtractCoin(const BigDecimal& num);
+    void AddDiamond(int32_t num);
+    void SubtractDiamond(int32_t num, bool& isEnougth);
+
+    // Buildings. Each spend takes `money` first and changes nothing when the coins are short.
+    // Whether the building's requirement is met; `coinEnough` whether its build cost is covered.
+    bool ShopIsCanBuild(const Shop& shopConfig, bool& coinEnough) const;
+    // Refused (nothing happens) unless the scene holds that shop unbuilt and its cost is covered;
+    // the shop pays for itself in its handler.
+    void BuildShop(ShopType shopType);
+    void UpLevelShop(ShopType shopType, const BigDecimal& money);
+    void Employee(ShopType shopType, const BigDecimal& money);
+    void AddSalary(ShopType shopType, const BigDecimal& money);
+    void UpWharfLevel(const BigDecimal& money);
+    void UpWharfAdvertisingLevel(const BigDecimal& money);
+    ShopStatus GetShopStatus(ShopType shopType) const;
+    void SetShopStatus(ShopType shopType, const ShopStatus& status);
+    // Coins per minute of every built shop at normal speed.
+    BigDecimal GetAllShopProfitMinunte() const;
+
+    // Boosts.
+    void QuickService(float continueTime);
+    void StopQuickService();
+    void DoubleOnline(double continueTime);
+    bool isDoubleOnline() const;
+    void MoreShopper(int32_t count);
+
+    // Payouts, effects and sounds.
+    void GetTakeOutBoatMoney(const BigDecimal& coin, int32_t type);
+    // Type 0 is coins, any other value diamonds.
+    void PlayGetRewardEffect(int32_t type, const engine::Vector3& pos, const std::string& count);
+    void PlayUIRewardEffect(int32_t type, const std::string& count);
+    void GetHotVipReward(int32_t type, const std::string& count);
+    void PlayAudio(AudioType audioType);
+    void ClickUI();
+    void CloseUI();
+
+    // World queries.
+    // The first Empty berth of the wharf, or null.
+    BridgeController* GetEmptyBridge(TargetWharf targetWharf) const;
+    // Up to `count` distinct shops taking shoppers now, in the order drawn.
+    std::vector<ShopController*> GetRandomTargetShop(int32_t count) const;
+    void ServeCustomer(ShopType shopType);
+
+    // Tasks.
+    const TaskData& taskdata() const;
+    void InitTaskData();
+    BigDecimal GetTaskProgress(TaskType taskType, std::string_view targetShop) const;
+    void UpdateTask(const TaskData& taskData);
+    void FinishTask(const TaskData& taskData);
+    void OnClickTaskReward();
+    void GetTaskReward(int32_t rewardType, int32_t value);
+
+    // Tutorial.
+    int32_t newPlayerLevel() const;
+    // A routine: marks the tutorial running and takes the camera from the player, then raises
+    // EntryNewPlayerTeachEvent one frame later.
+    engine::Routine EntryNewPlayerTeach();
+    void ExitNewPlayerTeach();
+    void AddNewTeachNextLevel();
+    void ArriveToPoint();
+
+private:
+    void InitListen();
+    void RemoveListen();
+    // True when the coins cover `money`; otherwise logs "金币不足".
+    bool CanPay(const BigDecimal& money) const;
+    ShopController* FindShop(ShopType shopType) const;
+    // Raises the tutorial signal.
+    void Teach(std::string_view signal) { newPlayerTeachUpdate.Invoke(signal); }
+    void SaveOnQuit();
+
+    engine::EventHandle taskUpdateHandle_;
+    engine::EventHandle taskCompleteHandle_;
+    engine::EventHandle arriveHandle_;
+    // Wall-clock time of the last periodic save.
+    double lastAutoSave_ = 0.0;
+};
+
+}  // namespace harbour

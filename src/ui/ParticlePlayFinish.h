@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/Event.h"
+
+namespace harbour {
+
+namespace engine {
+class ParticleSystem;
+}
+
+// A particle burst on the same object that plays once each time the object is shown and
+// reports when it has stopped.
+class ParticlePlayFinish : public engine::Behaviour {
+public:
+    engine::Event<ParticlePlayFinish*> ParticleStopedEvent;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    engine::ParticleSystem* particleSystem_ = nullptr;
+    engine::EventHandle stopped_;
+};
+
+}  // namespace harbour

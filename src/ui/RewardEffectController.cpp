@@ -1,0 +1,74 @@
+#include "ui/RewardEffectController.h"
+
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Text.h"
+#include "engine/Transform.h"
+#include "ui/ParticlePlayFinish.h"
+
+namespace harbour {
+
+namespace {
+
+void Show(engine::Component* component, bool shown) {
+    component->gameObject()->SetActive(shown);
+}
+
+void HideStopped(ParticlePlayFinish* burst) {
+    Show(burst, false);
+}
+
+}  // namespace
+
+void RewardEffectController::Start() {
+    Show(coinEffect, false);
+    Show(diamondEffect, false);
+    if (countText != nullptr) Show(countText, false);
+    if (countmeshText != nullptr) {
+        Show(countmeshText, false);
+        // Turned half round about its up axis, it faces the camera.
+        if (const engine::Camera* camera = engine::Camera::main(scene())) {
+            transform()->SetRotation(camera->transform()->rotation() *
+                                     glm::angleAxis(glm::pi<float>(), engine::Vector3(0.0f, 1.0f, 0.0f)));
+        }
+    }
+    coinStopped_ = coinEffect->ParticleStopedEvent.Add(HideStopped);
+    diamondStopped_ = diamondEffect->ParticleStopedEvent.Add(HideStopped);
+}
+
+void RewardEffectController::OnDestroy() {
+    if (coinEffect != nullptr) coinEffect->ParticleStopedEvent.Remove(coinStopped_);
+    if (diamondEffect != nullptr) diamondEffect->ParticleStopedEvent.Remove(diamondStopped_);
+}
+
+void RewardEffectController::PlayRewardEffct(int type, const engine::Vector3& pos, const std::string& count) {
+    if (countmeshText != nullptr) {
+        Show(countmeshText, true);
+        countmeshText->text = "+" + count;
+    }
+    transform()->SetPosition(pos);
+    Show(coinEffect, false);
+    ShowBurst(type);
+    Invoke("HideMeshText", kTextSeconds, [this] {
+        if (countmeshText != nullptr) Show(countmeshText, false);
+    });
+}
+
+void RewardEffectController::PlayUIRewardEffct(int type, const engine::Vector3& pos,
+                                               const std::string& count) {
+    if (countText != nullptr) {
+        Show(countText, true);
+        countText->text = "+" + count;
+    }
+    transform()->SetLocalPosition(pos);
+    ShowBurst(type);
+    Invoke("HideText", kTextSeconds, [this] {
+        if (countText != nullptr) Show(countText, false);
+    });
+}
+
+void RewardEffectController::ShowBurst(int type) {
+    Show(type == 0 ? coinEffect : diamondEffect, true);
+}
+
+}  // namespace harbour

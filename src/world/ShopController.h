@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "config/Shop.h"
+#include "config/ShopType.h"
+#include "core/BigDecimal.h"
+#include "core/ShopStatus.h"
+#include "engine/Behaviour.h"
+#include "engine/Event.h"
+#include "engine/Math.h"
+
+namespace harbour {
+
+namespace engine {
+class Animator;
+}
+class GameController;
+
+// One building of the town other than the tourist wharf: its level, staff and salary, the model
+// of its level stage and its sell price. The game controller stores every change and raises a
+// building event; the shop of that type applies it to itself.
+class ShopController : public engine::Behaviour {
+public:
+    enum class ShopState : int32_t {
+        Close = 0,   // not built
+        Vacant = 1,  // built and taking shoppers
+        Fill = 2,    // built; a queue is full
+    };
+
+    // Where shoppers walk to.
+    engine::Transform* _enterPoint = nullptr;
+    // One child model per level stage.
+    engine::Transform* levelModel = nullptr;
+    int32_t level = 1;
+    int32_t saleManCount = 0;
+    int32_t salaryLevel = 0;
+    // Coins of one sale at the current level.
+    BigDecimal sellPrice = 2;
+    // Sales per minute of one salesman at the current salary level.
+    float salemanSpeed = 0.0f;
+    ShopType shopType = ShopType::BeautyShop;
+    int32_t maxShopperCapacity = 10;
+    const Shop* shopCionfig = nullptr;
+    ShopState shopState = ShopState::Close;
+    GameController* gameController = nullptr;
+    // Shown while quick service runs.
+    engine::GameObject* speedEffect = nullptr;
+    // Above an unbuilt lot: child 0 when it can be built, child 1 when it cannot.
+    engine::Transform* sign = nullptr;
+    // Plays "Show" when the building is built.
+    engine::Animator* animator = nullptr;
+    // Shoppers go inside while served.
+    bool isEnter = false;
+
+    bool isBuilded() const { return shopState != ShopState::Close; }
+    bool canShop() const { return shopState == ShopState::Vacant; }
+    // The requirement is met and the coins cover the build cost.
+    bool CanBuild() const;
+    engine::Vector3 shopPosition() const;
+
+    // Takes the stored status; an unbuilt shop whose record says so opens at its initial values.
+    void InitData(const ShopStatus& status);
+    // Settles one sale (doubled while double income runs) and gives its amount as shown.
+    void SettleAccounts(std::string& moneyCount);
+
+    // Building event handlers; each acts only for this shop's type.
+    void Build(ShopType type);
+    void UpLevelShop(ShopType type);
+    void Employee(ShopType type);
+    void AddSalary(ShopType type);
+    // Redraws the sign of an unbuilt lot; once built, stops listening to coin changes.
+    void CheckCanBuild();
+
+    void Start() override;
+    void OnDestroy() override;
+    void OnPointerClick() override;
+
+private:
+    // Opens the shop with these values and stores its status.
+    void InitShop(int32_t initLevel, int32_t initSalaryLevel, int32_t salemanCount);
+    // Shows the model of the level's stage and sets the sell price and speed.
+    void UpdateShopData();
+    void SetLevelModel();
+
+    engine::EventHandle build_;
+    engine::EventHandle upLevel_;
+    engine::EventHandle employee_;
+    engine::EventHandle addSalary_;
+    engine::EventHandle coinChanged_;
+};
+
+}  // namespace harbour

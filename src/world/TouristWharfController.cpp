@@ -1,0 +1,81 @@
+#include "world/TouristWharfController.h"
+
+#include <cstddef>
+
+#include "controller/GameController.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "world/BoatSpawner.h"
+#include "world/BridgeController.h"
+
+namespace harbour {
+
+void TouristWharfController::InitData(const ShopStatus& status) {
+    shopCionfig = gameController->gameConfig->GetShopConfig(ShopType::TouristWharf);
+    if (status.isOpen) {
+        level = status.saleManCount;
+    } else {
+        gameController->SetShopStatus(shopType, ShopStatus{status.level, true, shopCionfig->initLevel(),
+                                                           shopCionfig->initSalaryLevel()});
+        level = shopCionfig->initLevel();
+    }
+    advertisingLevel = status.level;
+    SetShipStreamSpeed();
+    SetBerthCount();
+    for (size_t i = 0; i < berths.size(); ++i) {
+        const bool open = static_cast<int32_t>(i) < berthCount;
+        if (open) {
+            berths[i]->Empty();
+        } else {
+            berths[i]->Close();
+        }
+        berths[i]->gameObject()->SetActive(open);
+    }
+    for (BoatSpawner* spawner : boatSpawners) {
+        spawner->gameController = gameController;
+        spawner->gameObject()->SetActive(true);
+    }
+}
+
+void TouristWharfController::UpdateLevel() {
+    ++level;
+    SetBerthCount();
+    if (berthCount > 0) {
+        BridgeController* berth = berths[static_cast<size_t>(berthCount - 1)];
+        berth->gameObject()->SetActive(true);
+        berth->Empty();
+    }
+}
+
+void TouristWharfController::UpadvertisingLevel() {
+    ++advertisingLevel;
+    SetShipStreamSpeed();
+}
+
+int32_t TouristWharfController::GetOccupyBridgeCount() const {
+    int32_t occupied = 0;
+    for (int32_t i = 0; i < berthCount; ++i) {
+        if (!berths[static_cast<size_t>(i)]->canPark()) ++occupied;
+    }
+    return occupied;
+}
+
+void TouristWharfController::OnPointerClick() {
+    gameController->OpenDialog(Dialog::ParkingInfoDialog, 0);
+}
+
+void TouristWharfController::SetShipStreamSpeed() {
+    shipStreamSpeed = shopCionfig->WharfGetShipStreamSpeed(advertisingLevel);
+    const auto spawnerCount = static_cast<float>(boatSpawners.size());
+    for (BoatSpawner* spawner : boatSpawners) spawner->SetSpeed(shipStreamSpeed / spawnerCount);
+}
+
+void TouristWharfController::SetBerthCount() {
+    berthCount = shopCionfig->WharfGetBerthCount(level);
+    if (berthCount > static_cast<int32_t>(berths.size())) {
+        engine::Log::Info("最大停泊数量");
+        berthCount = static_cast<int32_t>(berths.size());
+    }
+}
+
+}  // namespace harbour
