@@ -12,9 +12,7 @@ struct Rect {
     float height = 0.0f;
 
     Vector2 min() const { return {x, y}; }
-    Vector2 max() const { return {x + width, y + height}; }
     Vector2 size() const { return {width, height}; }
-    Vector2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
     // Edges included.
     bool Contains(Vector2 point) const {
         return point.x >= x && point.x <= x + width && point.y >= y && point.y <= y + height;

@@ -16,6 +16,10 @@ class Camera;
 // (as a fraction of its size) that sits at its local position. anchoredPosition is the pivot's
 // offset from the anchor reference point (the anchors blended by the pivot). The root of a
 // screen-space Canvas covers the screen, so world positions under it are screen pixels.
+//
+// The local position is the one truth (tweens move it); anchoredPosition is read from it. When
+// the screen changes, the canvas moves every element to keep its anchored position; changing
+// an element's own size or anchors moves nothing below it.
 class RectTransform : public Transform {
 public:
     Vector2 anchorMin{0.5f, 0.5f};
