@@ -2,9 +2,9 @@
 
 #include <span>
 #include <string>
-#include <vector>
 
 #include "engine/Component.h"
+#include "engine/FrameList.h"
 
 namespace harbour::engine {
 
@@ -32,16 +32,13 @@ public:
 
     // The clips started in the current frame (Time::frameCount), in the order they started; the
     // list empties by itself when the next frame begins. An empty clip name starts nothing.
-    std::span<const Start> startedThisFrame() const;
+    std::span<const Start> startedThisFrame() const { return started_.current(); }
 
 private:
     void Record(const std::string& name, float startVolume, bool oneShot);
 
     bool playing_ = false;
-    int frame_ = -1;
-    // The first count_ entries are this frame's; the rest keep their storage for reuse.
-    std::size_t count_ = 0;
-    std::vector<Start> started_;
+    FrameList<Start> started_;
 };
 
 }  // namespace harbour::engine

@@ -5,6 +5,7 @@
 
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
+#include "engine/Gui.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -106,6 +107,21 @@ TEST_F(PlaybackTest, AudioStartsAreListedForTheirFrameOnly) {
     EXPECT_EQ(audio->startedThisFrame()[0].clip, "gold");
     audio->Stop();
     EXPECT_FALSE(audio->isPlaying());
+}
+
+TEST_F(PlaybackTest, LabelsLastTheFrameTheyWereMadeIn) {
+    Gui::Reset();
+    scene.Step(0.1f);
+    Gui::Label({0, 50, 200, 200}, "FPS:15.00");
+    Gui::Label({0, 80, 200, 200}, "second");
+    ASSERT_EQ(Gui::labels().size(), 2u);
+    EXPECT_EQ(Gui::labels()[0].text, "FPS:15.00");
+    EXPECT_EQ(Gui::labels()[0].area, (Rect{0, 50, 200, 200}));
+    scene.Step(0.1f);
+    EXPECT_TRUE(Gui::labels().empty());
+    Gui::Label({0, 50, 200, 200}, "FPS:60.00");
+    ASSERT_EQ(Gui::labels().size(), 1u);
+    EXPECT_EQ(Gui::labels()[0].text, "FPS:60.00");
 }
 
 TEST_F(PlaybackTest, AnimatorKeepsBoolsAndTheStatePlayed) {
