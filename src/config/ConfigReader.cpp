@@ -25,6 +25,8 @@ std::string SyntaxMessage(const json::parse_error& error) {
     return "invalid JSON " + (at == std::string::npos ? what : what.substr(at));
 }
 
+// A float key is parsed as a double and narrowed, which rounds the same as reading it straight
+// to single precision for numbers of up to nine significant digits.
 template <class Record, size_t N>
 void ReadFields(const json& object, Record& record, const std::array<ConfigField<Record>, N>& fields) {
     for (const ConfigField<Record>& field : fields) {

@@ -1,6 +1,7 @@
 #include "config/ConfigValidator.h"
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <limits>

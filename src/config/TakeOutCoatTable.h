@@ -8,7 +8,8 @@
 
 namespace harbour {
 
-// The take-out boats' record and the balloon's records by VIP level.
+// The take-out boats' record and the balloon's records by VIP level. Only VANS and VIP_1 must be
+// in the file; a record left out reads as empty (every draw type 0, payouts and waits 0).
 struct TakeOutCoatTable {
     TakeOutCoatConfig VANS;
     TakeOutCoatConfig VIP_1;
