@@ -141,7 +141,7 @@ void PointerDispatcher::Release(Scene& scene) {
     Selectable* control = std::exchange(pressedControl_, nullptr);
     BoxCollider* collider = std::exchange(pressedCollider_, nullptr);
 
-    if (control != nullptr && control->isActiveAndEnabled()) {
+    if (control != nullptr) {
         const bool overSame = hit != nullptr && ControlOf(*hit) == control;
         Scene::Guarded(*control, "OnPointerUp", [control] { control->OnPointerUp(); });
         if (overSame && control->isActiveAndEnabled() && control->interactable)

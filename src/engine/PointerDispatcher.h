@@ -18,12 +18,12 @@ class Selectable;
 // 3. then the world: a press and a release that both hit the same BoxCollider first along the
 //    main camera's ray (Camera::main) make a tap, and every active behaviour of that collider's
 //    object gets OnPointerClick. A press or release over the interface drops the tap.
-// The pointer state is process-wide like Input; a control or collider destroyed while pressed
-// is forgotten.
+// The pointer state is process-wide like Input; a control hidden or destroyed while pressed,
+// or a collider destroyed, is forgotten.
 class PointerDispatcher {
 public:
     static void Dispatch(Scene& scene);
-    // Forgets a press in progress (tests, scene changes).
+    // Forgets a press in progress (tests).
     static void Reset();
 
     // Whether the primary pointer, or the touch with this finger id, is over a graphic that

@@ -8,4 +8,9 @@ Selectable::~Selectable() {
     PointerDispatcher::Forget(this);
 }
 
+void Selectable::OnDisable() {
+    pressed_ = false;
+    PointerDispatcher::Forget(this);
+}
+
 }  // namespace harbour::engine

@@ -20,6 +20,8 @@ public:
 
     virtual void OnPointerDown() { pressed_ = true; }
     virtual void OnPointerUp() { pressed_ = false; }
+    // Hidden or disabled, it loses a press in progress (and gets no OnPointerUp for it).
+    void OnDisable() override;
 
 private:
     bool pressed_ = false;

@@ -111,8 +111,16 @@ TEST_F(PickingTest, ControlThatBecomesUnusableWhilePressedGetsNoClick) {
     Release({400, 300});
     EXPECT_EQ(Take(), (Calls{"button.press", "button.release"}));
 
-    // Destroyed while held: the release finds nothing to deliver to.
+    // Hidden while held, it loses the press; shown again, it is not stuck pressed.
     button->interactable = true;
+    Press({400, 300});
+    button->gameObject()->SetActive(false);
+    EXPECT_FALSE(button->isPressed());
+    button->gameObject()->SetActive(true);
+    Release({400, 300});
+    EXPECT_EQ(Take(), (Calls{"button.press"}));
+
+    // Destroyed while held: the release finds nothing to deliver to.
     Press({400, 300});
     scene.Destroy(button->gameObject());
     Frame();
