@@ -1,6 +1,7 @@
 #include "ui/CameraMove.h"
 
 #include "engine/CameraRig.h"
+#include "engine/GameObject.h"
 #include "engine/Transform.h"
 
 namespace harbour {

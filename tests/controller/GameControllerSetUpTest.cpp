@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "controller/GameController.h"
+#include "controller/TownFixture.h"
+#include "core/ArchiveMgr.h"
+#include "core/GameMgr.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Time.h"
+#include "tasks/TaskManager.h"
+#include "ui/CameraMove.h"
+#include "world/BoatSpawner.h"
+#include "world/BridgeController.h"
+#include "world/ShopController.h"
+#include "world/TouristWharfController.h"
+
+namespace harbour {
+namespace {
+
+using Bridge = BridgeController::BridgeState;
+
+class GameControllerSetUpTest : public test::TownFixture {};
+
+TEST_F(GameControllerSetUpTest, SetsTheWharfAndTaskUpAndSortsShopsByBaseCostInArrivalOrder) {
+    status.TouristWharf = ShopStatus{2, true, 2, 1};  // advertising level 2, wharf level 2
+    status.RestaurantShop = ShopStatus{3, true, 1, 1};
+    StartTown();
+
+    // Added as MiscShop (50), RestaurantShop (10), BakeryShop (50).
+    ASSERT_EQ(controller->shops.size(), 3u);
+    EXPECT_EQ(controller->shops[0]->shopType, ShopType::RestaurantShop);
+    EXPECT_EQ(controller->shops[1]->shopType, ShopType::MiscShop);
+    EXPECT_EQ(controller->shops[2]->shopType, ShopType::BakeryShop);
+
+    EXPECT_EQ(wharf->level, 2);
+    EXPECT_EQ(wharf->advertisingLevel, 2);
+    EXPECT_EQ(berths[0]->_state, Bridge::Empty);
+    EXPECT_EQ(berths[1]->_state, Bridge::Empty);
+    EXPECT_EQ(berths[2]->_state, Bridge::Close);
+    EXPECT_FALSE(berths[2]->gameObject()->activeSelf());
+    EXPECT_TRUE(touristSpawner->gameObject()->activeSelf());
+    EXPECT_EQ(touristSpawner->gameController, controller);
+    EXPECT_TRUE(takeOutSpawner->gameObject()->activeSelf());
+    EXPECT_EQ(takeOutSpawner->gameController, controller);
+
+    // The first task starts from the stored level of its shop.
+    EXPECT_EQ(controller->taskdata().type(), TaskType::UplevelShopToLevel);
+    EXPECT_EQ(controller->taskdata().currentValue(), BigDecimal(3));
+}
+
+TEST_F(GameControllerSetUpTest, AWharfNeverSetUpStoresItsFirstStatus) {
+    StartTown();
+    EXPECT_EQ(Stored(ShopType::TouristWharf), (ShopStatus{0, true, 1, 1}));
+    EXPECT_EQ(wharf->berthCount, 1);
+}
+
+TEST_F(GameControllerSetUpTest, OpenDialogIsDroppedWhileTheCameraMovesButCloseDialogIsNot) {
+    StartTown();
+    camera->_isMovingCamera = true;
+    controller->OpenDialog(Dialog::ShopInfoDialog, 5);
+    controller->CloseDialog(Dialog::TaskDialog);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(closed, std::vector<Dialog>{Dialog::TaskDialog});
+
+    camera->_isMovingCamera = false;
+    controller->OpenDialog(Dialog::ShopInfoDialog, 5);
+    EXPECT_EQ(opened, (std::vector<std::pair<Dialog, int>>{{Dialog::ShopInfoDialog, 5}}));
+}
+
+TEST_F(GameControllerSetUpTest, StopGameAndRelifeGameSetTheTimeScale) {
+    StartTown();
+    controller->StopGame();
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    controller->RelifeGame();
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+class DebugResetTest : public test::TownFixture {
+protected:
+    void PressSecondary(int times) {
+        for (int i = 0; i < times; ++i) {
+            engine::Input::BeginFrame();
+            engine::Input::PressSecondaryPointer();
+            runner->Step();
+        }
+    }
+};
+
+TEST_F(DebugResetTest, EverySeventhSecondaryPressResetsTheStateInDebugMode) {
+    GameController::debugMode = true;
+    status.Coin = 5;
+    StartTown();
+
+    PressSecondary(6);
+    EXPECT_EQ(state().Coin, BigDecimal(5));
+    EXPECT_FALSE(Saved());
+    PressSecondary(1);
+    EXPECT_EQ(state().Coin, BigDecimal(1000));
+    EXPECT_EQ(controller->_times, 0);
+    EXPECT_TRUE(Saved());
+
+    state().Coin = 5;
+    PressSecondary(6);
+    EXPECT_EQ(state().Coin, BigDecimal(5));
+    PressSecondary(1);
+    EXPECT_EQ(state().Coin, BigDecimal(1000));
+}
+
+TEST_F(DebugResetTest, SecondaryPressesDoNothingOutsideDebugMode) {
+    status.Coin = 5;
+    StartTown();
+    PressSecondary(14);
+    EXPECT_EQ(state().Coin, BigDecimal(5));
+    EXPECT_EQ(controller->_times, 0);
+    EXPECT_FALSE(Saved());
+}
+
+class SavingTest : public test::TownFixture {};
+
+TEST_F(SavingTest, PauseStampsTheQuitTimeAndSavesExceptDuringTheTutorial) {
+    StartTown();
+    controller->isNewPlayerTeaching = true;
+    now += 10;
+    runner->Pause(true);
+    EXPECT_EQ(state().quitAppTime, now);
+    EXPECT_FALSE(Saved());
+
+    controller->isNewPlayerTeaching = false;
+    now += 10;
+    runner->Pause(false);
+    ASSERT_TRUE(Saved());
+    EXPECT_EQ(ArchiveMgr::ReadFile(savePath()).quitAppTime, now);
+}
+
+TEST_F(SavingTest, ClosingTheTownSavesExceptDuringTheTutorial) {
+    StartTown();
+    now += 30;
+    runner.reset();
+    ASSERT_TRUE(Saved());
+    EXPECT_EQ(ArchiveMgr::ReadFile(savePath()).quitAppTime, now);
+
+    std::filesystem::remove(savePath());
+    StartTown();
+    controller->isNewPlayerTeaching = true;
+    runner.reset();
+    EXPECT_FALSE(Saved());
+}
+
+TEST_F(SavingTest, SavesEveryMinuteOfWallTimeOutsideTheTutorial) {
+    StartTown();
+    now += 59;
+    Step();
+    EXPECT_FALSE(Saved());
+    now += 1;
+    Step();
+    ASSERT_TRUE(Saved());
+    EXPECT_EQ(ArchiveMgr::ReadFile(savePath()).quitAppTime, now);
+
+    std::filesystem::remove(savePath());
+    controller->isNewPlayerTeaching = true;
+    now += 120;
+    Step();
+    EXPECT_FALSE(Saved());
+
+    // A clock set back does not hold the saves off until it catches up.
+    controller->isNewPlayerTeaching = false;
+    now -= 3600;
+    Step();
+    now += 60;
+    Step();
+    EXPECT_TRUE(Saved());
+}
+
+}  // namespace
+}  // namespace harbour
