@@ -79,6 +79,22 @@ TEST(ShopTest, UpgradeCostIsExactCompoundGrowth) {
     EXPECT_EQ(Text(shop.GetNextUpLevelShopCost(2)), "114.49000006377696908888178396591684");
 }
 
+TEST(ShopTest, UpgradeCostKeepsThePairOfRepeatedAddition) {
+    // The pair (not only the value) of cost + g * cost, since amounts are stored as pairs.
+    for (const float grow : {0.07f, 0.5f, 2.0f, 0.0f}) {
+        Shop shop;
+        shop.base_cost = 12.5;
+        shop.grow_cost = grow;
+        BigDecimal cost(shop.base_cost);
+        for (int level = 0; level <= 30; ++level) {
+            const BigDecimal formula = shop.GetNextUpLevelShopCost(level);
+            ASSERT_EQ(formula.Mantissa, cost.Mantissa) << grow << " at " << level;
+            ASSERT_EQ(formula.Exponent, cost.Exponent) << grow << " at " << level;
+            cost = cost + BigDecimal(grow) * cost;
+        }
+    }
+}
+
 TEST(ShopTest, SalesmanSpeedAndSalaryBonus) {
     Shop shop;
     shop.start_speed = 6;
