@@ -74,12 +74,12 @@ void CompareRaw(benchmark::State& state) {
 // Close magnitudes under different exponents: the larger-exponent mantissa must be scaled.
 void CompareAligning(benchmark::State& state) {
     const Operands in(state, kGap);
-    const BigDecimal b(in.b.Mantissa / in.scale, kGap);
+    const BigDecimal b(in.a.Mantissa / in.scale, 0);
     for (auto _ : state) benchmark::DoNotOptimize(in.a < b);
 }
 void CompareAligningRaw(benchmark::State& state) {
     const Operands in(state, kGap);
-    const mpz_class b = in.b.Mantissa / in.scale;
+    const mpz_class b = in.a.Mantissa / in.scale;
     for (auto _ : state) benchmark::DoNotOptimize(cmp(in.a.Mantissa, mpz_class(b * in.scale)) < 0);
 }
 void ToString(benchmark::State& state) {
@@ -90,16 +90,25 @@ void ToStringRaw(benchmark::State& state) {
     const Operands in(state);
     for (auto _ : state) benchmark::DoNotOptimize(in.a.Mantissa.get_str());
 }
+// A long mantissa whose value has a ten-digit integer part, as a long game's coin amounts
+// have: the display needs the digit count and a few leading digits only.
 void NumUnitString(benchmark::State& state) {
+    const BigDecimal value(RandomDigits(state.range(0), 1), static_cast<int32_t>(10 - state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(NumberUnit::NumUnitString(value, 2));
+}
+// Every digit in the integer part: past the unit table the leading group shows them all.
+void NumUnitStringWide(benchmark::State& state) {
     const Operands in(state);
     for (auto _ : state) benchmark::DoNotOptimize(NumberUnit::NumUnitString(in.a, 2));
 }
+// Floor of any display built on the full text.
 void NumUnitStringRaw(benchmark::State& state) {
     const Operands in(state);
     for (auto _ : state) benchmark::DoNotOptimize(in.a.Mantissa.get_str());
 }
 
-// The upgrade-cost recurrence: 1,000 multiplications by the decimal of 1 + 0.07f.
+// 1,000 multiplications by the decimal of 1 + 0.07f, and the upgrade-cost recurrence
+// cost = cost + g x cost with g the decimal of 0.07f, level by level.
 constexpr int kLevels = 1000;
 
 void GrowthLoop(benchmark::State& state) {
@@ -118,6 +127,23 @@ void GrowthLoopRaw(benchmark::State& state) {
         benchmark::DoNotOptimize(cost);
     }
 }
+void UpgradeCost(benchmark::State& state) {
+    const BigDecimal growth(0.07f);
+    for (auto _ : state) {
+        BigDecimal cost = 100;
+        for (int level = 0; level < kLevels; ++level) cost = cost + growth * cost;
+        benchmark::DoNotOptimize(cost);
+    }
+}
+void UpgradeCostRaw(benchmark::State& state) {
+    const BigDecimal growth(0.07f);
+    const mpz_class scale = PowerOfTen(static_cast<unsigned long>(-growth.Exponent));
+    for (auto _ : state) {
+        mpz_class cost = 100;
+        for (int level = 0; level < kLevels; ++level) cost = cost * scale + growth.Mantissa * cost;
+        benchmark::DoNotOptimize(cost);
+    }
+}
 
 #define HARBOUR_PAIR(name)                                              \
     BENCHMARK(name)->Arg(20)->Arg(20000)->Unit(benchmark::kNanosecond); \
@@ -130,9 +156,12 @@ HARBOUR_PAIR(Compare);
 HARBOUR_PAIR(CompareAligning);
 HARBOUR_PAIR(ToString);
 BENCHMARK(NumUnitString)->Arg(20)->Arg(10000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(NumUnitStringWide)->Arg(20)->Arg(10000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(NumUnitStringRaw)->Arg(20)->Arg(10000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GrowthLoop)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GrowthLoopRaw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(UpgradeCost)->Unit(benchmark::kMicrosecond);
+BENCHMARK(UpgradeCostRaw)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace harbour

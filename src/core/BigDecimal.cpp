@@ -35,12 +35,21 @@ void SetPowerOfTen(mpz_class& result, uint64_t k) {
     }
 }
 
+void CheckDigits(int64_t digits, const char* what) {
+    if (digits > BigDecimal::MaxDigits) {
+        throw BigDecimalOverflowError(std::string(what) + " would need " + std::to_string(digits) +
+                                      " digits, more than the limit of " +
+                                      std::to_string(BigDecimal::MaxDigits));
+    }
+}
+
 // result = value x 10^k; result may be value itself.
 void MultiplyByPowerOfTen(mpz_class& result, const mpz_class& value, uint64_t k) {
     if (k < kCachedPowers) {
         mpz_mul(result.get_mpz_t(), value.get_mpz_t(), PowersOfTen()[k].get_mpz_t());
         return;
     }
+    CheckDigits(static_cast<int64_t>(mpz_sizeinbase(value.get_mpz_t(), 10) + k), "scaling by a power of ten");
     // 10^k = 5^k x 2^k: the smaller power and a shift.
     mpz_class five;
     mpz_ui_pow_ui(five.get_mpz_t(), 5, k);
@@ -74,14 +83,6 @@ int32_t CheckedExponent(int64_t exponent) {
                                       " is outside the 32-bit range");
     }
     return static_cast<int32_t>(exponent);
-}
-
-void CheckDigits(int64_t digits, const char* what) {
-    if (digits > BigDecimal::MaxDigits) {
-        throw BigDecimalOverflowError(std::string(what) + " would need " + std::to_string(digits) +
-                                      " digits, more than the limit of " +
-                                      std::to_string(BigDecimal::MaxDigits));
-    }
 }
 
 // The nearest binary floating-point value of |mantissa| x 10^exponent with `bits` significant
@@ -369,10 +370,8 @@ BigDecimal BigDecimal::Aligned(const BigDecimal& a, const BigDecimal& b, bool su
         result.Mantissa = low.Mantissa;
         if (subtract && aHigher) result.Mantissa = -result.Mantissa;
     } else {
-        const auto gap = static_cast<uint64_t>(int64_t{high.Exponent} - low.Exponent);
-        CheckDigits(static_cast<int64_t>(mpz_sizeinbase(high.Mantissa.get_mpz_t(), 10) + gap),
-                    "aligning the exponents");
-        MultiplyByPowerOfTen(result.Mantissa, high.Mantissa, gap);
+        MultiplyByPowerOfTen(result.Mantissa, high.Mantissa,
+                             static_cast<uint64_t>(int64_t{high.Exponent} - low.Exponent));
         const auto combine = subtract ? mpz_sub : mpz_add;
         if (aHigher) {
             combine(result.Mantissa.get_mpz_t(), result.Mantissa.get_mpz_t(), b.Mantissa.get_mpz_t());
@@ -404,16 +403,19 @@ int BigDecimal::CompareAligned(const BigDecimal& a, const BigDecimal& b) {
     const int signB = sgn(b.Mantissa);
     if (signA != signB) return signA < signB ? -1 : 1;
     if (signA == 0) return 0;
-    // |x| lies in [10^(e + s - 2), 10^(e + s)) for s = mpz_sizeinbase: magnitudes two or more
-    // decades apart are ordered without aligning the exponents.
-    const int64_t decadeA = a.Exponent + static_cast<int64_t>(mpz_sizeinbase(a.Mantissa.get_mpz_t(), 10));
-    const int64_t decadeB = b.Exponent + static_cast<int64_t>(mpz_sizeinbase(b.Mantissa.get_mpz_t(), 10));
-    if (decadeA - decadeB >= 2) return signA;
-    if (decadeB - decadeA >= 2) return -signA;
+    // With k bits, |m| lies in [2^(k-1), 2^k): magnitudes clearly apart are ordered from the
+    // bit counts alone (the half-decade margin absorbs rounding in the estimate).
+    constexpr double kLog10Of2 = 0.30102999566398120;
+    const auto bitsA = static_cast<double>(mpz_sizeinbase(a.Mantissa.get_mpz_t(), 2));
+    const auto bitsB = static_cast<double>(mpz_sizeinbase(b.Mantissa.get_mpz_t(), 2));
+    const double exponentGap = static_cast<double>(int64_t{a.Exponent} - b.Exponent);
+    if (exponentGap + (bitsA - 1 - bitsB) * kLog10Of2 >= 0.5) return signA;
+    if (-exponentGap + (bitsB - 1 - bitsA) * kLog10Of2 >= 0.5) return -signA;
     const bool aHigher = a.Exponent > b.Exponent;
     const BigDecimal& high = aHigher ? a : b;
     const BigDecimal& low = aHigher ? b : a;
-    mpz_class scaled;
+    // Reused between calls: comparisons allocate nothing once it has grown.
+    thread_local mpz_class scaled;
     MultiplyByPowerOfTen(scaled, high.Mantissa, static_cast<uint64_t>(int64_t{high.Exponent} - low.Exponent));
     const int order = mpz_cmp(scaled.get_mpz_t(), low.Mantissa.get_mpz_t());
     const int sign = (order > 0) - (order < 0);
