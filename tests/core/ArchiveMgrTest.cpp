@@ -185,7 +185,9 @@ TEST_F(ArchiveMgrTest, StartsANewGameWhenNeitherSaveNorBackupCanBeRead) {
         EXPECT_EQ(failures, 1) << layout.name;
         EXPECT_FALSE(loaded) << layout.name;
         EXPECT_EQ(Names(folder.path()), layout.kept) << layout.name;
-        if (layout.save) EXPECT_EQ(Slurp(File(layout.kept.back())), *layout.save) << layout.name;
+        if (layout.save) {
+            EXPECT_EQ(Slurp(File(layout.kept.back())), *layout.save) << layout.name;
+        }
     }
 }
 

@@ -55,7 +55,9 @@ TEST(GameStatusJson, WritesTheCoinWithTheScaleOfItsPair) {
         EXPECT_EQ(json["Coin"], text);
         const GameStatus read = GameStatusJson::FromJson(json);
         EXPECT_EQ(read.Coin.ToString(), coin.ToString()) << text;
-        if (coin.Exponent <= 0) EXPECT_EQ(read.Coin.Exponent, coin.Exponent) << text;
+        if (coin.Exponent <= 0) {
+            EXPECT_EQ(read.Coin.Exponent, coin.Exponent) << text;
+        }
     }
     GameStatus huge;
     huge.Coin = BigDecimal(mpz_class(1), -2147483647 - 1);
