@@ -26,7 +26,7 @@ void TrainController::GoToLand(int32_t count) {
 }
 
 void TrainController::ArriveCreat(int32_t count) {
-    (void)count;  // the shoppers of the call land with the shopper pool
+    (void)count;  // landing the call's shoppers needs the shopper pool, which the town lacks so far
     _boatState = BoatState::Parking;
     Invoke("Leave", stayTime, [this] { Leave(); });
 }
