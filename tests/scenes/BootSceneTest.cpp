@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/ArchiveMgr.h"
+#include "core/GameMgr.h"
+#include "core/LoadGameData.h"
+#include "core/TestSupport.h"
+#include "engine/DataFolder.h"
+#include "engine/Runner.h"
+#include "engine/Slider.h"
+#include "engine/Text.h"
+#include "scenes/BootScene.h"
+#include "scenes/GameScenes.h"
+
+namespace harbour {
+namespace {
+
+class BootSceneTest : public ::testing::Test {
+protected:
+    BootSceneTest() {
+        engine::DataFolder::SetOverride(folder.path());
+        GameMgr::ResetForTests();
+    }
+    ~BootSceneTest() override {
+        engine::DataFolder::ClearOverride();
+        GameMgr::ResetForTests();
+    }
+
+    test::TempFolder folder;
+};
+
+TEST_F(BootSceneTest, AHeadlessRunnerStartsInTheBootSceneAndReachesTheTownWithTheShippedData) {
+    {
+        engine::Runner runner;
+        RegisterGameScenes(runner);
+        runner.LoadScene(BootScene::kName);
+        runner.Step();
+
+        const auto* loader = runner.scene()->FindObjectOfType<LoadGameData>();
+        ASSERT_NE(loader, nullptr);
+        ASSERT_NE(loader->pregress, nullptr);
+        ASSERT_NE(loader->bug, nullptr);
+        ASSERT_NE(loader->progressSlide, nullptr);
+        EXPECT_EQ(loader->bug->text, "加载游戏成功");
+        EXPECT_EQ(loader->pregress->text, "2");
+
+        runner.RunFor(1.0f);
+        EXPECT_EQ(runner.scene()->name(), GameMgr::kTownScene);
+    }
+    const GameMgr& mgr = GameMgr::Instance();
+    EXPECT_EQ(mgr.coin(), BigDecimal::Parse(mgr.gameConfig().initCoin()));
+    EXPECT_EQ(ArchiveMgr::ReadFile(folder.path().string() + ArchiveMgr::kSaveFile).gameTimes, 0);
+}
+
+}  // namespace
+}  // namespace harbour
