@@ -65,10 +65,10 @@ TEST(BigDecimalTest, FromTinyDoubleIsItsExactDecimal) {
 }
 
 TEST(BigDecimalTest, NonFiniteDoublesAreRefused) {
-    EXPECT_THROW(BigDecimal(std::numeric_limits<double>::infinity()), BigDecimalOverflowError);
-    EXPECT_THROW(BigDecimal(-std::numeric_limits<double>::infinity()), BigDecimalOverflowError);
-    EXPECT_THROW(BigDecimal(std::numeric_limits<double>::quiet_NaN()), BigDecimalNotANumberError);
-    EXPECT_THROW(BigDecimal(std::numeric_limits<float>::infinity()), BigDecimalOverflowError);
+    EXPECT_THROW(BigDecimal{std::numeric_limits<double>::infinity()}, BigDecimalOverflowError);
+    EXPECT_THROW(BigDecimal{-std::numeric_limits<double>::infinity()}, BigDecimalOverflowError);
+    EXPECT_THROW(BigDecimal{std::numeric_limits<double>::quiet_NaN()}, BigDecimalNotANumberError);
+    EXPECT_THROW(BigDecimal{std::numeric_limits<float>::infinity()}, BigDecimalOverflowError);
 }
 
 TEST(BigDecimalTest, ParseReadsPlainDecimalText) {
