@@ -339,9 +339,8 @@ void GameController::CloseUI() {
 BridgeController* GameController::GetEmptyBridge(TargetWharf targetWharf) const {
     const std::vector<BridgeController*>& berths =
         targetWharf == TargetWharf::TouristWharf ? touristWharf->berths : takeOutWharf->bridges;
-    const auto found = std::find_if(berths.begin(), berths.end(), [](const BridgeController* berth) {
-        return berth->_state == BridgeController::BridgeState::Empty;
-    });
+    const auto found = std::find_if(berths.begin(), berths.end(),
+                                    [](const BridgeController* berth) { return berth->canPark(); });
     return found != berths.end() ? *found : nullptr;
 }
 

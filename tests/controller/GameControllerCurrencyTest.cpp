@@ -219,26 +219,32 @@ TEST_F(BuildingTest, UpLevelShopIsRefusedWhenShortAndCapsTheTutorialAtLevelTen) 
 }
 
 TEST_F(BuildingTest, EmployeeAndAddSalaryPayStoreAndRaiseOrChangeNothing) {
+    using Spend = void (*)(GameController&, const BigDecimal&);
     struct Case {
         const char* name;
-        void (GameController::*operation)(ShopType, const BigDecimal&);
+        Spend operation;
         ShopStatus after;
         const char* event;
     };
-    for (const Case& c :
-         {Case{"employee", &GameController::Employee, {1, true, 2, 1}, "employee RestaurantShop"},
-          Case{"salary", &GameController::AddSalary, {1, true, 1, 2}, "salary RestaurantShop"}}) {
+    const Spend employee = [](GameController& gc, const BigDecimal& money) {
+        gc.Employee(ShopType::RestaurantShop, money);
+    };
+    const Spend salary = [](GameController& gc, const BigDecimal& money) {
+        gc.AddSalary(ShopType::RestaurantShop, money);
+    };
+    for (const Case& c : {Case{"employee", employee, {1, true, 2, 1}, "employee RestaurantShop"},
+                          Case{"salary", salary, {1, true, 1, 2}, "salary RestaurantShop"}}) {
         SCOPED_TRACE(c.name);
         status.Coin = 150;
         StartTown();
         Trace();
 
-        (controller->*c.operation)(ShopType::RestaurantShop, 151);
+        c.operation(*controller, 151);
         EXPECT_TRUE(trace.empty());
         EXPECT_TRUE(OneShots().empty());
         EXPECT_EQ(Stored(ShopType::RestaurantShop), (ShopStatus{1, true, 1, 1}));
 
-        (controller->*c.operation)(ShopType::RestaurantShop, 150);
+        c.operation(*controller, 150);
         EXPECT_EQ(trace, (Strings{"coin", c.event}));
         EXPECT_EQ(OneShots(), Strings{"upgrade"});
         EXPECT_EQ(Stored(ShopType::RestaurantShop), c.after);
