@@ -122,12 +122,14 @@ public:
     void AddDiamond(int32_t num);
     void SubtractDiamond(int32_t num, bool& isEnougth);
 
-    // Buildings. Each spend takes `money` first and changes nothing when the coins are short.
+    // Buildings.
     // Whether the building's requirement is met; `coinEnough` whether its build cost is covered.
     bool ShopIsCanBuild(const Shop& shopConfig, bool& coinEnough) const;
     // Refused (nothing happens) unless the scene holds that shop unbuilt and its cost is covered;
     // the shop pays for itself in its handler.
     void BuildShop(ShopType shopType);
+    // The spends: each does nothing at all when the coins do not cover `money`. During the
+    // tutorial a shop is not raised past level 10.
     void UpLevelShop(ShopType shopType, const BigDecimal& money);
     void Employee(ShopType shopType, const BigDecimal& money);
     void AddSalary(ShopType shopType, const BigDecimal& money);
