@@ -184,7 +184,7 @@ TEST(GameStatusFormat, RejectsStreamsThatHoldNoGameStatusOfThisLayout) {
         {"an extra member",
          [](NrbfRecord& r, NrbfClassInfo& i) {
              i.members.push_back({"cheat", NrbfType::Primitive(NrbfPrimitive::Int32)});
-             r.values.push_back(NrbfScalar{1});
+             r.values.emplace_back(std::in_place_type<NrbfScalar>, int32_t{1});
          },
          "class GameStatus has an unexpected member 'cheat'"},
         {"a member twice", [](NrbfRecord&, NrbfClassInfo& i) { i.members[1].name = "Level"; },
