@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Event.h"
+#include "engine/Math.h"
+#include "engine/NavWorld.h"
+
+namespace harbour::engine {
+
+// Walks its object to `destination` over the graphs of `graphMask` of the scene's NavWorld,
+// every Update on scaled time, in the xz plane (the object keeps its height), turning its
+// heading toward the way it goes.
+//
+// While canSearch is set the agent searches a path when asked (SearchPath), every
+// repathRate seconds, after the world was rescanned, and after something else moved its
+// object. While canMove is set it follows the path's corners at maxSpeed. Each time it gets
+// to the end of a newly searched path it calls OnTargetReached; a destination off the mesh
+// is reached as near as the mesh allows, so the end of the path may lie short of it.
+class PathAgent : public Behaviour {
+public:
+    Vector3 destination{0.0f};
+    // World units per second.
+    float maxSpeed = 5.0f;
+    bool canSearch = true;
+    bool canMove = true;
+    // Bit g set: graph g may be searched.
+    std::uint32_t graphMask = NavWorld::kEveryGraph;
+    // Seconds between searches while canSearch is set.
+    float repathRate = 0.5f;
+    // Heading turns toward the direction of travel at up to rotationSpeed degrees per second.
+    bool enableRotation = true;
+    float rotationSpeed = 360.0f;
+    // The world searched; the first search takes the scene's when none is set. It must outlive
+    // the agent.
+    NavWorld* world = nullptr;
+
+    // Raised by OnTargetReached.
+    Event<> onTargetReached;
+
+    // Searches a path from where the object stands to `destination` now.
+    void SearchPath();
+
+    // The object stands at the end of its current path.
+    bool reachedEndOfPath() const { return reachedEndOfPath_; }
+    bool hasPath() const { return !path_.empty(); }
+    // The corners of the current path; the first is where the search started.
+    const std::vector<Vector3>& path() const { return path_; }
+    // World units per second in the last frame, in the xz plane.
+    Vector3 velocity() const { return velocity_; }
+
+    void Update() override;
+
+protected:
+    // Called on arriving at the end of a path; raises onTargetReached. Derived agents that
+    // override it call this first.
+    virtual void OnTargetReached();
+
+private:
+    NavWorld* World();
+    void Move(float deltaTime);
+    void Turn(float deltaTime);
+
+    std::vector<Vector3> path_;
+    std::size_t nextCorner_ = 0;
+    bool reachedEndOfPath_ = false;
+    Vector3 velocity_{0.0f};
+    // Where the agent left its object, to notice moves made by others.
+    Vector3 placed_{0.0f};
+    float sinceSearch_ = 0.0f;
+    std::uint64_t searchedGeneration_ = 0;
+};
+
+}  // namespace harbour::engine
