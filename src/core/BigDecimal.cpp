@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -55,6 +56,14 @@ void MultiplyByPowerOfTen(mpz_class& result, const mpz_class& value, uint64_t k)
     mpz_ui_pow_ui(five.get_mpz_t(), 5, k);
     mpz_mul(result.get_mpz_t(), value.get_mpz_t(), five.get_mpz_t());
     mpz_mul_2exp(result.get_mpz_t(), result.get_mpz_t(), k);
+}
+
+// Bits of |value|; 0 for zero. Cheaper than mpz_sizeinbase, which serves every base.
+uint64_t BitLength(const mpz_class& value) {
+    const std::size_t limbs = mpz_size(value.get_mpz_t());
+    if (limbs == 0) return 0;
+    const mp_limb_t top = mpz_getlimbn(value.get_mpz_t(), static_cast<mp_size_t>(limbs - 1));
+    return limbs * GMP_NUMB_BITS - static_cast<uint64_t>(std::countl_zero(top));
 }
 
 // Decimal digits of |value|, exactly; 1 for zero.
@@ -372,11 +381,14 @@ BigDecimal BigDecimal::Aligned(const BigDecimal& a, const BigDecimal& b, bool su
     } else {
         MultiplyByPowerOfTen(result.Mantissa, high.Mantissa,
                              static_cast<uint64_t>(int64_t{high.Exponent} - low.Exponent));
-        const auto combine = subtract ? mpz_sub : mpz_add;
-        if (aHigher) {
-            combine(result.Mantissa.get_mpz_t(), result.Mantissa.get_mpz_t(), b.Mantissa.get_mpz_t());
+        mpz_ptr scaled = result.Mantissa.get_mpz_t();
+        mpz_srcptr other = low.Mantissa.get_mpz_t();
+        if (!subtract) {
+            mpz_add(scaled, scaled, other);
+        } else if (aHigher) {
+            mpz_sub(scaled, scaled, other);
         } else {
-            combine(result.Mantissa.get_mpz_t(), a.Mantissa.get_mpz_t(), result.Mantissa.get_mpz_t());
+            mpz_sub(scaled, other, scaled);
         }
     }
     if (AlwaysTruncate) result.Truncate();
@@ -406,8 +418,8 @@ int BigDecimal::CompareAligned(const BigDecimal& a, const BigDecimal& b) {
     // With k bits, |m| lies in [2^(k-1), 2^k): magnitudes clearly apart are ordered from the
     // bit counts alone (the half-decade margin absorbs rounding in the estimate).
     constexpr double kLog10Of2 = 0.30102999566398120;
-    const auto bitsA = static_cast<double>(mpz_sizeinbase(a.Mantissa.get_mpz_t(), 2));
-    const auto bitsB = static_cast<double>(mpz_sizeinbase(b.Mantissa.get_mpz_t(), 2));
+    const auto bitsA = static_cast<double>(BitLength(a.Mantissa));
+    const auto bitsB = static_cast<double>(BitLength(b.Mantissa));
     const double exponentGap = static_cast<double>(int64_t{a.Exponent} - b.Exponent);
     if (exponentGap + (bitsA - 1 - bitsB) * kLog10Of2 >= 0.5) return signA;
     if (-exponentGap + (bitsB - 1 - bitsA) * kLog10Of2 >= 0.5) return -signA;
