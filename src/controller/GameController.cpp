@@ -9,6 +9,7 @@
 #include "engine/Clock.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/NavWorld.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "tasks/TaskManager.h"
@@ -98,6 +99,8 @@ void GameController::SaveOnQuit() {
 
 void GameController::AddShop(ShopController* shop) {
     shop->InitData(GetShopStatus(shop->shopType));
+    // The shop may have changed what is walkable.
+    if (engine::NavWorld* navigation = engine::NavWorld::Find(scene())) navigation->Rescan();
     const double cost = BaseCost(*gameConfig, shop->shopType);
     const auto at =
         std::upper_bound(shops.begin(), shops.end(), cost, [this](double value, ShopController* other) {

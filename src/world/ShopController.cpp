@@ -6,6 +6,7 @@
 #include "core/NumberUnit.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
+#include "engine/NavWorld.h"
 #include "engine/Scene.h"
 #include "ui/CameraMove.h"
 
@@ -117,6 +118,7 @@ void ShopController::Build(ShopType type) {
     InitShop(1, 1, 1);
     gameController->cameraMove->SetBuildFollow(transform());
     CheckCanBuild();
+    if (engine::NavWorld* navigation = engine::NavWorld::Find(scene())) navigation->Rescan();
 }
 
 void ShopController::UpLevelShop(ShopType type) {

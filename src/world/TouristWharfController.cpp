@@ -5,6 +5,7 @@
 #include "controller/GameController.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/NavWorld.h"
 #include "world/BoatSpawner.h"
 #include "world/BridgeController.h"
 
@@ -45,6 +46,7 @@ void TouristWharfController::UpdateLevel() {
         berth->gameObject()->SetActive(true);
         berth->Empty();
     }
+    if (engine::NavWorld* navigation = engine::NavWorld::Find(scene())) navigation->Rescan();
 }
 
 void TouristWharfController::UpadvertisingLevel() {
