@@ -165,8 +165,7 @@ BigDecimal Reciprocal(const BigDecimal& divisor) {
     if (quotient == 0.0) return BigDecimal();
     std::array<char, 32> text{};
     std::snprintf(text.data(), text.size(), "%.14e", quotient);  // "-d.dddddddddddddde+XX"
-    char* end = nullptr;
-    const long power = std::strtol(std::strchr(text.data(), 'e') + 1, &end, 10);
+    const long power = std::strtol(std::strchr(text.data(), 'e') + 1, nullptr, 10);
     std::string digits;
     for (const char* c = text.data(); *c != 'e'; ++c) {
         if (*c != '.') digits += *c;
@@ -196,25 +195,26 @@ BigDecimal LongDivision(const BigDecimal& dividend, const BigDecimal& divisor) {
     mpz_class quotient;
     mpz_class remainder;
     mpz_tdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), numerator.get_mpz_t(), denominator.get_mpz_t());
-    int64_t significant = SignificantDigits(quotient);
-    int64_t length = quotient == 0 ? 0 : DigitCount(quotient);
     int64_t carried = 0;
-    mpz_class digit;
-    while (remainder != 0 && significant < wanted) {
+    if (remainder != 0 && SignificantDigits(quotient) < wanted) {
+        int64_t length = quotient == 0 ? 0 : DigitCount(quotient);
+        mpz_class digit;
         do {
-            remainder *= 10;
-            quotient *= 10;
-            ++carried;
-            mpz_tdiv_qr(digit.get_mpz_t(), remainder.get_mpz_t(), remainder.get_mpz_t(),
-                        denominator.get_mpz_t());
-            quotient += digit;
-            if (length > 0) {
-                ++length;
-            } else if (digit != 0) {
-                length = 1;
-            }
-        } while (digit == 0);
-        significant = length;  // the last digit is non-zero
+            do {
+                remainder *= 10;
+                quotient *= 10;
+                ++carried;
+                mpz_tdiv_qr(digit.get_mpz_t(), remainder.get_mpz_t(), remainder.get_mpz_t(),
+                            denominator.get_mpz_t());
+                quotient += digit;
+                if (length > 0) {
+                    ++length;
+                } else if (digit != 0) {
+                    length = 1;
+                }
+            } while (digit == 0);
+            // The last digit is non-zero, so every digit of the quotient is significant.
+        } while (remainder != 0 && length < wanted);
     }
     if (sgn(dividend.Mantissa) * sgn(divisor.Mantissa) < 0) quotient = -quotient;
     return BigDecimal(std::move(quotient),
