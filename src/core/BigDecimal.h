@@ -43,8 +43,10 @@ public:
     BigDecimal(float value) : BigDecimal(static_cast<double>(value)) {}  // NOLINT: implicit by design
     BigDecimal(mpz_class mantissa, int32_t exponent) : Mantissa(std::move(mantissa)), Exponent(exponent) {}
 
-    // Plain decimal text: blanks and any character other than digits, "." and a leading "-"
-    // are dropped ("1,234.50" is 1234.5); empty or blank text is zero.
+    // Plain decimal text: any character other than digits, "." and "-" is dropped ("1,234.50"
+    // is 1234.5, and an exponent letter means nothing: "1e5" is 15); empty or blank text is
+    // zero. Text left with no digit, with a second ".", or with a "-" after anything else is
+    // refused with BigDecimalFormatError.
     static BigDecimal Parse(std::string_view text);
 
     // "-" when negative, the integer digits (at least one), and "." with the fraction digits
