@@ -28,7 +28,9 @@ public:
         if (static_cast<int64_t>(leading_.size()) >= std::min(count, length_)) return;
         const auto estimate = static_cast<int64_t>(mpz_sizeinbase(magnitude_, 10));  // exact or one more
         const int64_t dropped = estimate - count - 1;
-        if (dropped <= 0) {
+        // Short mantissas convert whole faster than a division would shorten them.
+        constexpr int64_t kWholeBelow = 100;
+        if (dropped <= 0 || estimate < kWholeBelow) {
             leading_ = ToText(magnitude_);
             length_ = static_cast<int64_t>(leading_.size());
             return;
