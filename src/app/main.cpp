@@ -16,10 +16,6 @@ int main(int argc, char** argv) {
 
     try {
         app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        return app.exit(e);
-    }
-    try {
         if (app.get_subcommands().empty()) {
             CLI::App* play = app.get_subcommand("play");
             play->parse(std::vector<std::string>{});
