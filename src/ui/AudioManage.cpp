@@ -22,6 +22,7 @@ void AudioManage::PlayQuickBgm() {
 
 void AudioManage::PlayBgm(const std::string& music) {
     audioSource->clip = music;
+    audioSource->loop = true;
     audioSource->Play();
 }
 

@@ -28,7 +28,8 @@ public:
     std::string click = "click";
     std::string close = "close";
     std::string extension = "extension";
-    // Normal music, and the music while quick service runs.
+    // Normal music, and the music while quick service runs; both loop, and switching starts the
+    // new one from its beginning.
     std::string bgm = "bgm";
     std::string bgm1 = "bgm1";
 

@@ -1,9 +1,9 @@
 #include "ui/RewardEffectController.h"
 
-#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
+#include "ui/LookForwardCanvas.h"
 #include "ui/ParticlePlayFinish.h"
 
 namespace harbour {
@@ -26,11 +26,7 @@ void RewardEffectController::Start() {
     if (countText != nullptr) Show(countText, false);
     if (countmeshText != nullptr) {
         Show(countmeshText, false);
-        // Turned half round about its up axis, it faces the camera.
-        if (const engine::Camera* camera = engine::Camera::main(scene())) {
-            transform()->SetRotation(camera->transform()->rotation() *
-                                     glm::angleAxis(glm::pi<float>(), engine::Vector3(0.0f, 1.0f, 0.0f)));
-        }
+        LookForwardCanvas::FaceCamera(*transform());
     }
     coinStopped_ = coinEffect->ParticleStopedEvent.Add(HideStopped);
     diamondStopped_ = diamondEffect->ParticleStopedEvent.Add(HideStopped);
