@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "audio/Mixer.h"
+
+namespace harbour::engine {
+class Scene;
+}
+
+namespace harbour::audio {
+
+// Plays a scene's audio sources through a mixer. Read once after each frame: the one-shots
+// each source started in the frame, and its current clip as the source's track, which starts
+// on Play, follows the source's volume and fades out when the source stops or its object is
+// hidden or destroyed. A looping clip that plays without a track (its Play fell before the
+// first frame, or its object was shown again) starts over.
+class SceneAudio {
+public:
+    void Sync(const engine::Scene& scene, Mixer& mixer);
+
+private:
+    // The sources that had a track after the last Sync, and the ones of this Sync.
+    std::vector<Mixer::TrackKey> playing_;
+    std::vector<Mixer::TrackKey> seen_;
+};
+
+}  // namespace harbour::audio
