@@ -1,10 +1,48 @@
 #include "world/BoatSpawner.h"
 
+#include "controller/GameController.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "world/BoatController.h"
+#include "world/BoatPool.h"
+
 namespace harbour {
 
 void BoatSpawner::SetSpeed(float boatsPerMinute) {
     _tick = 0.0f;
     speed = 60.0f / boatsPerMinute;
+}
+
+void BoatSpawner::Start() {
+    if (gameController->isNewPlayerTeaching) Create();
+}
+
+void BoatSpawner::Update() {
+    if (gameController->isNewPlayerTeaching) return;
+    if (_tick < speed) {
+        _tick += engine::Time::deltaTime();
+    } else {
+        _tick -= speed;
+        Create();
+    }
+}
+
+void BoatSpawner::Create() {
+    if (gameController->boatPool == nullptr) {
+        engine::Log::Error("{} releases boats only from the game controller's boat pool",
+                           gameObject()->name());
+        return;
+    }
+    BoatController* boat = gameController->boatPool->Create(transform()->position());
+    boat->gameController = gameController;
+    BridgeController* berth = gameController->GetEmptyBridge(targetWharf);
+    boat->SetBackPoint(backPoint->position());
+    if (berth != nullptr) {
+        boat->LeaveToTargetBridge(berth, true);
+    } else {
+        boat->Back();
+    }
 }
 
 }  // namespace harbour

@@ -7,7 +7,9 @@ namespace harbour {
 
 class GameController;
 
-// Releases boats toward a wharf at a fixed interval.
+// Releases a tourist boat from the game controller's boat pool every `speed` seconds, toward
+// the first free berth of its wharf. During the tutorial it releases one boat when it starts
+// and none on its timer.
 class BoatSpawner : public engine::Behaviour {
 public:
     // The boats' return point.
@@ -22,6 +24,13 @@ public:
 
     // `boatsPerMinute` boats a minute, counted afresh from now.
     void SetSpeed(float boatsPerMinute);
+
+    void Start() override;
+    void Update() override;
+
+private:
+    // Releases one boat: to the first free berth, or straight back when there is none.
+    void Create();
 };
 
 }  // namespace harbour

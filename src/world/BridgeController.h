@@ -26,6 +26,10 @@ public:
     engine::Vector3 disembarkPoint() const;
     bool canPark() const { return _state == BridgeState::Empty; }
 
+    // A random spot of the landing area: x and z drawn between the world bounds of the collider
+    // on _disembarkPoint, at the marker's height. Without a collider, the marker itself.
+    engine::Vector3 GetStandingPosition() const;
+
     void Parking() { _state = BridgeState::Parking; }
     void Empty() { _state = BridgeState::Empty; }
     void Used() { _state = BridgeState::Used; }

@@ -14,6 +14,7 @@ class GameController;
 class TakeOutWharf : public engine::Behaviour {
 public:
     std::vector<BridgeController*> bridges;
+    // The take-out spawner (a TakeOutBoatSpawner in the town).
     BoatSpawner* takeOutBoatSpawner = nullptr;
 
     // Switches the spawner on, then hands it the game controller.

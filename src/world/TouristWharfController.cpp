@@ -44,7 +44,8 @@ void TouristWharfController::UpdateLevel() {
     if (berthCount > 0) {
         BridgeController* berth = berths[static_cast<size_t>(berthCount - 1)];
         berth->gameObject()->SetActive(true);
-        berth->Empty();
+        // A level that adds no berth leaves the last open one as it is: its boat keeps it.
+        if (berth->_state == BridgeController::BridgeState::Close) berth->Empty();
     }
     if (engine::NavWorld* navigation = engine::NavWorld::Find(scene())) navigation->Rescan();
 }

@@ -34,7 +34,7 @@ public:
 
     // Sets the wharf up from its stored status; a wharf never set up stores its first status.
     void InitData(const ShopStatus& status);
-    // One more wharf level: its next berth opens.
+    // One more wharf level: its next berth opens and the navigation graphs are scanned again.
     void UpdateLevel();
     // One more advertising level: a faster stream of boats.
     void UpadvertisingLevel();

@@ -26,9 +26,9 @@ void TrainController::GoToLand(int32_t count) {
 }
 
 void TrainController::ArriveCreat(int32_t count) {
-    (void)count;  // landing the call's shoppers needs the shopper pool, which the town lacks so far
     _boatState = BoatState::Parking;
     Invoke("Leave", stayTime, [this] { Leave(); });
+    for (int32_t i = 0; i < count; ++i) AddShopper();
 }
 
 void TrainController::Leave() {

@@ -7,7 +7,8 @@
 namespace harbour {
 
 // The train: it rolls along its local x axis to the station on a fixed cycle, stays a few
-// seconds and rolls out. Its station is its targetBridge.
+// seconds and rolls out. Its station is its targetBridge. A regular call lands nobody; shoppers
+// it brought board whenever it stands at the station, and it never leaves because it is empty.
 class TrainController : public BoatController {
 public:
     // Local x where the train comes into view, stops, and vanishes.
@@ -25,7 +26,8 @@ public:
 
     // Starts a call that brings `count` shoppers, from wherever the train is.
     void GoToLand(int32_t count);
-    // The train has stopped at the station.
+    // The train has stopped at the station: it leaves after stayTime and lands `count`
+    // shoppers at once on the station's landing area.
     void ArriveCreat(int32_t count);
     // Rolls out.
     void Leave();

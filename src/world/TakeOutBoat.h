@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/BigDecimal.h"
+#include "world/BoatController.h"
+
+namespace harbour {
+
+// A boat carrying a box of coins to the take-out wharf. It moors and waits, without limit, for
+// the player to tap it; the tap pays the coins and sends it away. Created for one trip and
+// destroyed at its end.
+class TakeOutBoat : public BoatController {
+public:
+    // Shown on the boat until it is collected.
+    engine::GameObject* box = nullptr;
+    // The payout, fixed when the boat is created.
+    BigDecimal _earnMoney = 0;
+    // The payout type; it picks the cash-register sound.
+    int32_t type = 0;
+
+    // Where the floating amount shows, relative to the boat.
+    static constexpr engine::Vector3 kRewardOffset{0.0f, 5.0f, 1.0f};
+
+    void SetEarnMoney(const BigDecimal& money, int32_t payoutType);
+
+    // Moors (without turning or landing anyone) and is destroyed back at its return point.
+    void Update() override;
+    // Collects the box of a moored boat.
+    void OnPointerClick() override;
+};
+
+}  // namespace harbour
