@@ -1,18 +1,103 @@
+#include <charconv>
 #include <cstdio>
+#include <optional>
+#include <string>
 
+#include "app/CommandSupport.h"
 #include "app/Commands.h"
+#include "app/WindowFrontEnd.h"
 #include "controller/GameController.h"
+#include "engine/DataFolder.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
 
 namespace harbour::app {
 
+namespace {
+
+constexpr const char* kUsage =
+    "harbour play [--data-dir DIR] [--seed N] [--debug] [--window WxH] [--fullscreen] [--frames N | "
+    "--bench-frames N] [--screenshot FILE] [--input-script FILE]";
+
+struct PlayArguments {
+    std::string dataDir;
+    std::optional<std::uint64_t> seed;
+    bool debug = false;
+    std::string window = "1280x720";
+    bool fullscreen = false;
+    int frames = 0;
+    int benchFrames = 0;
+    std::string screenshot;
+    std::string inputScript;
+};
+
+// "1280x720" to a width and a height of 1 to 16384 pixels.
+bool ReadWindowSize(const std::string& text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    auto read = [](std::string_view part, int& value) {
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        return error == std::errc() && end == part.data() + part.size() && value >= 1 && value <= 16384;
+    };
+    const std::string_view all(text);
+    return read(all.substr(0, x), width) && read(all.substr(x + 1), height);
+}
+
+int Play(const PlayArguments& arguments, int& exitCode) {
+    WindowFrontEnd::Options options;
+    if (!ReadWindowSize(arguments.window, options.window.width, options.window.height)) {
+        ReportUsageError("harbour play",
+                         "--window takes a size such as 1280x720, not \"" + arguments.window + "\"", kUsage,
+                         exitCode);
+        return exitCode;
+    }
+    if (!arguments.inputScript.empty()) {
+        try {
+            options.script = LoadInputScript(arguments.inputScript);
+        } catch (const InputScriptError& error) {
+            std::fprintf(stderr, "harbour play: input script %s\n", error.what());
+            return exitCode = 1;
+        }
+        options.scripted = true;
+    }
+    options.window.fullscreen = arguments.fullscreen;
+    options.frames = arguments.benchFrames > 0 ? arguments.benchFrames : arguments.frames;
+    options.bench = arguments.benchFrames > 0;
+    // Measuring wants every frame the machine can make, not the display's rate.
+    options.window.vsync = !options.bench;
+    if (!arguments.screenshot.empty()) options.screenshot = arguments.screenshot;
+
+    try {
+        if (!arguments.dataDir.empty()) engine::DataFolder::SetOverride(arguments.dataDir);
+        engine::Log::Init(engine::DataFolder::Path());
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "harbour play: %s\n", error.what());
+        return exitCode = 1;
+    }
+    if (arguments.seed) engine::Random::Seed(*arguments.seed);
+    GameController::debugMode = arguments.debug;
+    return exitCode = WindowFrontEnd::Run(options);
+}
+
+}  // namespace
+
 void AddPlayCommand(CLI::App& app, int& exitCode) {
     CLI::App* play = app.add_subcommand("play", "Start the game in a window");
-    play->add_flag("--debug", GameController::debugMode,
-                   "Debug mode: seven presses of the right mouse button reset the game to a fresh state");
-    play->callback([&exitCode] {
-        std::puts("harbour play: the game window is not built yet; it comes with a later release.");
-        exitCode = 0;
-    });
+    auto arguments = std::make_shared<PlayArguments>();
+    play->add_option("--data-dir", arguments->dataDir, "Folder of the save file and the log");
+    play->add_option("--seed", arguments->seed, "Seed of the game's random numbers");
+    play->add_flag("--debug", arguments->debug, "Allow the debug reset (seven right-clicks)");
+    play->add_option("--window", arguments->window, "Window size in pixels, WxH (default 1280x720)");
+    play->add_flag("--fullscreen", arguments->fullscreen, "Fill the screen");
+    auto* frames = play->add_option("--frames", arguments->frames, "Run this many frames, then quit")
+                       ->check(CLI::PositiveNumber);
+    play->add_option("--bench-frames", arguments->benchFrames,
+                     "Run this many frames as fast as possible, then print their speed")
+        ->check(CLI::PositiveNumber)
+        ->excludes(frames);
+    play->add_option("--screenshot", arguments->screenshot, "Write the last frame to this PNG file");
+    play->add_option("--input-script", arguments->inputScript, "Play scripted input from this file");
+    play->callback([arguments, &exitCode] { Play(*arguments, exitCode); });
 }
 
 }  // namespace harbour::app

@@ -1,0 +1,193 @@
+#include "app/GameWindow.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Screen.h"
+
+namespace harbour::app {
+
+namespace {
+
+bool KeyOf(SDL_Keycode key, engine::KeyCode& code) {
+    switch (key) {
+        case SDLK_ESCAPE:
+            code = engine::KeyCode::Escape;
+            return true;
+        case SDLK_F3:
+            code = engine::KeyCode::F3;
+            return true;
+        case SDLK_SPACE:
+            code = engine::KeyCode::Space;
+            return true;
+        case SDLK_RETURN:
+            code = engine::KeyCode::Return;
+            return true;
+        case SDLK_BACKSPACE:
+            code = engine::KeyCode::Backspace;
+            return true;
+        case SDLK_TAB:
+            code = engine::KeyCode::Tab;
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+GameWindow::GameWindow(const Options& options) {
+    SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw NoDisplayError(SDL_GetError());
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow("Harbour Town", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                               options.height, flags);
+    if (window_ == nullptr) {
+        const std::string reason = SDL_GetError();
+        SDL_Quit();
+        throw NoDisplayError(reason);
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (context_ == nullptr || epoxy_gl_version() < 33) {
+        const std::string reason =
+            context_ == nullptr ? SDL_GetError() : "the driver offers less than OpenGL 3.3";
+        if (context_ != nullptr) SDL_GL_DeleteContext(context_);
+        SDL_DestroyWindow(window_);
+        SDL_Quit();
+        throw std::runtime_error("no OpenGL 3.3 context: " + reason);
+    }
+    if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0 && options.vsync)
+        engine::Log::Info("window: no vertical sync ({})", SDL_GetError());
+    engine::Log::Info("window: OpenGL {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+                      reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    UpdateSize();
+}
+
+GameWindow::~GameWindow() {
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+void GameWindow::UpdateSize() {
+    int pointsWide = 1, pointsHigh = 1;
+    SDL_GetWindowSize(window_, &pointsWide, &pointsHigh);
+    SDL_GL_GetDrawableSize(window_, &drawableWidth_, &drawableHeight_);
+    drawableWidth_ = std::max(drawableWidth_, 1);
+    drawableHeight_ = std::max(drawableHeight_, 1);
+    pointScale_ = {static_cast<float>(drawableWidth_) / static_cast<float>(std::max(pointsWide, 1)),
+                   static_cast<float>(drawableHeight_) / static_cast<float>(std::max(pointsHigh, 1))};
+    engine::Screen::SetSize(drawableWidth_, drawableHeight_);
+}
+
+engine::Vector2 GameWindow::ToScreen(float x, float y) const {
+    return {x * pointScale_.x, static_cast<float>(drawableHeight_) - y * pointScale_.y};
+}
+
+GameWindow::Events GameWindow::Poll() {
+    Events events;
+    const bool wasPaused = paused_;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        switch (event.type) {
+            case SDL_QUIT:
+                events.closed = true;
+                break;
+            case SDL_WINDOWEVENT:
+                switch (event.window.event) {
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        UpdateSize();
+                        break;
+                    case SDL_WINDOWEVENT_CLOSE:
+                        events.closed = true;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        paused_ = true;
+                        break;
+                    case SDL_WINDOWEVENT_HIDDEN:
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        paused_ = true;
+                        minimised_ = true;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_RESTORED:
+                        paused_ = false;
+                        minimised_ = false;
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                paused_ = true;
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                paused_ = false;
+                break;
+            case SDL_MOUSEMOTION:
+                engine::Input::MovePointer(
+                    ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+                break;
+            case SDL_MOUSEBUTTONDOWN: {
+                const auto at =
+                    ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+                if (event.button.button == SDL_BUTTON_LEFT) engine::Input::PressPointer(at);
+                if (event.button.button == SDL_BUTTON_RIGHT) engine::Input::PressSecondaryPointer();
+                break;
+            }
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT)
+                    engine::Input::ReleasePointer(
+                        ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+                break;
+            case SDL_MOUSEWHEEL: {
+                float steps = event.wheel.preciseY;
+                if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
+                engine::Input::Scroll(steps);
+                break;
+            }
+            // Fingers: positions are fractions of the window. SDL also reports the first finger
+            // as the mouse, which makes it the primary pointer.
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                const engine::Vector2 at{event.tfinger.x * static_cast<float>(drawableWidth_),
+                                         (1.0f - event.tfinger.y) * static_cast<float>(drawableHeight_)};
+                const int finger = static_cast<int>(event.tfinger.fingerId);
+                if (event.type == SDL_FINGERDOWN) engine::Input::BeginTouch(finger, at);
+                if (event.type == SDL_FINGERMOTION) engine::Input::MoveTouch(finger, at);
+                if (event.type == SDL_FINGERUP) engine::Input::EndTouch(finger, at);
+                break;
+            }
+            case SDL_KEYDOWN: {
+                engine::KeyCode code;
+                if (event.key.repeat == 0 && KeyOf(event.key.keysym.sym, code)) engine::Input::PressKey(code);
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    events.pausedChanged = paused_ != wasPaused;
+    events.paused = paused_;
+    return events;
+}
+
+void GameWindow::WaitForEvent(int milliseconds) {
+    SDL_WaitEventTimeout(nullptr, milliseconds);
+}
+
+void GameWindow::Swap() {
+    SDL_GL_SwapWindow(window_);
+}
+
+}  // namespace harbour::app

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace harbour::app {
+
+// A scripted input for tests and demos, one command a line ("#" starts a comment):
+//   wait FRAMES                  let that many frames pass
+//   tap X Y                      press and release at a window point (pixels, top-left origin)
+//   tap-object NAME              tap the screen point of the named object's collider centre
+//   tap-ui NAME                  tap the centre of the named interface element
+//   drag X1 Y1 X2 Y2 FRAMES      press at the first point, move to the second over FRAMES
+//                                frames, release
+//   scroll STEPS                 turn the wheel (positive away from the user)
+//   key NAME                     press a key: Escape, F3, Space, Return, Backspace or Tab
+//   screenshot FILE              write this frame as a PNG once it is drawn
+//   pause / resume               the app goes to the background / comes back
+//   quit                         close the window
+struct ScriptCommand {
+    enum class Kind { Wait, Tap, TapObject, TapUi, Drag, Scroll, Key, Screenshot, Pause, Resume, Quit };
+
+    Kind kind = Kind::Wait;
+    // Line in the script, from 1.
+    int line = 0;
+    float x1 = 0.0f;
+    float y1 = 0.0f;
+    float x2 = 0.0f;
+    float y2 = 0.0f;
+    // wait and drag: frames; scroll: steps.
+    int frames = 0;
+    float steps = 0.0f;
+    // Object, element or key name, or file.
+    std::string text;
+};
+
+// A script that cannot be read or run; the message names the line and, for a bad line, its text.
+class InputScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::vector<ScriptCommand> ParseInputScript(std::string_view script);
+// Reads and parses a script file; errors start with the file's name.
+std::vector<ScriptCommand> LoadInputScript(const std::filesystem::path& file);
+
+}  // namespace harbour::app

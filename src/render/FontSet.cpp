@@ -1,0 +1,120 @@
+#include "render/FontSet.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+
+#include "engine/Log.h"
+
+namespace harbour::render {
+
+namespace {
+
+FT_Face Face(void* face) {
+    return static_cast<FT_Face>(face);
+}
+
+// The file and face index that fontconfig picks for a pattern such as "sans-serif:bold".
+bool MatchFont(const char* pattern, std::string& file, int& index) {
+    FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
+    if (wanted == nullptr) return false;
+    FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
+    FcDefaultSubstitute(wanted);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, wanted, &result);
+    FcPatternDestroy(wanted);
+    if (match == nullptr) return false;
+    FcChar8* path = nullptr;
+    const bool found = FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path != nullptr;
+    if (found) {
+        file = reinterpret_cast<const char*>(path);
+        if (FcPatternGetInteger(match, FC_INDEX, 0, &index) != FcResultMatch) index = 0;
+    }
+    FcPatternDestroy(match);
+    return found;
+}
+
+}  // namespace
+
+FontSet::FontSet() {
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) {
+        engine::Log::Error("renderer: FreeType did not start; text is not drawn");
+        return;
+    }
+    library_ = library;
+    if (FcInit() == FcFalse) {
+        engine::Log::Error("renderer: fontconfig did not start; text is not drawn");
+        return;
+    }
+    for (const char* pattern : {"sans-serif:bold", "sans-serif:lang=zh-cn"}) {
+        std::string file;
+        int index = 0;
+        if (!MatchFont(pattern, file, index) || std::find(files_.begin(), files_.end(), file) != files_.end())
+            continue;
+        FT_Face face = nullptr;
+        if (FT_New_Face(library, file.c_str(), index, &face) != 0) {
+            engine::Log::Warning("renderer: cannot open the font \"{}\"", file);
+            continue;
+        }
+        faces_.push_back(face);
+        files_.push_back(file);
+    }
+    if (faces_.empty()) engine::Log::Error("renderer: fontconfig found no font; text is not drawn");
+}
+
+FontSet::~FontSet() {
+    for (void* face : faces_) FT_Done_Face(Face(face));
+    if (library_ != nullptr) FT_Done_FreeType(static_cast<FT_Library>(library_));
+}
+
+void FontSet::SetSize(void* face, int pixelSize) {
+    FT_Set_Pixel_Sizes(Face(face), 0, static_cast<FT_UInt>(std::max(pixelSize, 1)));
+}
+
+FontSet::Bitmap FontSet::Render(char32_t codepoint, int pixelSize) {
+    Bitmap bitmap;
+    if (faces_.empty()) return bitmap;
+    void* chosen = faces_.front();
+    FT_UInt index = 0;
+    for (void* face : faces_) {
+        index = FT_Get_Char_Index(Face(face), codepoint);
+        if (index != 0) {
+            chosen = face;
+            break;
+        }
+    }
+    FT_Face face = Face(chosen);
+    SetSize(chosen, pixelSize);
+    if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) != 0 ||
+        FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0)
+        return bitmap;
+    const FT_GlyphSlot slot = face->glyph;
+    bitmap.width = static_cast<int>(slot->bitmap.width);
+    bitmap.height = static_cast<int>(slot->bitmap.rows);
+    bitmap.left = slot->bitmap_left;
+    bitmap.top = slot->bitmap_top;
+    bitmap.advance = static_cast<float>(slot->advance.x) / 64.0f;
+    bitmap.coverage.resize(static_cast<std::size_t>(bitmap.width * bitmap.height));
+    for (int row = 0; row < bitmap.height; ++row) {
+        const unsigned char* source = slot->bitmap.buffer + row * slot->bitmap.pitch;
+        std::copy(source, source + bitmap.width, bitmap.coverage.begin() + row * bitmap.width);
+    }
+    return bitmap;
+}
+
+float FontSet::LineHeight(int pixelSize) {
+    if (faces_.empty()) return static_cast<float>(pixelSize);
+    SetSize(faces_.front(), pixelSize);
+    return static_cast<float>(Face(faces_.front())->size->metrics.height) / 64.0f;
+}
+
+float FontSet::Ascent(int pixelSize) {
+    if (faces_.empty()) return static_cast<float>(pixelSize);
+    SetSize(faces_.front(), pixelSize);
+    return static_cast<float>(Face(faces_.front())->size->metrics.ascender) / 64.0f;
+}
+
+}  // namespace harbour::render

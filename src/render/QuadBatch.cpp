@@ -1,0 +1,188 @@
+#include "render/QuadBatch.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "render/FrameStats.h"
+
+namespace harbour::render {
+
+namespace {
+
+constexpr const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aLocal;
+layout(location = 4) in vec2 aHalf;
+layout(location = 5) in float aRadius;
+layout(location = 6) in float aShape;
+uniform mat4 uMatrix;
+out vec2 vUv;
+out vec4 vColor;
+out vec2 vLocal;
+flat out vec2 vHalf;
+flat out float vRadius;
+flat out int vShape;
+void main() {
+    gl_Position = uMatrix * vec4(aPosition, 1.0);
+    vUv = aUv;
+    vColor = aColor;
+    vLocal = aLocal;
+    vHalf = aHalf;
+    vRadius = aRadius;
+    vShape = int(aShape + 0.5);
+}
+)";
+
+constexpr const char* kFragmentShader = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vLocal;
+flat in vec2 vHalf;
+flat in float vRadius;
+flat in int vShape;
+uniform sampler2D uSprite;
+uniform sampler2D uAtlas;
+uniform float uAtlasSize;
+out vec4 fragColor;
+// Signed distance to a rounded rectangle centred on the origin.
+float RoundedBox(vec2 p, vec2 halfSize, float radius) {
+    vec2 q = abs(p) - halfSize + radius;
+    return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+}
+float Coverage(float distance) {
+    float width = max(fwidth(distance), 1e-4);
+    return clamp(0.5 - distance / width, 0.0, 1.0);
+}
+void main() {
+    vec4 color = vColor;
+    if (vShape == 0) {
+        color.a *= Coverage(RoundedBox(vLocal, vHalf, vRadius));
+    } else if (vShape == 1) {
+        color *= texture(uSprite, vUv);
+    } else if (vShape == 2) {
+        color.a *= texture(uAtlas, vUv / uAtlasSize).r;
+    } else {
+        vec2 p = abs(vLocal) / max(vHalf, vec2(1e-4));
+        color.a *= Coverage((p.x + p.y - 1.0) * min(vHalf.x, vHalf.y) * 0.7071);
+    }
+    if (color.a <= 0.0) discard;
+    fragColor = color;
+}
+)";
+
+constexpr std::size_t kQuadsPerDraw = 4096;
+
+}  // namespace
+
+QuadBatch::QuadBatch() : program_(kVertexShader, kFragmentShader) {
+    program_.Use();
+    glUniform1i(program_.Uniform("uSprite"), 0);
+    glUniform1i(program_.Uniform("uAtlas"), 1);
+    matrixUniform_ = program_.Uniform("uMatrix");
+    atlasSizeUniform_ = program_.Uniform("uAtlasSize");
+
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ibo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    auto attribute = [stride](GLuint index, GLint count, std::size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offset));
+    };
+    attribute(0, 3, offsetof(Vertex, position));
+    attribute(1, 2, offsetof(Vertex, uv));
+    attribute(2, 4, offsetof(Vertex, color));
+    attribute(3, 2, offsetof(Vertex, local));
+    attribute(4, 2, offsetof(Vertex, half));
+    attribute(5, 1, offsetof(Vertex, radius));
+    attribute(6, 1, offsetof(Vertex, shape));
+    std::vector<GLuint> indices(kQuadsPerDraw * 6);
+    for (std::size_t q = 0; q < kQuadsPerDraw; ++q) {
+        const auto base = static_cast<GLuint>(q * 4);
+        const GLuint pattern[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
+        std::copy(pattern, pattern + 6, indices.begin() + static_cast<std::ptrdiff_t>(q * 6));
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)),
+                 indices.data(), GL_STATIC_DRAW);
+    glBindVertexArray(0);
+    vertices_.reserve(kQuadsPerDraw * 4);
+}
+
+QuadBatch::~QuadBatch() {
+    glDeleteBuffers(1, &ibo_);
+    glDeleteBuffers(1, &vbo_);
+    glDeleteVertexArrays(1, &vao_);
+}
+
+void QuadBatch::Begin(const glm::mat4& matrix, bool depthTest, FrameStats& stats) {
+    stats_ = &stats;
+    program_.Use();
+    glUniformMatrix4fv(matrixUniform_, 1, GL_FALSE, glm::value_ptr(matrix));
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    if (depthTest) {
+        glEnable(GL_DEPTH_TEST);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+}
+
+void QuadBatch::SetAtlas(GLuint texture, int size) {
+    glUniform1f(atlasSizeUniform_, static_cast<float>(size));
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void QuadBatch::Add(const Quad& quad, GLuint texture) {
+    if (quad.shape == Shape::Sprite && texture != texture_) {
+        Flush();
+        texture_ = texture;
+    }
+    if (vertices_.size() / 4 >= kQuadsPerDraw) Flush();
+    const engine::Vector2 half = quad.size * 0.5f;
+    // Corner order: lower left, upper left, upper right, lower right.
+    const engine::Vector2 shapeAt[4] = {
+        quad.shapeMin, {quad.shapeMin.x, quad.shapeMax.y}, quad.shapeMax, {quad.shapeMax.x, quad.shapeMin.y}};
+    const engine::Vector2 uvAt[4] = {
+        quad.uvMin, {quad.uvMin.x, quad.uvMax.y}, quad.uvMax, {quad.uvMax.x, quad.uvMin.y}};
+    for (int i = 0; i < 4; ++i) {
+        const engine::Vector2 local = shapeAt[i] * quad.size - half;
+        vertices_.push_back({{quad.corners[i].x, quad.corners[i].y, quad.corners[i].z},
+                             {uvAt[i].x, uvAt[i].y},
+                             {quad.color.r, quad.color.g, quad.color.b, quad.color.a},
+                             {local.x, local.y},
+                             {half.x, half.y},
+                             quad.radius,
+                             static_cast<float>(quad.shape)});
+    }
+}
+
+void QuadBatch::Flush() {
+    if (vertices_.empty()) return;
+    if (beforeDraw) beforeDraw(*this);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const auto bytes = static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex));
+    glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices_.data());
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_INT, nullptr);
+    ++stats_->drawCalls;
+    vertices_.clear();
+}
+
+void QuadBatch::End() {
+    Flush();
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+}
+
+}  // namespace harbour::render

@@ -1,0 +1,206 @@
+#include "render/WorldRenderer.h"
+
+#include <cmath>
+#include <functional>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/Animator.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/Visual.h"
+#include "render/FrameStats.h"
+
+namespace harbour::render {
+
+namespace {
+
+constexpr const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in mat4 aModel;
+layout(location = 7) in vec4 aTint;
+uniform mat4 uViewProjection;
+uniform float uTime;
+out vec3 vColor;
+out vec3 vNormal;
+out vec3 vWorld;
+out float vWave;
+out float vAlpha;
+void main() {
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    float wave = aColor.a;
+    vec3 normal = mat3(aModel) * aNormal;
+    if (wave > 0.0) {
+        float a = world.x * 0.35 + world.z * 0.27 + uTime * 1.3;
+        float b = world.x * 0.8 - world.z * 0.6 - uTime * 1.9;
+        world.y += wave * (0.12 * sin(a) + 0.05 * sin(b));
+        normal = vec3(-wave * (0.042 * cos(a) + 0.04 * cos(b)), 1.0, -wave * (0.032 * cos(a) - 0.03 * cos(b)));
+    }
+    gl_Position = uViewProjection * world;
+    vColor = aColor.rgb * aTint.rgb;
+    vNormal = normal;
+    vWorld = world.xyz;
+    vWave = wave;
+    vAlpha = aTint.a;
+}
+)";
+
+constexpr const char* kFragmentShader = R"(#version 330 core
+in vec3 vColor;
+in vec3 vNormal;
+in vec3 vWorld;
+in float vWave;
+in float vAlpha;
+uniform vec3 uLight;
+uniform float uTime;
+out vec4 fragColor;
+void main() {
+    vec3 n = normalize(vNormal);
+    float sun = max(dot(n, -uLight), 0.0);
+    float sky = 0.5 + 0.5 * n.y;
+    vec3 color = vColor * (0.42 + 0.22 * sky + 0.5 * sun);
+    if (vWave > 0.0) {
+        float glint = sin(vWorld.x * 1.7 + uTime * 1.2) * sin(vWorld.z * 1.3 - uTime * 0.9);
+        color += vec3(0.10, 0.12, 0.12) * vWave * max(glint, 0.0);
+    }
+    fragColor = vec4(min(color, vec3(1.0)), vAlpha);
+}
+)";
+
+// Walking shoppers rise and fall this far (a share of their height) this often.
+constexpr float kBobHeight = 0.08f;
+constexpr float kBobRate = 9.0f;
+
+glm::mat4 WorldMatrix(const engine::Transform& at, const engine::Vector3& scale) {
+    return glm::translate(glm::mat4(1.0f), at.position()) * glm::mat4_cast(at.rotation()) *
+           glm::scale(glm::mat4(1.0f), at.lossyScale() * scale);
+}
+
+}  // namespace
+
+WorldRenderer::WorldRenderer() : program_(kVertexShader, kFragmentShader) {
+    viewProjectionUniform_ = program_.Uniform("uViewProjection");
+    timeUniform_ = program_.Uniform("uTime");
+    lightUniform_ = program_.Uniform("uLight");
+    glGenBuffers(1, &instanceBuffer_);
+}
+
+WorldRenderer::~WorldRenderer() {
+    for (auto& [name, model] : models_) {
+        glDeleteBuffers(1, &model.vbo);
+        glDeleteVertexArrays(1, &model.vao);
+    }
+    glDeleteBuffers(1, &instanceBuffer_);
+}
+
+WorldRenderer::Model& WorldRenderer::ModelOf(const std::string& mesh) {
+    auto found = models_.find(mesh);
+    if (found != models_.end()) return found->second;
+    Model& model = models_[mesh];
+    const Mesh& source = library_.Get(mesh);
+    glGenVertexArrays(1, &model.vao);
+    glGenBuffers(1, &model.vbo);
+    glBindVertexArray(model.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, model.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(source.vertices.size() * sizeof(MeshVertex)),
+                 source.vertices.data(), GL_STATIC_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+    // Colour and swell share one attribute: rgb and wave.
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, color)));
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    for (GLuint i = 3; i <= 7; ++i) {
+        glEnableVertexAttribArray(i);
+        glVertexAttribDivisor(i, 1);
+    }
+    glBindVertexArray(0);
+    model.vertexCount = static_cast<GLsizei>(source.vertices.size());
+    return model;
+}
+
+void WorldRenderer::Draw(const engine::Scene& scene, const View& view, float time, FrameStats& stats) {
+    static_assert(offsetof(MeshVertex, wave) == offsetof(MeshVertex, color) + 3 * sizeof(float),
+                  "colour and swell are read as one vec4");
+    for (Model* model : used_) {
+        model->solid.clear();
+        model->seeThrough.clear();
+    }
+    used_.clear();
+    for (const auto& owned : scene.objects()) {
+        const engine::GameObject& object = *owned;
+        if (object.destroyed() || !object.activeInHierarchy()) continue;
+        const auto* visual = object.GetComponent<engine::Visual>();
+        if (visual == nullptr || !visual->visible || visual->mesh.starts_with("particle/")) continue;
+        Model& model = ModelOf(visual->mesh);
+        if (model.solid.empty() && model.seeThrough.empty()) used_.push_back(&model);
+        Instance instance{WorldMatrix(*object.transform(), visual->scale), visual->color};
+        if (visual->mesh.starts_with("shopper")) {
+            const auto* animator = object.GetComponentInParent<engine::Animator>();
+            if (animator != nullptr && animator->GetBool("IsMoving")) {
+                // Each shopper keeps its own step, from where it is in memory.
+                const float phase = static_cast<float>(std::hash<const void*>{}(&object) % 628) * 0.01f;
+                const float lift = std::abs(std::sin(time * kBobRate + phase)) * kBobHeight;
+                instance.model =
+                    glm::translate(glm::mat4(1.0f), engine::Vector3(0.0f, lift, 0.0f)) * instance.model;
+            }
+        }
+        (visual->color.a < 0.999f ? model.seeThrough : model.solid).push_back(instance);
+        ++stats.objects;
+    }
+    if (used_.empty()) return;
+
+    upload_.clear();
+    for (Model* model : used_) {
+        model->first = upload_.size();
+        upload_.insert(upload_.end(), model->solid.begin(), model->solid.end());
+        upload_.insert(upload_.end(), model->seeThrough.begin(), model->seeThrough.end());
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const auto bytes = static_cast<GLsizeiptr>(upload_.size() * sizeof(Instance));
+    glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, upload_.data());
+
+    program_.Use();
+    glUniformMatrix4fv(viewProjectionUniform_, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    glUniform1f(timeUniform_, time);
+    glUniform3fv(lightUniform_, 1, glm::value_ptr(glm::normalize(engine::Vector3(0.45f, -0.8f, 0.35f))));
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    for (Model* model : used_) DrawInstances(*model, model->first, model->solid.size(), stats);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (Model* model : used_)
+        DrawInstances(*model, model->first + model->solid.size(), model->seeThrough.size(), stats);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+void WorldRenderer::DrawInstances(const Model& model, std::size_t first, std::size_t count,
+                                  FrameStats& stats) {
+    if (count == 0) return;
+    glBindVertexArray(model.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const auto stride = static_cast<GLsizei>(sizeof(Instance));
+    const std::size_t base = first * sizeof(Instance);
+    for (GLuint column = 0; column < 4; ++column)
+        glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(base + column * sizeof(glm::vec4)));
+    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(base + offsetof(Instance, tint)));
+    glDrawArraysInstanced(GL_TRIANGLES, 0, model.vertexCount, static_cast<GLsizei>(count));
+    ++stats.drawCalls;
+}
+
+}  // namespace harbour::render

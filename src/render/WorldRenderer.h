@@ -1,0 +1,66 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <glm/mat4x4.hpp>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Math.h"
+#include "render/GlProgram.h"
+#include "render/MeshLibrary.h"
+#include "render/View.h"
+
+namespace harbour::engine {
+class Scene;
+}
+
+namespace harbour::render {
+
+struct FrameStats;
+
+// Draws every active object that has a visible Visual, with its named model, lit by one sun.
+// Objects that share a model are drawn together with one instanced call; tinted see-through
+// ones after the solid ones. Shoppers whose Animator says "IsMoving" bob as they walk; water
+// swells and glints with time.
+class WorldRenderer {
+public:
+    WorldRenderer();
+    WorldRenderer(const WorldRenderer&) = delete;
+    WorldRenderer& operator=(const WorldRenderer&) = delete;
+    ~WorldRenderer();
+
+    void Draw(const engine::Scene& scene, const View& view, float time, FrameStats& stats);
+
+private:
+    struct Instance {
+        glm::mat4 model;
+        engine::Color tint;
+    };
+    struct Model {
+        GLuint vao = 0;
+        GLuint vbo = 0;
+        GLsizei vertexCount = 0;
+        std::vector<Instance> solid;
+        std::vector<Instance> seeThrough;
+        // Where this frame's instances start in the instance buffer: the solid ones, then
+        // the see-through ones.
+        std::size_t first = 0;
+    };
+
+    Model& ModelOf(const std::string& mesh);
+    void DrawInstances(const Model& model, std::size_t first, std::size_t count, FrameStats& stats);
+
+    GlProgram program_;
+    GLint viewProjectionUniform_ = -1;
+    GLint timeUniform_ = -1;
+    GLint lightUniform_ = -1;
+    MeshLibrary library_;
+    std::unordered_map<std::string, Model> models_;
+    std::vector<Model*> used_;
+    std::vector<Instance> upload_;
+    GLuint instanceBuffer_ = 0;
+};
+
+}  // namespace harbour::render

@@ -1,0 +1,33 @@
+#include "ui/FpsShow.h"
+
+#include <fmt/format.h>
+
+#include "engine/Gui.h"
+#include "engine/Time.h"
+
+namespace harbour {
+
+FpsShow::FpsShow() : lastSample(engine::Time::realtimeSinceStartup()) {}
+
+void FpsShow::Update() {
+    const float now = engine::Time::realtimeSinceStartup();
+    const float dt = now - lastSample;
+    lastSample = now;
+    // A frame that took no measurable time says nothing about the rate (and 1/0 would spoil
+    // the mean), so it is left out.
+    if (dt > 0.0f) {
+        frames += 1.0f;
+        timeleft -= dt;
+        accum += 1.0f / dt;
+        if (timeleft <= 0.0f) {
+            fps = accum / frames;
+            timeleft = updateInterval;
+            accum = 0.0f;
+            frames = 0.0f;
+            gotIntervals += 1.0f;
+        }
+    }
+    engine::Gui::Label({kLabelX, kLabelY, kLabelSize, kLabelSize}, fmt::format("FPS:{:.2f}", fps));
+}
+
+}  // namespace harbour
