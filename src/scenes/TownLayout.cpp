@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <numbers>
 #include <optional>
@@ -51,8 +52,11 @@ public:
         return numbers[0];
     }
     int Integer() const {
-        if (!value_.is_number_integer() || value_.get<std::int64_t>() != value_.get<int>())
-            Fail("expected a whole number");
+        if (!value_.is_number_integer()) Fail("expected a whole number");
+        const bool inRange = value_.is_number_unsigned() ? value_.get<std::uint64_t>() <= INT32_MAX
+                                                         : value_.get<std::int64_t>() >= INT32_MIN &&
+                                                               value_.get<std::int64_t>() <= INT32_MAX;
+        if (!inRange) Fail("a number out of range");
         return value_.get<int>();
     }
     std::string Text() const {
@@ -83,8 +87,9 @@ private:
         std::vector<float> numbers;
         for (const json& item : array) {
             if (!item.is_number()) Fail(expected);
-            numbers.push_back(item.get<float>());
-            if (!std::isfinite(numbers.back())) Fail("a number out of range");
+            const double number = item.get<double>();
+            if (!(std::abs(number) <= std::numeric_limits<float>::max())) Fail("a number out of range");
+            numbers.push_back(static_cast<float>(number));
         }
         return numbers;
     }

@@ -85,6 +85,10 @@ TEST(TownLayoutReadTest, NamesTheJsonPathOfEachProblem) {
          "numbered 1 to 31"},
         {"fractional graph", [](json& d) { d["takeOutWharf"]["graph"] = 1.5; }, "takeOutWharf.graph",
          "whole number"},
+        {"huge graph", [](json& d) { d["takeOutWharf"]["graph"] = 1ull << 40; }, "takeOutWharf.graph",
+         "out of range"},
+        {"huge coordinate", [](json& d) { d["balloon"]["restingPoint"][1] = 1e300; }, "balloon.restingPoint",
+         "out of range"},
         {"empty landing area",
          [](json& d) {
              d["touristWharf"]["berths"][3]["landingArea"]["size"] = {6, 0};
