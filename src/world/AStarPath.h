@@ -14,8 +14,14 @@ class Animator;
 // The path agent of shoppers and boats. It counts as arrived once the end of its path lies
 // within kArriveDistance of its destination, heights ignored; it then stops searching and
 // moving until the next SetTarget. While it walks, the model's animator has "IsMoving" set.
+// A new agent stands still until its first SetTarget.
 class AStarPath : public engine::PathAgent {
 public:
+    AStarPath() {
+        canSearch = false;
+        canMove = false;
+    }
+
     // Farthest distance in the ground plane from the destination that counts as arrived.
     static constexpr float kArriveDistance = 2.0f;
     static constexpr const char* kMovingParameter = "IsMoving";

@@ -1,14 +1,19 @@
 #include "world/ShopController.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "controller/GameController.h"
 #include "core/NumberUnit.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/NavWorld.h"
 #include "engine/Scene.h"
+#include "engine/Visual.h"
 #include "ui/CameraMove.h"
+#include "world/SalesmanController.h"
 
 namespace harbour {
 
@@ -18,7 +23,30 @@ void ShowChild(engine::Transform* parent, size_t index, bool shown) {
     if (engine::Transform* child = parent->GetChild(index)) child->gameObject()->SetActive(shown);
 }
 
+engine::GameObject* MeshObject(engine::Scene& scene, std::string name, engine::Transform* parent,
+                               std::string mesh) {
+    engine::GameObject* object = scene.CreateGameObject(std::move(name), parent);
+    object->AddComponent<engine::Visual>()->mesh = std::move(mesh);
+    return object;
+}
+
 }  // namespace
+
+engine::ObjectTemplate ShopController::StageModelTemplate(ShopType type, int stage) {
+    return [type, stage](engine::Scene& scene, engine::Transform* parent) {
+        return MeshObject(scene, "Stage" + std::to_string(stage), parent,
+                          "building/" + std::string(ShopTypeName(type)) + "/" + std::to_string(stage));
+    };
+}
+
+engine::ObjectTemplate ShopController::SignTemplate() {
+    return [](engine::Scene& scene, engine::Transform* parent) {
+        engine::GameObject* sign = scene.CreateGameObject("Sign", parent);
+        MeshObject(scene, "CanBuild", sign->transform(), "marker/canBuild");
+        MeshObject(scene, "CannotBuild", sign->transform(), "marker/cannotBuild");
+        return sign;
+    };
+}
 
 bool ShopController::CanBuild() const {
     bool coinEnough = false;
@@ -32,7 +60,11 @@ engine::Vector3 ShopController::shopPosition() const {
 
 void ShopController::Start() {
     engine::GameObject* found = scene().FindWithTag(GameController::kTag);
-    gameController = found->GetComponent<GameController>();
+    gameController = found != nullptr ? found->GetComponent<GameController>() : nullptr;
+    if (gameController == nullptr) {
+        engine::Log::Error("shop {} finds no game controller", ShopTypeName(shopType));
+        return;
+    }
     shopCionfig = gameController->gameConfig->GetShopConfig(shopType);
     maxShopperCapacity = shopCionfig->GetMaxQueue();
     gameController->AddShop(this);
@@ -40,6 +72,8 @@ void ShopController::Start() {
     upLevel_ = gameController->ShopUplevelEvent.Add([this](ShopType type) { UpLevelShop(type); });
     addSalary_ = gameController->ShopAddSalaryEvent.Add([this](ShopType type) { AddSalary(type); });
     employee_ = gameController->ShopEmployeeEvent.Add([this](ShopType type) { Employee(type); });
+    quickServiceHandle_ = gameController->QuickServiceEvent.Add([this] { QuickService(); });
+    stopQuickServiceHandle_ = gameController->StopQuickServiceEvent.Add([this] { StopQuickService(); });
     if (!isBuilded()) coinChanged_ = gameController->UpdateCoinEvent.Add([this] { CheckCanBuild(); });
 }
 
@@ -49,6 +83,8 @@ void ShopController::OnDestroy() {
     gameController->ShopUplevelEvent.Remove(upLevel_);
     gameController->ShopAddSalaryEvent.Remove(addSalary_);
     gameController->ShopEmployeeEvent.Remove(employee_);
+    gameController->QuickServiceEvent.Remove(quickServiceHandle_);
+    gameController->StopQuickServiceEvent.Remove(stopQuickServiceHandle_);
     gameController->UpdateCoinEvent.Remove(coinChanged_);
 }
 
@@ -83,9 +119,18 @@ void ShopController::InitShop(int32_t initLevel, int32_t initSalaryLevel, int32_
     UpdateShopData();
 }
 
+size_t ShopController::hiredCount() const {
+    return std::min(static_cast<size_t>(std::max(saleManCount, 0)), salesmen.size());
+}
+
 void ShopController::UpdateShopData() {
+    if (static_cast<size_t>(std::max(saleManCount, 0)) > salesmen.size())
+        engine::Log::Error("shop {} has {} salesmen but only {} slots", ShopTypeName(shopType), saleManCount,
+                           salesmen.size());
+    for (size_t i = 0; i < hiredCount(); ++i) salesmen[i]->SetShop(this);
     SetLevelModel();
-    salemanSpeed = shopCionfig->GetSalemanSpeed(salaryLevel);
+    CountSpeed();
+    if (quickService_ && speedEffect != nullptr) speedEffect->SetActive(true);
 }
 
 void ShopController::SetLevelModel() {
@@ -95,6 +140,21 @@ void ShopController::SetLevelModel() {
         ShowChild(levelModel, std::min(stage, levelModel->childCount() - 1), true);
     }
     sellPrice = shopCionfig->GetShopSellPrice(level);
+}
+
+void ShopController::CountSpeed() {
+    salemanSpeed = shopCionfig->GetSalemanSpeed(salaryLevel);
+    SetServiceTime();
+}
+
+void ShopController::SetServiceTime() {
+    for (SalesmanController* salesman : salesmen) {
+        if (quickService_) {
+            salesman->_processTime = kQuickProcessTime;
+        } else {
+            salesman->SetSpeed(salemanSpeed);
+        }
+    }
 }
 
 void ShopController::CheckCanBuild() {
@@ -131,13 +191,68 @@ void ShopController::UpLevelShop(ShopType type) {
 
 void ShopController::Employee(ShopType type) {
     if (type != shopType) return;
+    if (static_cast<size_t>(std::max(saleManCount, 0)) < salesmen.size()) {
+        salesmen[static_cast<size_t>(saleManCount)]->SetShop(this);
+    } else {
+        engine::Log::Error("shop {} has no slot for salesman {}", ShopTypeName(shopType), saleManCount + 1);
+    }
     ++saleManCount;
 }
 
 void ShopController::AddSalary(ShopType type) {
     if (type != shopType) return;
     ++salaryLevel;
-    salemanSpeed = shopCionfig->GetSalemanSpeed(salaryLevel);
+    CountSpeed();
+}
+
+void ShopController::QuickService() {
+    quickService_ = true;
+    if (!isBuilded()) return;
+    SetServiceTime();
+    if (speedEffect != nullptr) speedEffect->SetActive(true);
+}
+
+void ShopController::StopQuickService() {
+    quickService_ = false;
+    if (!isBuilded()) return;
+    SetServiceTime();
+    if (speedEffect != nullptr) speedEffect->SetActive(false);
+}
+
+bool ShopController::AddShopperToQueue(ShopperController* shopper) {
+    const size_t hired = hiredCount();
+    if (hired == 0) {
+        engine::Log::Error("shop {} has no salesman to serve a shopper", ShopTypeName(shopType));
+        return false;
+    }
+    SalesmanController* shortest = salesmen[0];
+    size_t bestLength = 100;
+    for (size_t i = 0; i < hired; ++i) {
+        if (salesmen[i]->QueueShoppers.size() < bestLength) {
+            shortest = salesmen[i];
+            bestLength = shortest->QueueShoppers.size();
+        }
+    }
+    shortest->AddQueue(shopper);
+    if (!shortest->canService()) shopState = ShopState::Fill;
+    gameController->ServeCustomer(shopType);
+    return true;
+}
+
+void ShopController::RemoveShopperFromQueue(SalesmanController* salesman) {
+    bool any = false;
+    for (size_t i = 0; i < hiredCount(); ++i) {
+        SalesmanController* other = salesmen[i];
+        const bool hadRoom = other->canService();
+        const size_t length = salesman->QueueShoppers.size();
+        if (other->QueueShoppers.size() > length + 1) {
+            ShopperController* moved = other->QueueShoppers[length];
+            other->RemoveFromQueue(moved);
+            salesman->AddQueue(moved);
+        }
+        any = any || hadRoom;
+    }
+    if (any) shopState = ShopState::Vacant;
 }
 
 void ShopController::SettleAccounts(std::string& moneyCount) {

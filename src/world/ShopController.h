@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "config/Shop.h"
 #include "config/ShopType.h"
@@ -10,6 +12,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
 #include "engine/Math.h"
+#include "engine/Scene.h"
 
 namespace harbour {
 
@@ -17,10 +20,13 @@ namespace engine {
 class Animator;
 }
 class GameController;
+class SalesmanController;
+class ShopperController;
 
 // One building of the town other than the tourist wharf: its level, staff and salary, the model
-// of its level stage and its sell price. The game controller stores every change and raises a
-// building event; the shop of that type applies it to itself.
+// of its level stage, its sell price and its salesmen, who queue and serve the shoppers. The game
+// controller stores every change and raises a building event; the shop of that type applies it
+// to itself.
 class ShopController : public engine::Behaviour {
 public:
     enum class ShopState : int32_t {
@@ -53,6 +59,16 @@ public:
     engine::Animator* animator = nullptr;
     // Shoppers go inside while served.
     bool isEnter = false;
+    // Every salesman slot, in hiring order; the first saleManCount are hired.
+    std::vector<SalesmanController*> salesmen;
+
+    // Seconds of one sale while quick service runs.
+    static constexpr float kQuickProcessTime = 60.0f / 6000.0f;
+
+    // The model of a level stage: the mesh "building/<type>/<stage>".
+    static engine::ObjectTemplate StageModelTemplate(ShopType type, int stage);
+    // The sign of an unbuilt lot: child 0 "CanBuild", child 1 "CannotBuild".
+    static engine::ObjectTemplate SignTemplate();
 
     bool isBuilded() const { return shopState != ShopState::Close; }
     bool canShop() const { return shopState == ShopState::Vacant; }
@@ -64,6 +80,12 @@ public:
     void InitData(const ShopStatus& status);
     // Settles one sale (doubled while double income runs) and gives its amount as shown.
     void SettleAccounts(std::string& moneyCount);
+    // A shopper arrived while the shop takes shoppers: it joins the shortest queue, and the shop
+    // is Fill when that queue is then full. False (and nothing changes) when no salesman is hired.
+    bool AddShopperToQueue(ShopperController* shopper);
+    // `salesman` lost a shopper: longer queues pass shoppers to it, and the shop takes shoppers
+    // again when any queue had room.
+    void RemoveShopperFromQueue(SalesmanController* salesman);
 
     // Building event handlers; each acts only for this shop's type.
     void Build(ShopType type);
@@ -72,6 +94,11 @@ public:
     void AddSalary(ShopType type);
     // Redraws the sign of an unbuilt lot; once built, stops listening to coin changes.
     void CheckCanBuild();
+    // Every salesman serves at top speed until StopQuickService, also one hired or a raise
+    // bought meanwhile; a shop built meanwhile joins in.
+    void QuickService();
+    void StopQuickService();
+    bool isQuickService() const { return quickService_; }
 
     void Start() override;
     void OnDestroy() override;
@@ -80,15 +107,24 @@ public:
 private:
     // Opens the shop with these values and stores its status.
     void InitShop(int32_t initLevel, int32_t initSalaryLevel, int32_t salemanCount);
-    // Shows the model of the level's stage and sets the sell price and speed.
+    // Hires the first saleManCount salesmen, shows the model of the level's stage and sets the
+    // sell price and speed.
     void UpdateShopData();
     void SetLevelModel();
+    // salemanSpeed from the salary level, then every slot's service time, hired or not.
+    void CountSpeed();
+    void SetServiceTime();
+    // The hired salesmen that the scene has slots for.
+    std::size_t hiredCount() const;
 
     engine::EventHandle build_;
     engine::EventHandle upLevel_;
     engine::EventHandle employee_;
     engine::EventHandle addSalary_;
     engine::EventHandle coinChanged_;
+    engine::EventHandle quickServiceHandle_;
+    engine::EventHandle stopQuickServiceHandle_;
+    bool quickService_ = false;
 };
 
 }  // namespace harbour
