@@ -14,7 +14,8 @@ namespace harbour::audio {
 
 // The sound output of the window front end: SDL's default audio device, fed by a mixer of
 // the synthesized clips from SDL's audio thread. Without a device (no sound card, an unknown
-// SDL_AUDIODRIVER) the game runs silent.
+// SDL_AUDIODRIVER) the game runs silent. Open it once, Update it after every frame, Close it
+// at the end.
 class AudioDevice {
 public:
     AudioDevice();
@@ -23,9 +24,8 @@ public:
     ~AudioDevice();
 
     // Opens the device and starts the output, synthesizing the clips the first time SDL's
-    // audio starts.
-    // When SDL's audio cannot start, logs "no audio device, running silent" with SDL's reason
-    // and returns false. True when already open.
+    // audio starts. When it cannot start, logs "no audio device, running silent" with SDL's
+    // reason and returns false. True when already open.
     bool Open();
     bool isOpen() const { return device_ != 0; }
     // Once per frame, after the engine's frame: plays what the scene's audio sources started
@@ -34,7 +34,7 @@ public:
     // From 0 to 1.
     void SetMasterVolume(float volume);
     float masterVolume() const { return mixer_.masterVolume(); }
-    // Stops the output; a later Open carries on.
+    // Stops the output; a later Open carries on. Call it (or destroy the device) before SDL_Quit.
     void Close();
 
 private:
