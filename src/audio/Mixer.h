@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <set>
 #include <span>
 #include <string>
@@ -10,8 +11,8 @@
 
 namespace harbour::audio {
 
-// Mixes clips into mono float samples at AudioClip::kSampleRate: any number of one-shots up
-// to kMaxVoices, plus tracks, each the current clip of one owner (a key), which may loop.
+// Mixes clips into mono float samples at AudioClip::kSampleRate, up to kMaxVoices at once:
+// one-shots, and tracks, each the current clip of one owner (a key), which may loop.
 // Starting a track again, with the same clip or another, cross-fades from the old sound to
 // the new one, which starts from its beginning. The sum is scaled by the master volume and
 // passes a soft limiter, so the output stays within [-1, 1].
