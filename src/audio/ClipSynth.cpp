@@ -185,7 +185,7 @@ private:
     std::uint32_t seed_ = 0x2545F491u;
 };
 
-const Instrument kBell{{{1, 1}, {2, 0.5f}, {2.76, 0.35f}, {5.4, 0.18f}}, 0.002, 0.32, 0.8, 0.06};
+const Instrument kBell{{{1, 1}, {2, 0.45f}, {2.76, 0.3f}, {5.4, 0.1f}}, 0.002, 0.32, 0.8, 0.06};
 const Instrument kCoin{{{1, 1}, {2.7, 0.3f}}, 0.001, 0.05, 1, 0.02};
 const Instrument kChime{{{1, 1}, {2, 0.3f}, {3, 0.1f}}, 0.003, 0.3, 0.7, 0.08};
 const Instrument kGlass{{{1, 1}, {3, 0.25f}, {4.2, 0.1f}}, 0.002, 0.22, 1, 0.05};
