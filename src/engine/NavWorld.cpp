@@ -124,8 +124,6 @@ NavMeshPtr BuildMesh(const std::vector<Polygon>& polygons, float cellSize, float
                                                  *solid, *compact),
             "compact heightfield");
     solid.reset();
-    if (config.walkableRadius > 0)
-        Require(rcErodeWalkableArea(&context, config.walkableRadius, *compact), "erode");
     for (const Polygon& polygon : polygons) {
         if (!polygon.carve) continue;
         std::vector<float> points;
@@ -133,6 +131,9 @@ NavMeshPtr BuildMesh(const std::vector<Polygon>& polygons, float cellSize, float
         rcMarkConvexPolyArea(&context, points.data(), static_cast<int>(polygon.points.size()), bmin[1],
                              bmax[1], RC_NULL_AREA, *compact);
     }
+    // Erosion after carving, so that agents keep their radius from carved areas too.
+    if (config.walkableRadius > 0)
+        Require(rcErodeWalkableArea(&context, config.walkableRadius, *compact), "erode");
     Require(rcBuildDistanceField(&context, *compact), "distance field");
     Require(rcBuildRegions(&context, *compact, 0, config.minRegionArea, config.mergeRegionArea), "regions");
     ContoursPtr contours(rcAllocContourSet());
@@ -195,7 +196,10 @@ struct NavWorld::Spot {
 };
 
 struct NavWorld::Graph {
+    // What the mesh was built from.
     std::vector<Polygon> polygons;
+    float cellSize = 0.0f;
+    float agentRadius = 0.0f;
     NavMeshPtr mesh;
     QueryPtr query;
     dtQueryFilter filter;
@@ -317,7 +321,10 @@ void NavWorld::Rescan() {
     bool changed = false;
     for (size_t g = 0; g < collected.size(); ++g) {
         std::unique_ptr<Graph>& graph = graphs_[g];
-        if (graph ? graph->polygons == collected[g] : collected[g].empty()) continue;
+        const bool same = graph ? graph->polygons == collected[g] && graph->cellSize == cellSize &&
+                                      graph->agentRadius == agentRadius
+                                : collected[g].empty();
+        if (same) continue;
         if (collected[g].empty()) {
             graph.reset();
             changed = true;
@@ -330,6 +337,8 @@ void NavWorld::Rescan() {
             if (!built->query || dtStatusFailed(built->query->init(built->mesh.get(), kMaxNodes)))
                 throw std::runtime_error("query set-up failed");
             built->polygons = std::move(collected[g]);
+            built->cellSize = cellSize;
+            built->agentRadius = agentRadius;
             graph = std::move(built);
             changed = true;
         } catch (const std::exception& error) {

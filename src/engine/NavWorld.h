@@ -37,8 +37,8 @@ public:
     static NavWorld* Find(const Scene& scene);
 
     void Awake() override;
-    // Collects the active NavSurfaces and rebuilds every graph whose polygons changed. A graph
-    // that fails to build keeps its previous mesh (the failure is logged).
+    // Collects the active NavSurfaces and rebuilds every graph whose polygons (or the settings
+    // above) changed. A graph that fails to build keeps its previous mesh (the failure is logged).
     void Rescan();
     // Grows each time a rescan changed a mesh.
     std::uint64_t generation() const { return generation_; }

@@ -90,6 +90,13 @@ TEST_F(NavigationTest, PathGoesAroundACarvedObstacle) {
     Vector3 nearest;
     ASSERT_TRUE(world->FindNearestPoint({0, 0, 5}, 1, nearest));
     EXPECT_GE(std::abs(nearest.x), 4 - kMeshTolerance);
+
+    // A wider agent keeps its radius clear of every border: the next scan rebuilds for it.
+    world->agentRadius = 2;
+    world->Rescan();
+    ASSERT_TRUE(world->FindNearestPoint({0, 0, 5}, 1, nearest));
+    EXPECT_GE(std::abs(nearest.x), 6 - kMeshTolerance);
+    EXPECT_FALSE(Crosses(world->FindPath({-15, 0, 0}, {15, 0, 0}, 1), -6, -14, 6, 20, kMeshTolerance));
 }
 
 TEST_F(NavigationTest, OffMeshDestinationsAreReachedAsNearAsPossible) {
