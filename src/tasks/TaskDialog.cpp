@@ -1,0 +1,70 @@
+#include "tasks/TaskDialog.h"
+
+#include <string>
+
+#include "controller/GameController.h"
+#include "core/GameMgr.h"
+#include "engine/GameObject.h"
+#include "engine/Slider.h"
+#include "engine/Text.h"
+#include "tasks/TaskData.h"
+
+namespace harbour {
+
+void TaskDialog::OnEnable() {
+    RemoveListen();
+    update_ = gameController->TaskUpdateEvent.Add([this] { RenderData(); });
+    reward_ = gameController->ClickTaskRewardEvent.Add([this] { GetReward(); });
+    RenderData();
+}
+
+void TaskDialog::OnDisable() {
+    RemoveListen();
+}
+
+void TaskDialog::OnDestroy() {
+    if (gameController != nullptr) RemoveListen();
+}
+
+void TaskDialog::RemoveListen() {
+    gameController->TaskUpdateEvent.Remove(update_);
+    gameController->ClickTaskRewardEvent.Remove(reward_);
+    update_ = {};
+    reward_ = {};
+}
+
+bool TaskDialog::HasTask() const {
+    return gameController->gameConfig->GetCurrentTaskConfig(GameMgr::Instance().taskLevel()) != nullptr;
+}
+
+void TaskDialog::RenderData() {
+    taskData = &gameController->taskdata();
+    taskTitleText->text = taskData->title();
+    taskDescribeText->text = taskData->describe();
+    taskProgressSlide->SetValue(taskData->GetProporty());
+    taskProgressText->text = taskData->GetProportyText();
+    const bool diamonds = taskData->rewardType() != 0;
+    diamondReward->SetActive(diamonds);
+    coinReward->SetActive(!diamonds);
+    rewardValueText->text = std::to_string(taskData->rewardValue());
+    const bool collectable = Collectable();
+    rewardBtn->SetActive(collectable);
+    notRewardBtn->SetActive(!collectable);
+}
+
+bool TaskDialog::Collectable() const {
+    // Once the chain is finished the record keeps the last task, whose reward has been paid.
+    return taskData->ValueIsComplate() && HasTask();
+}
+
+void TaskDialog::GetReward() {
+    if (!Collectable()) return;
+    gameController->GetTaskReward(taskData->rewardType(), taskData->rewardValue());
+    RenderData();
+}
+
+void TaskDialog::Close() {
+    gameController->CloseDialog(Dialog::TaskDialog);
+}
+
+}  // namespace harbour

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/Event.h"
+
+namespace harbour {
+
+namespace engine {
+class Button;
+}
+class GameController;
+
+// The HUD buttons that open the build list and the task dialog.
+class BtnController : public engine::Behaviour {
+public:
+    GameController* gameController = nullptr;
+    engine::Button* buildBtn = nullptr;
+    engine::Button* taskBtn = nullptr;
+
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    engine::EventHandle build_;
+    engine::EventHandle task_;
+};
+
+}  // namespace harbour

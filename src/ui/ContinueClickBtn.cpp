@@ -1,0 +1,36 @@
+#include "ui/ContinueClickBtn.h"
+
+#include "engine/Input.h"
+#include "engine/Time.h"
+
+namespace harbour {
+
+void ContinueClickBtn::OnPointerDown() {
+    isDowm = true;
+    Button::OnPointerDown();
+}
+
+void ContinueClickBtn::OnPointerUp() {
+    isDowm = false;
+    Button::OnPointerUp();
+}
+
+void ContinueClickBtn::OnDisable() {
+    isDowm = false;
+    Button::OnDisable();
+}
+
+void ContinueClickBtn::Update() {
+    if (!isDowm) return;
+    const float now = engine::Time::time();
+    if (now - lastExecuteTime <= frequency) return;
+    if (!engine::Input::pointerHeld()) {
+        isDowm = false;
+        return;
+    }
+    onClick.Invoke();
+    lastExecuteTime = now;
+    frequency *= quickSpeed;
+}
+
+}  // namespace harbour

@@ -1,0 +1,159 @@
+#include "ui/DialogController.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "controller/GameController.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "ui/DiamondDialog.h"
+#include "ui/ShopInfoDialog.h"
+#include "ui/TextDialog.h"
+
+namespace harbour {
+
+namespace {
+
+engine::GameObject* ObjectOf(const engine::Behaviour* behaviour) {
+    return behaviour != nullptr ? behaviour->gameObject() : nullptr;
+}
+
+bool Shown(const engine::GameObject* object) {
+    return object != nullptr && object->activeSelf();
+}
+
+}  // namespace
+
+void DialogController::Awake() {
+    open_ = gameController->OpenDialogEvent.Add(
+        [this](Dialog dialog, int32_t arg1) { OpenDialog(dialog, arg1); });
+    close_ = gameController->CloseDialogEvent.Add([this](Dialog dialog) { CloseDialog(dialog); });
+    closeAll_ = gameController->CloseAllDialogEvent.Add([this] { ColoseAll(); });
+}
+
+void DialogController::OnDestroy() {
+    if (gameController == nullptr) return;
+    gameController->OpenDialogEvent.Remove(open_);
+    gameController->CloseDialogEvent.Remove(close_);
+    gameController->CloseAllDialogEvent.Remove(closeAll_);
+}
+
+engine::GameObject* DialogController::DialogObject(Dialog dialog) const {
+    switch (dialog) {
+        case Dialog::ShopInfoDialog:
+            return ObjectOf(shopInfoDialog);
+        case Dialog::BuildListDialog:
+            return buildListDialog;
+        case Dialog::ParkingInfoDialog:
+            return parkingInfoDialog;
+        case Dialog::MoreShopperDialog:
+            return moreShopperDialog;
+        case Dialog::QuickServiceDialog:
+            return quickServiceDialog;
+        case Dialog::DoubleOnlineDialog:
+            return doubleOnlineDialog;
+        case Dialog::OutlineDialog:
+            return outlineDialog;
+        case Dialog::VIPHotBallDialog:
+            return vipHotBallDialog;
+        case Dialog::DiamondDialog:
+            return ObjectOf(diamondDialog);
+        case Dialog::TaskDialog:
+            return taskDialog;
+        case Dialog::TextDialog:
+            return ObjectOf(textDialog);
+    }
+    return nullptr;
+}
+
+void DialogController::Show(Dialog dialog) {
+    engine::GameObject* object = DialogObject(dialog);
+    if (object == nullptr) return;
+    std::erase(opened_, dialog);
+    opened_.push_back(dialog);
+    object->SetActive(true);
+}
+
+void DialogController::OpenDialog(Dialog dialog, int32_t arg1) {
+    switch (dialog) {
+        case Dialog::ShopInfoDialog:
+            if (shopInfoDialog == nullptr) return;
+            gameController->ClickUI();
+            shopInfoDialog->SetShopType(static_cast<ShopType>(arg1));
+            Show(dialog);
+            return;
+        case Dialog::ParkingInfoDialog:
+            if (parkingInfoDialog == nullptr) return;
+            gameController->ClickUI();
+            Show(dialog);
+            return;
+        case Dialog::DiamondDialog:
+            if (diamondDialog == nullptr) return;
+            Show(dialog);
+            diamondDialog->Open(arg1);
+            return;
+        case Dialog::TextDialog:
+            if (textDialog == nullptr) return;
+            textDialog->Open(arg1);
+            Show(dialog);
+            return;
+        case Dialog::BuildListDialog:
+        case Dialog::MoreShopperDialog:
+        case Dialog::QuickServiceDialog:
+        case Dialog::DoubleOnlineDialog:
+        case Dialog::OutlineDialog:
+        case Dialog::VIPHotBallDialog:
+        case Dialog::TaskDialog:
+            Show(dialog);
+            return;
+    }
+}
+
+void DialogController::CloseDialog(Dialog dialog) {
+    if (dialog == Dialog::TextDialog) return;
+    if (engine::GameObject* object = DialogObject(dialog)) object->SetActive(false);
+}
+
+void DialogController::ColoseAll() {
+    for (Dialog dialog : kAllDialogs) CloseDialog(dialog);
+}
+
+bool DialogController::TopDialog(Dialog& dialog) const {
+    for (auto it = opened_.rbegin(); it != opened_.rend(); ++it) {
+        if (*it != Dialog::TextDialog && Shown(DialogObject(*it))) {
+            dialog = *it;
+            return true;
+        }
+    }
+    // Dialogs that their owners show without the router (the offers) count as the oldest.
+    for (auto it = std::rbegin(kAllDialogs); it != std::rend(kAllDialogs); ++it) {
+        if (*it != Dialog::TextDialog && Shown(DialogObject(*it))) {
+            dialog = *it;
+            return true;
+        }
+    }
+    return false;
+}
+
+void DialogController::CloseByPlayer(Dialog dialog) {
+    switch (dialog) {
+        case Dialog::ShopInfoDialog:
+            shopInfoDialog->Close();
+            break;
+        case Dialog::DiamondDialog:
+            diamondDialog->Close();
+            break;
+        default:
+            gameController->CloseDialog(dialog);
+            break;
+    }
+    gameController->CloseUI();
+}
+
+void DialogController::Update() {
+    if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
+    Dialog top{};
+    if (TopDialog(top)) CloseByPlayer(top);
+}
+
+}  // namespace harbour

@@ -1,0 +1,615 @@
+#include "ui/InterfaceBuilder.h"
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "controller/GameController.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Scene.h"
+#include "engine/Slider.h"
+#include "engine/Text.h"
+#include "tasks/TaskDialog.h"
+#include "ui/BtnController.h"
+#include "ui/BuildListDialog.h"
+#include "ui/BuildListItem.h"
+#include "ui/CanvasFit.h"
+#include "ui/ContinueClickBtn.h"
+#include "ui/DialogController.h"
+#include "ui/DiamondDialog.h"
+#include "ui/ParkingInfoDialog.h"
+#include "ui/ScrollList.h"
+#include "ui/ShopInfoDialog.h"
+#include "ui/SpriteLoader.h"
+#include "ui/TextDialog.h"
+#include "ui/UIController.h"
+
+namespace harbour {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Scene;
+using engine::TextAnchor;
+using engine::Transform;
+using engine::Vector2;
+
+constexpr Vector2 kReference{1280.0f, 720.0f};
+
+// The palette.
+constexpr Color kBackdrop{0.02f, 0.06f, 0.14f, 0.55f};
+constexpr Color kPanel{0.97f, 0.97f, 0.95f, 1.0f};
+constexpr Color kCard{0.89f, 0.92f, 0.97f, 1.0f};
+constexpr Color kHeader{0.13f, 0.38f, 0.66f, 1.0f};
+constexpr Color kInk{0.15f, 0.19f, 0.32f, 1.0f};
+constexpr Color kMutedInk{0.36f, 0.41f, 0.52f, 1.0f};
+constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kGold{1.0f, 0.78f, 0.20f, 1.0f};
+constexpr Color kGem{0.35f, 0.70f, 1.0f, 1.0f};
+constexpr Color kGo{0.25f, 0.70f, 0.35f, 1.0f};
+constexpr Color kOff{0.70f, 0.72f, 0.76f, 1.0f};
+constexpr Color kClose{0.88f, 0.33f, 0.30f, 1.0f};
+constexpr Color kChip{0.07f, 0.15f, 0.30f, 0.80f};
+constexpr Color kIncome{0.60f, 0.95f, 0.60f, 1.0f};
+constexpr Color kQuick{1.0f, 0.55f, 0.15f, 0.92f};
+
+// A new element of `parent` laid out by anchors, pivot, size and anchored position.
+RectTransform* Place(Scene& scene, std::string name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax,
+                     Vector2 pivot, Vector2 sizeDelta, Vector2 position) {
+    GameObject* object = scene.CreateGameObject<RectTransform>(std::move(name), parent);
+    auto* rect = static_cast<RectTransform*>(object->transform());
+    rect->anchorMin = anchorMin;
+    rect->anchorMax = anchorMax;
+    rect->pivot = pivot;
+    rect->sizeDelta = sizeDelta;
+    rect->SetAnchoredPosition(position);
+    return rect;
+}
+
+// An element placed from its parent's top-left corner: x to the right, y down.
+RectTransform* TopLeft(Scene& scene, std::string name, Transform* parent, float x, float y, float width,
+                       float height) {
+    return Place(scene, std::move(name), parent, {0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}, {width, height},
+                 {x, -y});
+}
+
+// An element anchored at a point of its parent (fractions), its pivot at the same fraction of
+// itself, offset by `offset`.
+RectTransform* Anchored(Scene& scene, std::string name, Transform* parent, Vector2 anchor, Vector2 offset,
+                        Vector2 size) {
+    return Place(scene, std::move(name), parent, anchor, anchor, anchor, size, offset);
+}
+
+// An element covering its parent, less the given margins.
+RectTransform* Inset(Scene& scene, std::string name, Transform* parent, float left = 0.0f, float top = 0.0f,
+                     float right = 0.0f, float bottom = 0.0f) {
+    return Place(scene, std::move(name), parent, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f},
+                 {-(left + right), -(top + bottom)}, {(left - right) * 0.5f, (bottom - top) * 0.5f});
+}
+
+engine::Image* Paint(RectTransform* rect, Color color, bool catchesPointer = true) {
+    auto* image = rect->gameObject()->AddComponent<engine::Image>();
+    image->color = color;
+    image->raycastTarget = catchesPointer;
+    return image;
+}
+
+engine::Text* Write(RectTransform* rect, std::string text, int fontSize, Color color,
+                    TextAnchor alignment = TextAnchor::MiddleLeft) {
+    auto* label = rect->gameObject()->AddComponent<engine::Text>();
+    label->text = std::move(text);
+    label->fontSize = fontSize;
+    label->color = color;
+    label->alignment = alignment;
+    return label;
+}
+
+engine::Text* Label(Scene& scene, std::string name, Transform* parent, float x, float y, float width,
+                    float height, std::string text, int fontSize, Color color,
+                    TextAnchor alignment = TextAnchor::MiddleLeft) {
+    return Write(TopLeft(scene, std::move(name), parent, x, y, width, height), std::move(text), fontSize,
+                 color, alignment);
+}
+
+// A button of type T (a Button or a ContinueClickBtn) with its face colour.
+template <class T = engine::Button>
+T* MakeButton(RectTransform* rect, Color color, bool interactable = true) {
+    Paint(rect, color);
+    T* button = rect->gameObject()->AddComponent<T>();
+    button->interactable = interactable;
+    return button;
+}
+
+// A text filling the whole of a new child of `parent`.
+engine::Text* Caption(Scene& scene, std::string name, Transform* parent, std::string text, int fontSize,
+                      Color color = kWhite) {
+    return Write(Inset(scene, std::move(name), parent), std::move(text), fontSize, color,
+                 TextAnchor::MiddleCenter);
+}
+
+engine::Slider* MakeSlider(Scene& scene, std::string name, Transform* parent, float x, float y, float width,
+                           float height) {
+    return TopLeft(scene, std::move(name), parent, x, y, width, height)
+        ->gameObject()
+        ->AddComponent<engine::Slider>();
+}
+
+// A priced pair: the price is the first child of each button, under it the button's caption.
+struct PricedPair {
+    GameObject* active = nullptr;
+    GameObject* inactive = nullptr;
+    GameObject* maxMarker = nullptr;
+    ContinueClickBtn* button = nullptr;
+};
+
+GameObject* PriceFace(Scene& scene, RectTransform* rect, const std::string& caption) {
+    const float height = rect->sizeDelta.y;
+    Label(scene, "Price", rect, 0.0f, height * 0.40f, rect->sizeDelta.x, height * 0.56f, "", 28, kWhite,
+          TextAnchor::MiddleCenter);
+    Label(scene, "Caption", rect, 0.0f, height * 0.06f, rect->sizeDelta.x, height * 0.36f, caption, 18,
+          kWhite, TextAnchor::MiddleCenter);
+    return rect->gameObject();
+}
+
+PricedPair MakePricedPair(Scene& scene, Transform* parent, const std::string& activeName,
+                          const std::string& inactiveName, const std::string& markerName,
+                          const std::string& caption, float x, float y) {
+    constexpr float kWidth = 190.0f;
+    constexpr float kHeight = 92.0f;
+    PricedPair pair;
+    RectTransform* active = TopLeft(scene, activeName, parent, x, y, kWidth, kHeight);
+    pair.button = MakeButton<ContinueClickBtn>(active, kGo);
+    pair.active = PriceFace(scene, active, caption);
+    RectTransform* inactive = TopLeft(scene, inactiveName, parent, x, y, kWidth, kHeight);
+    MakeButton(inactive, kOff, false);
+    pair.inactive = PriceFace(scene, inactive, caption);
+    RectTransform* marker = TopLeft(scene, markerName, parent, x, y, kWidth, kHeight);
+    Paint(marker, kGold);
+    Caption(scene, "Max", marker, "MAX", 34, kInk);
+    pair.maxMarker = marker->gameObject();
+    return pair;
+}
+
+// A dialog: a backdrop over the whole screen that catches every tap behind the dialog, and a
+// panel with a title bar and a close button. Returns the panel; the dialog's root is its parent.
+struct DialogFrame {
+    GameObject* root = nullptr;
+    RectTransform* panel = nullptr;
+    engine::Text* title = nullptr;
+    engine::Button* close = nullptr;
+};
+
+DialogFrame MakeDialog(Scene& scene, const std::string& name, RectTransform* panel,
+                       const std::string& title) {
+    DialogFrame frame;
+    frame.root = panel->parent()->gameObject();
+    frame.root->SetName(name);
+    frame.panel = panel;
+    Paint(panel, kPanel);
+    RectTransform* header =
+        Place(scene, "Header", panel, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 84.0f}, {0.0f, 0.0f});
+    Paint(header, kHeader);
+    frame.title = Write(Inset(scene, "Title", header, 32.0f, 0.0f, 100.0f, 0.0f), title, 36, kWhite);
+    RectTransform* close = Anchored(scene, "Close", header, {1.0f, 0.5f}, {-14.0f, 0.0f}, {60.0f, 60.0f});
+    frame.close = MakeButton(close, kClose);
+    Caption(scene, "Cross", close, "X", 32);
+    return frame;
+}
+
+// A dialog's root (the backdrop) and a centred panel of the given size.
+RectTransform* CentredPanel(Scene& scene, Transform* parent, float width, float height) {
+    RectTransform* root = Inset(scene, "Dialog", parent);
+    Paint(root, kBackdrop);
+    return Anchored(scene, "Panel", root, {0.5f, 0.5f}, {0.0f, 0.0f}, {width, height});
+}
+
+RectTransform* Card(Scene& scene, std::string name, Transform* parent, float x, float y, float width,
+                    float height) {
+    RectTransform* card = TopLeft(scene, std::move(name), parent, x, y, width, height);
+    Paint(card, kCard);
+    return card;
+}
+
+// A caption on the left of a card line and its value on the right.
+engine::Text* StatLine(Scene& scene, Transform* card, const std::string& name, const std::string& caption,
+                       float y, float width) {
+    Label(scene, name + "Caption", card, 24.0f, y, width * 0.5f, 36.0f, caption, 20, kMutedInk);
+    return Label(scene, name, card, width * 0.45f, y, width * 0.55f - 24.0f, 36.0f, "", 24, kInk,
+                 TextAnchor::MiddleRight);
+}
+
+void OnClick(engine::Button* button, std::function<void()> action) {
+    button->onClick.Add(std::move(action));
+}
+
+// Close controls run the dialog's close action and play the close sound.
+void OnClose(const DialogFrame& frame, GameController& gameController, std::function<void()> close) {
+    OnClick(frame.close, [&gameController, close = std::move(close)] {
+        close();
+        gameController.CloseUI();
+    });
+}
+
+ShopInfoDialog* BuildShopInfoDialog(Scene& scene, Transform* parent, GameController& gameController) {
+    constexpr float kWidth = 1100.0f;
+    constexpr float kHeight = 640.0f;
+    const DialogFrame frame =
+        MakeDialog(scene, "shopInfoDialog", CentredPanel(scene, parent, kWidth, kHeight), "");
+    auto* dialog = frame.root->AddComponent<ShopInfoDialog>();
+    dialog->gameController = &gameController;
+    dialog->shopName = frame.title;
+    frame.title->gameObject()->SetName("shopName");
+    RectTransform* panel = frame.panel;
+
+    // What the shop is and sells.
+    constexpr float kLeft = 430.0f;
+    RectTransform* about = Card(scene, "About", panel, 24.0f, 104.0f, kLeft, 512.0f);
+    dialog->shopImg = Paint(TopLeft(scene, "shopImg", about, 24.0f, 20.0f, 120.0f, 120.0f), kWhite);
+    Label(scene, "GoodsCaption", about, 164.0f, 20.0f, 240.0f, 26.0f, "Now selling", 18, kMutedInk);
+    dialog->currentGoodName =
+        Label(scene, "currentGoodName", about, 164.0f, 44.0f, 250.0f, 40.0f, "", 26, kInk);
+    Label(scene, "LevelCaption", about, 164.0f, 88.0f, 120.0f, 26.0f, "Level", 18, kMutedInk);
+    dialog->shopLevel = Label(scene, "shopLevel", about, 164.0f, 106.0f, 250.0f, 44.0f, "", 38, kInk);
+    dialog->goodPrice = StatLine(scene, about, "goodPrice", "Sell price", 160.0f, kLeft);
+    dialog->basePrice = StatLine(scene, about, "basePrice", "Base price", 198.0f, kLeft);
+    dialog->salemanCountText = StatLine(scene, about, "salemanCountText", "Salesmen", 236.0f, kLeft);
+    dialog->processTime = StatLine(scene, about, "processTime", "Time per sale", 274.0f, kLeft);
+    dialog->serviceSpeed = StatLine(scene, about, "serviceSpeed", "Sales per minute", 312.0f, kLeft);
+    Label(scene, "NextCaption", about, 24.0f, 372.0f, 220.0f, 30.0f, "Next goods at", 20, kMutedInk);
+    dialog->nextGoodLevel = Label(scene, "nextGoodLevel", about, 24.0f, 402.0f, 220.0f, 40.0f, "", 26, kInk);
+    Label(scene, "MultiplierCaption", about, 250.0f, 372.0f, 156.0f, 30.0f, "Price", 20, kMutedInk,
+          TextAnchor::MiddleRight);
+    dialog->nextGoodMuti = Label(scene, "nextGoodMuti", about, 250.0f, 398.0f, 156.0f, 48.0f, "", 36, kHeader,
+                                 TextAnchor::MiddleRight);
+    dialog->nextGoodProccess =
+        MakeSlider(scene, "nextGoodProccess", about, 24.0f, 458.0f, kLeft - 48.0f, 26.0f);
+
+    // The three improvements.
+    constexpr float kRight = 1100.0f - kLeft - 72.0f;
+    constexpr float kSection = 160.0f;
+    constexpr float kDetail = kRight - 250.0f;
+    const float x = kLeft + 48.0f;
+    RectTransform* upgrade = Card(scene, "Upgrade", panel, x, 104.0f, kRight, kSection);
+    dialog->upLevelDescribeText =
+        Label(scene, "upLevelDescribeText", upgrade, 20.0f, 10.0f, kDetail, 36.0f, "", 24, kInk);
+    dialog->uplevelDetailDescribe = Label(scene, "uplevelDetailDescribe", upgrade, 20.0f, 50.0f, kDetail,
+                                          100.0f, "", 18, kMutedInk, TextAnchor::UpperLeft);
+    PricedPair level = MakePricedPair(scene, upgrade, "upLevelBtn", "noLevelBtn", "isMaxLevel", "Upgrade",
+                                      kRight - 210.0f, 34.0f);
+    dialog->upLevelBtn = level.active;
+    dialog->noLevelBtn = level.inactive;
+    dialog->isMaxLevel = level.maxMarker;
+    OnClick(level.button, [dialog] { dialog->OnClickUpShopLevelBtn(); });
+
+    RectTransform* hire = Card(scene, "Hire", panel, x, 104.0f + kSection + 12.0f, kRight, kSection);
+    Label(scene, "HireCaption", hire, 20.0f, 10.0f, kDetail, 36.0f, "Salesmen", 24, kInk);
+    dialog->employeeDetailDescribe = Label(scene, "employeeDetailDescribe", hire, 20.0f, 50.0f, kDetail,
+                                           100.0f, "", 18, kMutedInk, TextAnchor::UpperLeft);
+    PricedPair employ = MakePricedPair(scene, hire, "employeeBtn", "noEmployeeBtn", "isMaxCount", "Hire",
+                                       kRight - 210.0f, 34.0f);
+    dialog->employeeBtn = employ.active;
+    dialog->noEmployeeBtn = employ.inactive;
+    dialog->isMaxCount = employ.maxMarker;
+    OnClick(employ.button, [dialog] { dialog->OnClickEmployeeBtn(); });
+
+    RectTransform* salary =
+        Card(scene, "Salary", panel, x, 104.0f + 2.0f * (kSection + 12.0f), kRight, kSection);
+    dialog->addSalaryDescribeText =
+        Label(scene, "addSalaryDescribeText", salary, 20.0f, 10.0f, kDetail - 90.0f, 36.0f, "", 24, kInk);
+    Label(scene, "SalaryLevelCaption", salary, kDetail - 60.0f, 10.0f, 40.0f, 36.0f, "Lv.", 18, kMutedInk,
+          TextAnchor::MiddleRight);
+    dialog->salaryLevelText = Label(scene, "salaryLevelText", salary, kDetail - 18.0f, 10.0f, 40.0f, 36.0f,
+                                    "", 24, kHeader, TextAnchor::MiddleRight);
+    dialog->addSalaryDetailDescribe = Label(scene, "addSalaryDetailDescribe", salary, 20.0f, 50.0f, kDetail,
+                                            70.0f, "", 18, kMutedInk, TextAnchor::UpperLeft);
+    dialog->salaryAddScale =
+        MakeSlider(scene, "salaryAddScale", salary, 20.0f, 126.0f, kDetail - 110.0f, 20.0f);
+    Write(Anchored(scene, "SpeedBonus", dialog->salaryAddScale->transform(), {1.0f, 0.5f}, {100.0f, 0.0f},
+                   {90.0f, 30.0f}),
+          "", 20, kGo, TextAnchor::MiddleRight);
+    PricedPair raise = MakePricedPair(scene, salary, "addSalaryLevelBtn", "noAddSalaryLevelBtn",
+                                      "isSalaryMaxLevel", "Raise pay", kRight - 210.0f, 34.0f);
+    dialog->addSalaryLevelBtn = raise.active;
+    dialog->noAddSalaryLevelBtn = raise.inactive;
+    dialog->isSalaryMaxLevel = raise.maxMarker;
+    OnClick(raise.button, [dialog] { dialog->OnClickAddSalaryBtn(); });
+
+    OnClose(frame, gameController, [dialog] { dialog->Close(); });
+    return dialog;
+}
+
+ParkingInfoDialog* BuildParkingInfoDialog(Scene& scene, Transform* parent, GameController& gameController) {
+    constexpr float kWidth = 1040.0f;
+    constexpr float kHeight = 600.0f;
+    const DialogFrame frame =
+        MakeDialog(scene, "parkingInfoDialog", CentredPanel(scene, parent, kWidth, kHeight), "Tourist Wharf");
+    auto* dialog = frame.root->AddComponent<ParkingInfoDialog>();
+    dialog->gameController = &gameController;
+    RectTransform* panel = frame.panel;
+
+    constexpr float kLeft = 400.0f;
+    RectTransform* about = Card(scene, "About", panel, 24.0f, 104.0f, kLeft, 472.0f);
+    Label(scene, "LevelCaption", about, 24.0f, 20.0f, 200.0f, 28.0f, "Wharf level", 20, kMutedInk);
+    dialog->shopLevel = Label(scene, "shopLevel", about, 24.0f, 48.0f, 200.0f, 56.0f, "", 44, kInk);
+    dialog->berthCountText =
+        Label(scene, "berthCountText", about, 24.0f, 124.0f, kLeft - 48.0f, 44.0f, "", 30, kInk);
+    dialog->serviceSpeed = StatLine(scene, about, "serviceSpeed", "Boats", 196.0f, kLeft);
+    dialog->usePersent = StatLine(scene, about, "usePersent", "Berths in use", 240.0f, kLeft);
+
+    constexpr float kRight = kWidth - kLeft - 72.0f;
+    constexpr float kSection = 226.0f;
+    constexpr float kDetail = kRight - 250.0f;
+    const float x = kLeft + 48.0f;
+    RectTransform* expansion = Card(scene, "Expansion", panel, x, 104.0f, kRight, kSection);
+    Label(scene, "ExpansionCaption", expansion, 20.0f, 12.0f, kDetail, 36.0f, "Expansion", 26, kInk);
+    dialog->expansionDescribeText = Label(scene, "expansionDescribeText", expansion, 20.0f, 56.0f, kDetail,
+                                          150.0f, "", 20, kMutedInk, TextAnchor::UpperLeft);
+    PricedPair level = MakePricedPair(scene, expansion, "upLevelBtn", "noLevelBtn", "isMaxLevel", "Expand",
+                                      kRight - 210.0f, 66.0f);
+    dialog->upLevelBtn = level.active;
+    dialog->noLevelBtn = level.inactive;
+    dialog->isMaxLevel = level.maxMarker;
+    OnClick(level.button, [dialog] { dialog->OnClickUpLevelWharf(); });
+
+    RectTransform* advertising =
+        Card(scene, "Advertising", panel, x, 104.0f + kSection + 20.0f, kRight, kSection);
+    Label(scene, "AdvertisingCaption", advertising, 20.0f, 12.0f, kDetail - 90.0f, 36.0f, "Advertising", 26,
+          kInk);
+    Label(scene, "AdvertisingLevelCaption", advertising, kDetail - 60.0f, 12.0f, 40.0f, 36.0f, "Lv.", 18,
+          kMutedInk, TextAnchor::MiddleRight);
+    dialog->advertisingLevelText = Label(scene, "advertisingLevelText", advertising, kDetail - 18.0f, 12.0f,
+                                         40.0f, 36.0f, "", 26, kHeader, TextAnchor::MiddleRight);
+    dialog->adverstingDescribeText = Label(scene, "adverstingDescribeText", advertising, 20.0f, 56.0f,
+                                           kDetail, 120.0f, "", 20, kMutedInk, TextAnchor::UpperLeft);
+    dialog->advertisingLevelSlide =
+        MakeSlider(scene, "advertisingLevelSlide", advertising, 20.0f, 186.0f, kDetail, 22.0f);
+    PricedPair advert = MakePricedPair(scene, advertising, "upAdvertisingLevelBtn", "noUpAdvertisingLevelBtn",
+                                       "advertisingIsMaxLevel", "Advertise", kRight - 210.0f, 66.0f);
+    dialog->upAdvertisingLevelBtn = advert.active;
+    dialog->noUpAdvertisingLevelBtn = advert.inactive;
+    dialog->advertisingIsMaxLevel = advert.maxMarker;
+    OnClick(advert.button, [dialog] { dialog->OnClickAddAdvertisingLevel(); });
+
+    OnClose(frame, gameController, [dialog] { dialog->Close(); });
+    return dialog;
+}
+
+// One row of the build list.
+GameObject* BuildRow(Scene& scene, Transform* parent, const Vector2& size) {
+    RectTransform* row = Anchored(scene, "BuildListItem", parent, {0.5f, 1.0f}, {0.0f, 0.0f}, size);
+    Paint(row, kCard);
+    auto* item = row->gameObject()->AddComponent<BuildListItem>();
+    item->shopImg =
+        Paint(TopLeft(scene, "shopImg", row, 12.0f, 12.0f, size.y - 24.0f, size.y - 24.0f), kWhite);
+    const float textX = size.y;
+    const float textWidth = size.x - textX - 160.0f;
+    item->shopName =
+        Label(scene, "shopName", row, textX, 8.0f, textWidth, 36.0f, "", 24, BuildListItem::kNormalColor);
+    item->buildDescribe = Label(scene, "buildDescribe", row, textX, 44.0f, textWidth, size.y - 50.0f, "", 17,
+                                BuildListItem::kNormalColor, TextAnchor::UpperLeft);
+    const float buttonX = size.x - 150.0f;
+    const float buttonY = (size.y - 76.0f) * 0.5f;
+    RectTransform* built = TopLeft(scene, "isBuilded", row, buttonX, buttonY, 138.0f, 76.0f);
+    Paint(built, Color(0.80f, 0.93f, 0.82f, 1.0f));
+    Caption(scene, "Built", built, "Built", 26, kGo);
+    item->isBuilded = built->gameObject();
+
+    RectTransform* build = TopLeft(scene, "build", row, buttonX, buttonY, 138.0f, 76.0f);
+    item->build = MakeButton(build, kGo);
+    RectTransform* noBuild = TopLeft(scene, "noBuild", row, buttonX, buttonY, 138.0f, 76.0f);
+    MakeButton(noBuild, kOff, false);
+    item->noBuild = noBuild->gameObject();
+    for (RectTransform* face : {build, noBuild}) {
+        Label(scene, "Caption", face, 0.0f, 4.0f, 138.0f, 30.0f, "Build", 18, kWhite,
+              TextAnchor::MiddleCenter);
+        item->buildCosts.push_back(Label(scene, "buildCost", face, 0.0f, 30.0f, 138.0f, 42.0f, "", 24, kWhite,
+                                         TextAnchor::MiddleCenter));
+    }
+    OnClick(item->build, [item] { item->OnClickBuild(); });
+    return row->gameObject();
+}
+
+BuildListDialog* BuildBuildListDialog(Scene& scene, Transform* parent, GameController& gameController) {
+    constexpr float kWidth = 1200.0f;
+    static constexpr Vector2 kCell{560.0f, 116.0f};
+    RectTransform* root = Inset(scene, "Dialog", parent);
+    Paint(root, kBackdrop);
+    // As tall as the screen allows: taller screens show more rows.
+    RectTransform* panel =
+        Place(scene, "Panel", root, {0.5f, 0.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, {kWidth, -60.0f}, {0.0f, 0.0f});
+    const DialogFrame frame = MakeDialog(scene, "buildListDialog", panel, "Build");
+    auto* dialog = frame.root->AddComponent<BuildListDialog>();
+    dialog->gameController = &gameController;
+
+    RectTransform* viewport = Inset(scene, "Viewport", panel, 24.0f, 100.0f, 24.0f, 20.0f);
+    Paint(viewport, kPanel);
+    RectTransform* content = Inset(scene, "buildList", viewport);
+    auto* scroll = viewport->gameObject()->AddComponent<ScrollList>();
+    scroll->viewport = viewport;
+    scroll->content = content;
+    scroll->columns = 2;
+    scroll->cellSize = kCell;
+    scroll->spacing = {16.0f, 12.0f};
+    dialog->buildList = content;
+    dialog->buildListItem = [](Scene& into, Transform* under) { return BuildRow(into, under, kCell); };
+
+    OnClose(frame, gameController, [dialog] { dialog->Close(); });
+    return dialog;
+}
+
+TaskDialog* BuildTaskDialog(Scene& scene, Transform* parent, GameController& gameController) {
+    constexpr float kWidth = 780.0f;
+    const DialogFrame frame =
+        MakeDialog(scene, "taskDialog", CentredPanel(scene, parent, kWidth, 480.0f), "Task");
+    auto* dialog = frame.root->AddComponent<TaskDialog>();
+    dialog->gameController = &gameController;
+    RectTransform* panel = frame.panel;
+    dialog->taskTitleText =
+        Label(scene, "taskTitleText", panel, 36.0f, 104.0f, kWidth - 72.0f, 44.0f, "", 32, kInk);
+    dialog->taskDescribeText = Label(scene, "taskDescribeText", panel, 36.0f, 152.0f, kWidth - 72.0f, 70.0f,
+                                     "", 22, kMutedInk, TextAnchor::UpperLeft);
+    dialog->taskProgressSlide = MakeSlider(scene, "taskProgressSlide", panel, 36.0f, 244.0f, 520.0f, 30.0f);
+    dialog->taskProgressText = Label(scene, "taskProgressText", panel, 570.0f, 236.0f, kWidth - 606.0f, 46.0f,
+                                     "", 26, kInk, TextAnchor::MiddleRight);
+
+    RectTransform* reward = Card(scene, "Reward", panel, 36.0f, 310.0f, kWidth - 72.0f, 140.0f);
+    Label(scene, "RewardCaption", reward, 20.0f, 10.0f, 200.0f, 30.0f, "Reward", 20, kMutedInk);
+    RectTransform* coin = TopLeft(scene, "coinReward", reward, 20.0f, 50.0f, 64.0f, 64.0f);
+    Paint(coin, kGold);
+    Caption(scene, "Symbol", coin, "C", 34, kInk);
+    dialog->coinReward = coin->gameObject();
+    RectTransform* diamond = TopLeft(scene, "diamondReward", reward, 20.0f, 50.0f, 64.0f, 64.0f);
+    Paint(diamond, kGem)->sprite = SpriteLoader::Load("UI/Diamond/recharge1");
+    dialog->diamondReward = diamond->gameObject();
+    dialog->rewardValueText =
+        Label(scene, "rewardValueText", reward, 100.0f, 50.0f, 260.0f, 64.0f, "", 38, kInk);
+
+    constexpr float kButtonX = kWidth - 72.0f - 240.0f;
+    RectTransform* collect = TopLeft(scene, "rewardBtn", reward, kButtonX, 34.0f, 220.0f, 80.0f);
+    auto* collectButton = MakeButton(collect, kGo);
+    Caption(scene, "Caption", collect, "Collect", 30);
+    dialog->rewardBtn = collect->gameObject();
+    OnClick(collectButton, [&gameController] { gameController.OnClickTaskReward(); });
+    RectTransform* notYet = TopLeft(scene, "notRewardBtn", reward, kButtonX, 34.0f, 220.0f, 80.0f);
+    MakeButton(notYet, kOff, false);
+    Caption(scene, "Caption", notYet, "Collect", 30);
+    dialog->notRewardBtn = notYet->gameObject();
+
+    OnClose(frame, gameController, [dialog] { dialog->Close(); });
+    return dialog;
+}
+
+DiamondDialog* BuildDiamondDialog(Scene& scene, Transform* parent, GameController& gameController) {
+    constexpr float kWidth = 480.0f;
+    const DialogFrame frame =
+        MakeDialog(scene, "diamondDialog", CentredPanel(scene, parent, kWidth, 420.0f), "Diamonds");
+    auto* dialog = frame.root->AddComponent<DiamondDialog>();
+    RectTransform* panel = frame.panel;
+    dialog->diamondImg =
+        Paint(TopLeft(scene, "diamondImg", panel, (kWidth - 160.0f) * 0.5f, 100.0f, 160.0f, 160.0f), kWhite);
+    dialog->diamondCountText = Label(scene, "diamondCountText", panel, 24.0f, 268.0f, kWidth - 48.0f, 48.0f,
+                                     "", 34, kInk, TextAnchor::MiddleCenter);
+    RectTransform* ok = TopLeft(scene, "OK", panel, (kWidth - 180.0f) * 0.5f, 330.0f, 180.0f, 66.0f);
+    auto* okButton = MakeButton(ok, kGo);
+    Caption(scene, "Caption", ok, "OK", 30);
+    auto closeAction = [dialog, &gameController] {
+        dialog->Close();
+        gameController.CloseUI();
+    };
+    OnClick(okButton, closeAction);
+    OnClick(frame.close, closeAction);
+    return dialog;
+}
+
+// A short message at the top of the screen; it lets taps through.
+TextDialog* BuildTextDialog(Scene& scene, Transform* parent) {
+    RectTransform* toast =
+        Anchored(scene, "textDialog", parent, {0.5f, 1.0f}, {0.0f, -130.0f}, {660.0f, 88.0f});
+    Paint(toast, Color(0.08f, 0.14f, 0.28f, 0.92f), false);
+    auto* dialog = toast->gameObject()->AddComponent<TextDialog>();
+    dialog->contentText = Caption(scene, "contentText", toast, "", 30);
+    return dialog;
+}
+
+// A dark chip of the HUD.
+RectTransform* Chip(Scene& scene, std::string name, Transform* parent, Vector2 anchor, Vector2 offset,
+                    Vector2 size, Color color = kChip) {
+    RectTransform* chip = Anchored(scene, std::move(name), parent, anchor, offset, size);
+    Paint(chip, color);
+    return chip;
+}
+
+UIController* BuildHud(Scene& scene, Transform* parent, GameController& gameController,
+                       BtnController*& buttons) {
+    RectTransform* hudRoot = Inset(scene, "HUD", parent);
+    auto* hud = hudRoot->gameObject()->AddComponent<UIController>();
+    hud->gameController = &gameController;
+
+    RectTransform* coins = Chip(scene, "CoinPanel", hudRoot, {0.0f, 1.0f}, {16.0f, -16.0f}, {360.0f, 106.0f});
+    Paint(TopLeft(scene, "CoinIcon", coins, 18.0f, 18.0f, 44.0f, 44.0f), kGold);
+    hud->Coin = Label(scene, "Coin", coins, 76.0f, 6.0f, 270.0f, 56.0f, "", 42, kWhite);
+    hud->ProfitMinuete = Label(scene, "ProfitMinuete", coins, 76.0f, 62.0f, 270.0f, 36.0f, "", 24, kIncome);
+
+    RectTransform* diamonds =
+        Chip(scene, "DiamondPanel", hudRoot, {0.0f, 1.0f}, {392.0f, -16.0f}, {220.0f, 70.0f});
+    Paint(TopLeft(scene, "DiamondIcon", diamonds, 14.0f, 13.0f, 44.0f, 44.0f), kGem)->sprite =
+        SpriteLoader::Load("UI/Diamond/recharge1");
+    hud->diamondText = Label(scene, "diamondText", diamonds, 70.0f, 7.0f, 140.0f, 56.0f, "", 36, kWhite);
+
+    RectTransform* quick =
+        Chip(scene, "quickServeObj", hudRoot, {0.0f, 1.0f}, {628.0f, -16.0f}, {230.0f, 70.0f}, kQuick);
+    Caption(scene, "QuickCaption", quick, "Quick service!", 26);
+    hud->quickServeObj = quick->gameObject();
+
+    RectTransform* icons = Inset(scene, "UIIcons", hudRoot);
+    hud->UIIcons = icons->gameObject();
+    RectTransform* task = Chip(scene, "TaskPanel", icons, {1.0f, 1.0f}, {-16.0f, -16.0f}, {400.0f, 126.0f});
+    hud->taskStateText = Label(scene, "taskStateText", task, 18.0f, 10.0f, 250.0f, 62.0f, "", 22, kWhite);
+    RectTransform* taskButton = TopLeft(scene, "taskBtn", task, 282.0f, 12.0f, 104.0f, 58.0f);
+    auto* taskBtn = MakeButton(taskButton, kHeader);
+    Caption(scene, "Caption", taskButton, "Tasks", 24);
+    Label(scene, "ManagerCaption", task, 18.0f, 80.0f, 120.0f, 34.0f, "Manager:", 20,
+          Color(0.80f, 0.85f, 0.95f, 1.0f));
+    hud->isGeneralManageText =
+        Label(scene, "isGeneralManageText", task, 132.0f, 80.0f, 250.0f, 34.0f, "", 22, kIncome);
+
+    RectTransform* buildButton =
+        Anchored(scene, "buildBtn", icons, {1.0f, 0.0f}, {-24.0f, 24.0f}, {200.0f, 92.0f});
+    auto* buildBtn = MakeButton(buildButton, kGo);
+    Caption(scene, "Caption", buildButton, "Build", 36);
+
+    buttons = hudRoot->gameObject()->AddComponent<BtnController>();
+    buttons->gameController = &gameController;
+    buttons->buildBtn = buildBtn;
+    buttons->taskBtn = taskBtn;
+    hud->quickServeObj->SetActive(false);
+    return hud;
+}
+
+}  // namespace
+
+Interface BuildInterface(Scene& scene, GameController& gameController) {
+    Interface built;
+    scene.Build([&](Scene& into) {
+        GameObject* canvasObject = into.CreateGameObject<RectTransform>("UICanvas");
+        built.canvas = canvasObject->AddComponent<engine::Canvas>();
+        built.canvas->referenceResolution = kReference;
+        canvasObject->AddComponent<CanvasFit>()->canvas = built.canvas;
+        Transform* root = canvasObject->transform();
+
+        built.hud = BuildHud(into, root, gameController, built.buttons);
+        built.dialogs = Inset(into, "Dialogs", root);
+        built.shopInfoDialog = BuildShopInfoDialog(into, built.dialogs, gameController);
+        built.parkingInfoDialog = BuildParkingInfoDialog(into, built.dialogs, gameController);
+        built.buildListDialog = BuildBuildListDialog(into, built.dialogs, gameController);
+        built.taskDialog = BuildTaskDialog(into, built.dialogs, gameController);
+        RectTransform* popups = Inset(into, "Popups", root);
+        built.diamondDialog = BuildDiamondDialog(into, popups, gameController);
+        built.textDialog = BuildTextDialog(into, popups);
+
+        auto* router = canvasObject->AddComponent<DialogController>();
+        router->gameController = &gameController;
+        router->shopInfoDialog = built.shopInfoDialog;
+        router->buildListDialog = built.buildListDialog->gameObject();
+        router->parkingInfoDialog = built.parkingInfoDialog->gameObject();
+        router->taskDialog = built.taskDialog->gameObject();
+        router->diamondDialog = built.diamondDialog;
+        router->textDialog = built.textDialog;
+        built.router = router;
+
+        for (engine::Behaviour* dialog : std::initializer_list<engine::Behaviour*>{
+                 built.shopInfoDialog, built.parkingInfoDialog, built.buildListDialog, built.taskDialog,
+                 built.diamondDialog, built.textDialog})
+            dialog->gameObject()->SetActive(false);
+    });
+    return built;
+}
+
+}  // namespace harbour

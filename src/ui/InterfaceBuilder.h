@@ -1,0 +1,45 @@
+#pragma once
+
+namespace harbour {
+
+namespace engine {
+class Canvas;
+class RectTransform;
+class Scene;
+}  // namespace engine
+class BtnController;
+class BuildListDialog;
+class DiamondDialog;
+class DialogController;
+class GameController;
+class ParkingInfoDialog;
+class ShopInfoDialog;
+class TaskDialog;
+class TextDialog;
+class UIController;
+
+// The behaviours of the town's interface, as BuildInterface made them.
+struct Interface {
+    engine::Canvas* canvas = nullptr;
+    // The parent of the dialogs: dialogs added later go below it, so that they cover the town
+    // and the HUD while the diamond and message popups stay on top of them.
+    engine::RectTransform* dialogs = nullptr;
+    UIController* hud = nullptr;
+    DialogController* router = nullptr;
+    BtnController* buttons = nullptr;
+    ShopInfoDialog* shopInfoDialog = nullptr;
+    ParkingInfoDialog* parkingInfoDialog = nullptr;
+    BuildListDialog* buildListDialog = nullptr;
+    TaskDialog* taskDialog = nullptr;
+    DiamondDialog* diamondDialog = nullptr;
+    TextDialog* textDialog = nullptr;
+};
+
+// Builds the HUD and the dialogs (shop, wharf, build list, task, diamond and message popups)
+// on one screen canvas laid out for 1280x720, wires them to the game controller and the
+// dialog router, and returns them. The dialogs start hidden; each covers the screen with a
+// backdrop that catches the taps meant for the town behind it. Widgets are named after the
+// fields that hold them. The new behaviours wake once the scene's build is over.
+Interface BuildInterface(engine::Scene& scene, GameController& gameController);
+
+}  // namespace harbour

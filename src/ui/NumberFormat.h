@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace harbour {
+
+// The number texts of the dialogs other than coin amounts (those go through NumberUnit).
+class NumberFormat {
+public:
+    // Up to seven significant digits without trailing zeros: 2 -> "2", 1.5 -> "1.5",
+    // 100/3 -> "33.33333"; exponent form ("1E-05") only for very large or small values.
+    static std::string General(float value);
+    // Fixed point with two decimals: 1.5 -> "1.50".
+    static std::string Fixed2(float value);
+};
+
+}  // namespace harbour

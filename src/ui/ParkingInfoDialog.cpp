@@ -1,0 +1,106 @@
+#include "ui/ParkingInfoDialog.h"
+
+#include <string>
+
+#include "config/Shop.h"
+#include "controller/GameController.h"
+#include "controller/TeachSignal.h"
+#include "core/NumberUnit.h"
+#include "engine/GameObject.h"
+#include "engine/Slider.h"
+#include "engine/Text.h"
+#include "ui/NumberFormat.h"
+#include "ui/PriceButtons.h"
+#include "world/TouristWharfController.h"
+
+namespace harbour {
+
+namespace {
+
+void SetPrice(engine::GameObject& button, const std::string& price) {
+    if (engine::Text* text = PriceButtons::FirstText(button)) text->text = price;
+}
+
+}  // namespace
+
+void ParkingInfoDialog::OnEnable() {
+    _touristWharf = gameController->touristWharf;
+    gameController->UpdateCoinEvent.Remove(coinChanged_);
+    coinChanged_ = gameController->UpdateCoinEvent.Add([this] { CheckIsEnough(); });
+    SetData();
+    gameController->newPlayerTeachUpdate.Invoke(TeachSignal::OpenWharfDialog);
+}
+
+void ParkingInfoDialog::OnDisable() {
+    gameController->UpdateCoinEvent.Remove(coinChanged_);
+    coinChanged_ = {};
+    gameController->newPlayerTeachUpdate.Invoke(TeachSignal::CloseWharfDialog);
+}
+
+void ParkingInfoDialog::OnDestroy() {
+    if (gameController != nullptr) gameController->UpdateCoinEvent.Remove(coinChanged_);
+}
+
+void ParkingInfoDialog::SetData() {
+    const TouristWharfController& wharf = *_touristWharf;
+    const Shop& config = *wharf.shopCionfig;
+    const int32_t level = wharf.level;
+    const int32_t berths = wharf.berthCount;
+    const int32_t advertising = wharf.advertisingLevel;
+
+    shopLevel->text = std::to_string(level);
+    berthCountText->text = "Berth:" + std::to_string(berths);
+    serviceSpeed->text = NumberFormat::Fixed2(wharf.shipStreamSpeed) + "/minute";
+    usePersent->text = berths != 0 ? NumberFormat::General(static_cast<float>(wharf.GetOccupyBridgeCount()) /
+                                                           static_cast<float>(berths) * 100.0f) +
+                                         "%"
+                                   : "100%";
+    isMaxLevel->SetActive(false);
+    advertisingIsMaxLevel->SetActive(false);
+    if (config.WharfIsMaxLevel(level)) {
+        expansionDescribeText->text = config.noUplevelDesctibe();
+        isMaxLevel->SetActive(true);
+    } else {
+        expansionDescribeText->text = config.uplevelDesctibe();
+        uplevelNeedMoney = config.WharfGetUpdateLevelCost(level);
+        const std::string price = NumberUnit::NumUnitString(uplevelNeedMoney, 2);
+        SetPrice(*upLevelBtn, price);
+        SetPrice(*noLevelBtn, price);
+    }
+    if (config.WharfAdvertisingIsMaxLevel(advertising)) {
+        adverstingDescribeText->text = config.noAddSalaryDesctibe();
+        advertisingIsMaxLevel->SetActive(true);
+    } else {
+        adverstingDescribeText->text = config.addSalaryDesctibe();
+        adverstingNeedMoney = config.WharfAdvertisingUpLevelCost(advertising);
+        const std::string price = NumberUnit::NumUnitString(adverstingNeedMoney, 2);
+        SetPrice(*upAdvertisingLevelBtn, price);
+        SetPrice(*noUpAdvertisingLevelBtn, price);
+    }
+    CheckIsEnough();
+    advertisingLevelText->text = std::to_string(advertising);
+    advertisingLevelSlide->SetValue(static_cast<float>(advertising) / static_cast<float>(config.max_level));
+}
+
+void ParkingInfoDialog::CheckIsEnough() {
+    if (!isActiveAndEnabled()) return;
+    PriceButtons::Check(*gameController, *isMaxLevel, *upLevelBtn, *noLevelBtn, uplevelNeedMoney);
+    PriceButtons::Check(*gameController, *advertisingIsMaxLevel, *upAdvertisingLevelBtn,
+                        *noUpAdvertisingLevelBtn, adverstingNeedMoney);
+}
+
+void ParkingInfoDialog::OnClickUpLevelWharf() {
+    gameController->UpWharfLevel(uplevelNeedMoney);
+    SetData();
+}
+
+void ParkingInfoDialog::OnClickAddAdvertisingLevel() {
+    gameController->UpWharfAdvertisingLevel(adverstingNeedMoney);
+    SetData();
+}
+
+void ParkingInfoDialog::Close() {
+    gameController->CloseDialog(Dialog::ParkingInfoDialog);
+}
+
+}  // namespace harbour

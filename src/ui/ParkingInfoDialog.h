@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/BigDecimal.h"
+#include "engine/Behaviour.h"
+#include "engine/Event.h"
+
+namespace harbour {
+
+namespace engine {
+class GameObject;
+class Slider;
+class Text;
+}  // namespace engine
+class GameController;
+class TouristWharfController;
+
+// The dialog of the tourist wharf: its level, berths, boat stream and berth use, and the two
+// improvements (expansion, advertising), priced on active and inactive buttons or replaced by
+// maximum markers. It fills itself each time it is shown and follows the coin balance while
+// shown.
+class ParkingInfoDialog : public engine::Behaviour {
+public:
+    engine::Text* shopLevel = nullptr;
+    engine::Text* berthCountText = nullptr;
+    engine::Text* serviceSpeed = nullptr;
+    engine::Text* usePersent = nullptr;
+    engine::GameObject* isMaxLevel = nullptr;
+    // Active and inactive buttons; the first text found in each shows the price.
+    engine::GameObject* upLevelBtn = nullptr;
+    engine::GameObject* noLevelBtn = nullptr;
+    engine::GameObject* advertisingIsMaxLevel = nullptr;
+    engine::GameObject* upAdvertisingLevelBtn = nullptr;
+    engine::GameObject* noUpAdvertisingLevelBtn = nullptr;
+    engine::Text* advertisingLevelText = nullptr;
+    engine::Slider* advertisingLevelSlide = nullptr;
+    engine::Text* expansionDescribeText = nullptr;
+    engine::Text* adverstingDescribeText = nullptr;
+
+    GameController* gameController = nullptr;
+    TouristWharfController* _touristWharf = nullptr;
+    BigDecimal uplevelNeedMoney;
+    BigDecimal adverstingNeedMoney;
+
+    void SetData();
+    void OnClickUpLevelWharf();
+    void OnClickAddAdvertisingLevel();
+    void Close();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void CheckIsEnough();
+
+    engine::EventHandle coinChanged_;
+};
+
+}  // namespace harbour

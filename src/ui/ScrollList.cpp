@@ -1,0 +1,127 @@
+#include "ui/ScrollList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Graphic.h"
+#include "engine/Input.h"
+#include "engine/PointerDispatcher.h"
+#include "engine/RectTransform.h"
+#include "engine/Scene.h"
+#include "engine/Selectable.h"
+
+namespace harbour {
+
+namespace {
+
+constexpr float kEpsilon = 0.5f;
+
+// The canvas units per screen pixel along y at `rect`.
+float UnitsPerPixel(const engine::RectTransform& rect) {
+    const float scale = rect.lossyScale().y;
+    return scale > 0.0f ? 1.0f / scale : 1.0f;
+}
+
+}  // namespace
+
+std::size_t ScrollList::RowCount() const {
+    const std::size_t cells = content->childCount();
+    const auto perRow = static_cast<std::size_t>(std::max(columns, 1));
+    return (cells + perRow - 1) / perRow;
+}
+
+float ScrollList::maxOffset() const {
+    const std::size_t rows = RowCount();
+    const float height = rows == 0 ? 0.0f : static_cast<float>(rows) * rowPitch() - spacing.y;
+    return std::max(0.0f, height - viewport->rect().height);
+}
+
+bool ScrollList::IsCellShown(std::size_t index) const {
+    const auto perRow = static_cast<std::size_t>(std::max(columns, 1));
+    const float top = static_cast<float>(index / perRow) * rowPitch() - offset_;
+    return top >= -kEpsilon && top + cellSize.y <= viewport->rect().height + kEpsilon;
+}
+
+void ScrollList::SetOffset(float value) {
+    offset_ = std::clamp(value, 0.0f, maxOffset());
+    content->SetAnchoredPosition({0.0f, offset_});
+    Cull();
+}
+
+void ScrollList::Layout() {
+    content->anchorMin = {0.0f, 1.0f};
+    content->anchorMax = {1.0f, 1.0f};
+    content->pivot = {0.5f, 1.0f};
+    content->sizeDelta = {0.0f, 0.0f};
+    const int perRow = std::max(columns, 1);
+    const float rowWidth = static_cast<float>(perRow) * (cellSize.x + spacing.x) - spacing.x;
+    for (std::size_t i = 0; i < content->childCount(); ++i) {
+        auto* cell = dynamic_cast<engine::RectTransform*>(content->GetChild(i));
+        if (cell == nullptr) continue;
+        const auto column = static_cast<float>(static_cast<int>(i) % perRow);
+        const auto row = static_cast<float>(static_cast<int>(i) / perRow);
+        cell->anchorMin = cell->anchorMax = {0.5f, 1.0f};
+        cell->pivot = {0.5f, 0.5f};
+        cell->sizeDelta = cellSize;
+        cell->SetAnchoredPosition({-rowWidth * 0.5f + column * (cellSize.x + spacing.x) + cellSize.x * 0.5f,
+                                   -row * rowPitch() - cellSize.y * 0.5f});
+    }
+    laidOut_ = content->childCount();
+    shown_.assign(laidOut_, 2);  // neither shown nor hidden yet
+    SetOffset(offset_);
+}
+
+void ScrollList::Cull() {
+    for (std::size_t i = 0; i < content->childCount() && i < shown_.size(); ++i) {
+        const char shown = IsCellShown(i) ? 1 : 0;
+        if (shown_[i] == shown) continue;
+        shown_[i] = shown;
+        engine::GameObject* cell = content->GetChild(i)->gameObject();
+        for (engine::Graphic* graphic : cell->GetComponentsInChildren<engine::Graphic>(true))
+            graphic->SetEnabled(shown != 0);
+        for (engine::Selectable* control : cell->GetComponentsInChildren<engine::Selectable>(true))
+            control->SetEnabled(shown != 0);
+    }
+}
+
+bool ScrollList::PointerOverViewport() const {
+    const engine::Graphic* hit =
+        engine::PointerDispatcher::RaycastUI(scene(), engine::Input::pointerPosition());
+    return hit != nullptr && hit->transform()->IsChildOf(*viewport);
+}
+
+void ScrollList::CancelPresses() {
+    for (engine::Selectable* control : content->gameObject()->GetComponentsInChildren<engine::Selectable>()) {
+        if (!control->isPressed()) continue;
+        control->SetEnabled(false);
+        control->SetEnabled(true);
+    }
+}
+
+void ScrollList::Update() {
+    if (content->childCount() != laidOut_) Layout();
+    const float pitch = rowPitch();
+    const float wheel = engine::Input::scrollDelta();
+    if (wheel != 0.0f && !dragging_ && PointerOverViewport())
+        SetOffset((std::round(offset_ / pitch) - std::round(wheel)) * pitch);
+
+    if (engine::Input::pointerDown() && PointerOverViewport()) {
+        dragging_ = true;
+        dragMoved_ = false;
+        pressY_ = engine::Input::pointerPosition().y;
+        pressOffset_ = offset_;
+    }
+    if (!dragging_) return;
+    const float moved = engine::Input::pointerPosition().y - pressY_;
+    if (!dragMoved_ && std::abs(moved) > dragThreshold) {
+        dragMoved_ = true;
+        CancelPresses();
+    }
+    if (dragMoved_) SetOffset(pressOffset_ + moved * UnitsPerPixel(*viewport));
+    if (!engine::Input::pointerHeld()) {
+        dragging_ = false;
+        SetOffset(std::round(offset_ / pitch) * pitch);
+    }
+}
+
+}  // namespace harbour

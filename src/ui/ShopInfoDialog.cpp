@@ -1,0 +1,157 @@
+#include "ui/ShopInfoDialog.h"
+
+#include <algorithm>
+#include <string>
+
+#include "config/Shop.h"
+#include "controller/GameController.h"
+#include "controller/TeachSignal.h"
+#include "core/NumberUnit.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Slider.h"
+#include "engine/Text.h"
+#include "ui/NumberFormat.h"
+#include "ui/PriceButtons.h"
+#include "ui/SpriteLoader.h"
+
+namespace harbour {
+
+namespace {
+
+void SetPrice(engine::GameObject& button, const std::string& price) {
+    if (engine::Text* text = PriceButtons::FirstChildText(button)) text->text = price;
+}
+
+}  // namespace
+
+void ShopInfoDialog::SetShopType(ShopType shopType) {
+    const bool refill = isActiveAndEnabled() && shopType != _shopType;
+    _shopType = shopType;
+    if (!refill) return;
+    shopConfig = gameController->gameConfig->GetShopConfig(_shopType);
+    if (shopConfig != nullptr) SetData();
+}
+
+void ShopInfoDialog::OnEnable() {
+    shopConfig = gameController->gameConfig->GetShopConfig(_shopType);
+    if (shopConfig == nullptr) {
+        engine::Log::Error("shop dialog: no building of value {}", static_cast<int32_t>(_shopType));
+        gameObject()->SetActive(false);
+        return;
+    }
+    gameController->UpdateCoinEvent.Remove(coinChanged_);
+    coinChanged_ = gameController->UpdateCoinEvent.Add([this] { CheckIsEnough(); });
+    SetData();
+    gameController->newPlayerTeachUpdate.Invoke(TeachSignal::OpenShopDialog);
+}
+
+void ShopInfoDialog::OnDisable() {
+    // Only a dialog that was properly shown announces its closing.
+    if (!gameController->UpdateCoinEvent.Remove(coinChanged_)) return;
+    coinChanged_ = {};
+    gameController->newPlayerTeachUpdate.Invoke(TeachSignal::CloseShopDialog);
+}
+
+void ShopInfoDialog::OnDestroy() {
+    if (gameController != nullptr) gameController->UpdateCoinEvent.Remove(coinChanged_);
+}
+
+void ShopInfoDialog::SetData() {
+    const Shop& config = *shopConfig;
+    const ShopStatus status = gameController->GetShopStatus(_shopType);
+    const int32_t level = status.level;
+    const int32_t saleManCount = status.saleManCount;
+    const int32_t salaryLevel = status.salaryLevel;
+    const int32_t stage = config.GetCurrentLevelStage(level);
+    const int32_t p = config.GetStagePointLevel(stage);
+    const int32_t q = config.GetStagePointLevel(stage + 1);
+    const float speed = config.GetSalemanSpeed(salaryLevel);
+
+    shopName->text = config.id;
+    shopLevel->text = std::to_string(level);
+    salemanCountText->text = std::to_string(saleManCount) + "/" + std::to_string(config.maxEmployeeCount());
+    basePrice->text = NumberUnit::NumUnitString(config.startSellPrice(), 2);
+    processTime->text = NumberFormat::Fixed2(60.0f / speed) + "sec";
+    const std::string& goods = config.GetGoddName(stage);
+    currentGoodName->text = goods;
+    shopImg->sprite = SpriteLoader::Load("UI/GoodIcon/" + config.id + "/" + goods);
+    nextGoodLevel->text = "Level:" + std::to_string(q);
+    // In the last stage the next stage is the same one: the bar shows it reached.
+    const float progress = q > p ? static_cast<float>(level - p) / static_cast<float>(q - p) : 1.0f;
+    nextGoodProccess->SetValue(std::clamp(progress, 0.0f, 1.0f));
+    nextGoodMuti->text = "x" + NumberFormat::General(config.GetStageBonus(stage + 1));
+    goodPrice->text = NumberUnit::NumUnitString(config.GetShopSellPrice(level), 2);
+    serviceSpeed->text = NumberFormat::General(speed * static_cast<float>(saleManCount));
+    upLevelDescribeText->text = "Upgrade" + config.id;
+    addSalaryDescribeText->text = config.id + "Salary";
+
+    isMaxLevel->SetActive(false);
+    isMaxCount->SetActive(false);
+    isSalaryMaxLevel->SetActive(false);
+    if (level < config.max_level) {
+        uplevelDetailDescribe->text = config.uplevelDesctibe();
+        uplevelNeedMoney = config.GetNextUpLevelShopCost(level);
+        const std::string price = NumberUnit::NumUnitString(uplevelNeedMoney, 2);
+        SetPrice(*upLevelBtn, price);
+        SetPrice(*noLevelBtn, price);
+    } else {
+        isMaxLevel->SetActive(true);
+        uplevelDetailDescribe->text = config.noUplevelDesctibe();
+    }
+    if (saleManCount < config.maxEmployeeCount()) {
+        employeeDetailDescribe->text = config.employDesctibe();
+        employeeNeedMoney = config.GetEmployeeSalemanCost(saleManCount);
+        const std::string price = NumberUnit::NumUnitString(employeeNeedMoney, 2);
+        SetPrice(*employeeBtn, price);
+        SetPrice(*noEmployeeBtn, price);
+    } else {
+        isMaxCount->SetActive(true);
+        employeeDetailDescribe->text = config.noEmployDesctibe();
+    }
+    if (salaryLevel < config.maxSalaryLevel() - 1) {
+        addSalaryDetailDescribe->text = config.addSalaryDesctibe();
+        addSalaryNeedMoney = config.GetNextSalemanSalary(salaryLevel);
+        const std::string price = NumberUnit::NumUnitString(addSalaryNeedMoney, 2);
+        SetPrice(*addSalaryLevelBtn, price);
+        SetPrice(*noAddSalaryLevelBtn, price);
+    } else {
+        addSalaryDetailDescribe->text = config.noAddSalaryDesctibe();
+        isSalaryMaxLevel->SetActive(true);
+    }
+    CheckIsEnough();
+    salaryLevelText->text = std::to_string(salaryLevel + 1);
+    salaryAddScale->SetValue(static_cast<float>(salaryLevel) / static_cast<float>(config.maxSalaryLevel()));
+    if (auto* bonus = salaryAddScale->GetComponentInChildren<engine::Text>(true))
+        bonus->text = "+" + NumberFormat::General(config.GetSalemanAddSpeedScale(salaryLevel)) + "%";
+}
+
+void ShopInfoDialog::CheckIsEnough() {
+    if (!isActiveAndEnabled()) return;
+    PriceButtons::Check(*gameController, *isMaxLevel, *upLevelBtn, *noLevelBtn, uplevelNeedMoney);
+    PriceButtons::Check(*gameController, *isMaxCount, *employeeBtn, *noEmployeeBtn, employeeNeedMoney);
+    PriceButtons::Check(*gameController, *isSalaryMaxLevel, *addSalaryLevelBtn, *noAddSalaryLevelBtn,
+                        addSalaryNeedMoney);
+}
+
+void ShopInfoDialog::OnClickUpShopLevelBtn() {
+    gameController->UpLevelShop(_shopType, uplevelNeedMoney);
+    SetData();
+}
+
+void ShopInfoDialog::OnClickEmployeeBtn() {
+    gameController->Employee(_shopType, employeeNeedMoney);
+    SetData();
+}
+
+void ShopInfoDialog::OnClickAddSalaryBtn() {
+    gameController->AddSalary(_shopType, addSalaryNeedMoney);
+    SetData();
+}
+
+void ShopInfoDialog::Close() {
+    gameObject()->SetActive(false);
+}
+
+}  // namespace harbour

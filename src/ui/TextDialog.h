@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/Behaviour.h"
+
+namespace harbour {
+
+namespace engine {
+class Text;
+}
+
+// The short message popup. It hides itself `despearTime` seconds of game time after each
+// Open; the dialog router never hides it.
+class TextDialog : public engine::Behaviour {
+public:
+    static constexpr const char* kDiamondShortage = "Diamond shortage";
+    static constexpr const char* kTaskComplete = "The task is complete";
+
+    // Seconds the message stays up.
+    float despearTime = 2.0f;
+    engine::Text* contentText = nullptr;
+
+    // Category 0 is the task-complete message, any other the diamond-shortage message.
+    void Open(int32_t cate);
+    void CloseSelf();
+    void SetContent(const std::string& content);
+};
+
+}  // namespace harbour
