@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/Math.h"
@@ -15,11 +16,13 @@ struct MeshVertex {
     float wave = 0.0f;
 };
 
-// A model as a flat list of triangles (three vertices each), flat shaded.
+// A model as indexed triangles, flat shaded: every face has vertices of its own, shared only
+// within the face.
 struct Mesh {
     std::vector<MeshVertex> vertices;
+    std::vector<std::uint32_t> indices;
 
-    std::size_t triangleCount() const { return vertices.size() / 3; }
+    std::size_t triangleCount() const { return indices.size() / 3; }
 };
 
 }  // namespace harbour::render

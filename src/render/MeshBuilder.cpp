@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace harbour::render {
@@ -21,23 +22,36 @@ float Angle(int index, int sides) {
 
 }  // namespace
 
-void MeshBuilder::Triangle(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& inside,
-                           const Vector3& color, float wave) {
-    Vector3 normal = glm::cross(b - a, c - a);
+void MeshBuilder::Face(const Vector3* corners, int count, const Vector3& inside, const Vector3& color,
+                       float wave) {
+    Vector3 normal = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
     const float length = glm::length(normal);
     if (!(length > 1e-9f)) return;  // degenerate: nothing to see
     normal /= length;
-    const bool flip = glm::dot(normal, (a + b + c) / 3.0f - inside) < 0.0f;
+    Vector3 center(0.0f);
+    for (int i = 0; i < count; ++i) center += corners[i];
+    const bool flip = glm::dot(normal, center / static_cast<float>(count) - inside) < 0.0f;
     if (flip) normal = -normal;
-    mesh_.vertices.push_back({a, normal, color, wave});
-    mesh_.vertices.push_back({flip ? c : b, normal, color, wave});
-    mesh_.vertices.push_back({flip ? b : c, normal, color, wave});
+    const auto first = static_cast<std::uint32_t>(mesh_.vertices.size());
+    for (int i = 0; i < count; ++i) mesh_.vertices.push_back({corners[i], normal, color, wave});
+    // A fan over the corners, wound so that cross(b - a, c - a) points outward.
+    for (int i = 1; i + 1 < count; ++i) {
+        const auto b = first + static_cast<std::uint32_t>(i);
+        const auto c = b + 1;
+        mesh_.indices.insert(mesh_.indices.end(), {first, flip ? c : b, flip ? b : c});
+    }
+}
+
+void MeshBuilder::Triangle(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& inside,
+                           const Vector3& color, float wave) {
+    const Vector3 corners[3] = {a, b, c};
+    Face(corners, 3, inside, color, wave);
 }
 
 void MeshBuilder::Quad(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d,
                        const Vector3& inside, const Vector3& color, float wave) {
-    Triangle(a, b, c, inside, color, wave);
-    Triangle(a, c, d, inside, color, wave);
+    const Vector3 corners[4] = {a, b, c, d};
+    Face(corners, 4, inside, color, wave);
 }
 
 void MeshBuilder::Box(const Vector3& base, const Vector3& size, const Vector3& color) {
@@ -62,7 +76,6 @@ void MeshBuilder::TurnedBox(const Vector3& base, const Vector3& size, float yawD
     Quad(p001, p101, p111, p011, inside, color);  // back (+z)
     Quad(p000, p001, p011, p010, inside, color);  // left
     Quad(p100, p101, p111, p110, inside, color);  // right
-    Quad(p000, p100, p101, p001, inside, color);  // bottom
 }
 
 void MeshBuilder::Ring(const Vector3& base, float bottomRadius, float topRadius, float height, int sides,
@@ -83,7 +96,6 @@ void MeshBuilder::Ring(const Vector3& base, float bottomRadius, float topRadius,
         } else {
             Triangle(b0, b1, top, inside, color);
         }
-        Triangle(base, b0, b1, inside, color);
     }
 }
 
@@ -130,7 +142,6 @@ void MeshBuilder::GableRoof(const Vector3& base, const Vector3& size, const Vect
     Quad(d, c, r1, r0, inside, color);
     Triangle(a, d, r0, inside, color);
     Triangle(b, c, r1, inside, color);
-    Quad(a, b, c, d, inside, color);
 }
 
 void MeshBuilder::HipRoof(const Vector3& base, const Vector3& size, const Vector3& color) {
@@ -144,7 +155,6 @@ void MeshBuilder::HipRoof(const Vector3& base, const Vector3& size, const Vector
     Triangle(b, c, apex, inside, color);
     Triangle(c, d, apex, inside, color);
     Triangle(d, a, apex, inside, color);
-    Quad(a, b, c, d, inside, color);
 }
 
 void MeshBuilder::Ball(const Vector3& center, float radius, int rings, int sides, const Vector3& color) {

@@ -7,7 +7,8 @@ namespace harbour::render {
 
 // Builds low-poly models from boxes, cylinders, cones and the like. Every shape is placed by
 // its centre of base (x, z centre, y bottom) unless said otherwise, and each face gets its own
-// normal so the models look faceted.
+// normal so the models look faceted. Upright shapes have no bottom face: the town is only
+// ever seen from above.
 class MeshBuilder {
 public:
     using Vector3 = engine::Vector3;
@@ -34,8 +35,8 @@ public:
     void HipRoof(const Vector3& base, const Vector3& size, const Vector3& color);
     // A low-poly ball centred on `center`.
     void Ball(const Vector3& center, float radius, int rings, int sides, const Vector3& color);
-    // A flat horizontal grid of size.x by size.z cells at height base.y whose vertices follow
-    // the swell by `wave`.
+    // A flat horizontal grid, width by depth, of cellsX by cellsZ cells at height base.y whose
+    // vertices follow the swell by `wave`.
     void Grid(const Vector3& base, float width, float depth, int cellsX, int cellsZ, const Vector3& color,
               float wave);
 
@@ -48,6 +49,8 @@ public:
               const Vector3& color, float wave = 0.0f);
 
 private:
+    // One flat convex face of `count` corners (in order around it), facing away from `inside`.
+    void Face(const Vector3* corners, int count, const Vector3& inside, const Vector3& color, float wave);
     void Ring(const Vector3& base, float bottomRadius, float topRadius, float height, int sides,
               const Vector3& color);
 

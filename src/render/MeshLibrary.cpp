@@ -86,7 +86,6 @@ void Hull(B& b, float width, float length, const Vector3& color) {
     b.Quad(l0, tip0, tip1, l1, inside, color);
     b.Quad(r0, tip0, tip1, r1, inside, color);
     b.Triangle(l1, r1, tip1, inside, kWood);
-    b.Triangle(l0, r0, tip0, inside, color);
     b.Box({0, 0.8f, -0.3f}, {width - 0.2f, 0.02f, length - 0.8f}, kWood);  // deck
 }
 
@@ -143,11 +142,9 @@ void Shopper(B& b, int variant) {
     const Vector3 trousers = kTrousers[(v * 3 + 1) % kTrousers.size()];
     b.Box({-0.12f, 0, 0}, {0.18f, 0.7f, 0.22f}, trousers);
     b.Box({0.12f, 0, 0}, {0.18f, 0.7f, 0.22f}, trousers);
-    b.Box({0, 0.7f, 0}, {0.5f, 0.6f, 0.3f}, kShirts[v]);
-    b.Box({-0.31f, 0.78f, 0}, {0.12f, 0.5f, 0.16f}, kShirts[v]);
-    b.Box({0.31f, 0.78f, 0}, {0.12f, 0.5f, 0.16f}, kShirts[v]);
-    b.Box({0, 1.3f, 0}, {0.32f, 0.32f, 0.32f}, kSkin);
-    b.Box({0, 1.58f, 0.02f}, {0.34f, 0.1f, 0.34f}, kHair[v % kHair.size()]);
+    b.Box({0, 0.7f, 0}, {0.62f, 0.6f, 0.3f}, kShirts[v]);  // body and arms
+    b.Box({0, 1.3f, 0}, {0.32f, 0.3f, 0.32f}, kSkin);
+    b.Box({0, 1.6f, 0.02f}, {0.34f, 0.1f, 0.34f}, kHair[v % kHair.size()]);
     if (v % 2 == 1) b.Box({0, 0.95f, -0.19f}, {0.34f, 0.34f, 0.1f}, kWood);  // a shopping bag
 }
 

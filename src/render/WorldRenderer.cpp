@@ -1,6 +1,8 @@
 #include "render/WorldRenderer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -89,6 +91,7 @@ WorldRenderer::WorldRenderer() : program_(kVertexShader, kFragmentShader) {
 
 WorldRenderer::~WorldRenderer() {
     for (auto& [name, model] : models_) {
+        glDeleteBuffers(1, &model.ibo);
         glDeleteBuffers(1, &model.vbo);
         glDeleteVertexArrays(1, &model.vao);
     }
@@ -102,7 +105,12 @@ WorldRenderer::Model& WorldRenderer::ModelOf(const std::string& mesh) {
     const Mesh& source = library_.Get(mesh);
     glGenVertexArrays(1, &model.vao);
     glGenBuffers(1, &model.vbo);
+    glGenBuffers(1, &model.ibo);
     glBindVertexArray(model.vao);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, model.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(source.indices.size() * sizeof(std::uint32_t)),
+                 source.indices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, model.vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(source.vertices.size() * sizeof(MeshVertex)),
                  source.vertices.data(), GL_STATIC_DRAW);
@@ -123,7 +131,8 @@ WorldRenderer::Model& WorldRenderer::ModelOf(const std::string& mesh) {
         glVertexAttribDivisor(i, 1);
     }
     glBindVertexArray(0);
-    model.vertexCount = static_cast<GLsizei>(source.vertices.size());
+    model.indexCount = static_cast<GLsizei>(source.indices.size());
+    model.floor = mesh == "water" || mesh == "ground" || mesh == "street" || mesh == "lot";
     return model;
 }
 
@@ -157,6 +166,9 @@ void WorldRenderer::Draw(const engine::Scene& scene, const View& view, float tim
         ++stats.objects;
     }
     if (used_.empty()) return;
+    // The large tiles go last, so that what stands on them has already hidden most of their
+    // pixels and the depth test skips shading them.
+    std::stable_partition(used_.begin(), used_.end(), [](const Model* model) { return !model->floor; });
 
     upload_.clear();
     for (Model* model : used_) {
@@ -175,6 +187,11 @@ void WorldRenderer::Draw(const engine::Scene& scene, const View& view, float tim
     glUniform3fv(lightUniform_, 1, glm::value_ptr(glm::normalize(engine::Vector3(0.45f, -0.8f, 0.35f))));
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
+    // Faces are wound so that cross(b - a, c - a) points out of the model; in the engine's
+    // left-handed world that reads clockwise on screen.
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     for (Model* model : used_) DrawInstances(*model, model->first, model->solid.size(), stats);
@@ -199,7 +216,8 @@ void WorldRenderer::DrawInstances(const Model& model, std::size_t first, std::si
                               reinterpret_cast<const void*>(base + column * sizeof(glm::vec4)));
     glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(base + offsetof(Instance, tint)));
-    glDrawArraysInstanced(GL_TRIANGLES, 0, model.vertexCount, static_cast<GLsizei>(count));
+    glDrawElementsInstanced(GL_TRIANGLES, model.indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(count));
     ++stats.drawCalls;
 }
 

@@ -41,7 +41,10 @@ private:
     struct Model {
         GLuint vao = 0;
         GLuint vbo = 0;
-        GLsizei vertexCount = 0;
+        GLuint ibo = 0;
+        GLsizei indexCount = 0;
+        // A large tile of the ground or the sea.
+        bool floor = false;
         std::vector<Instance> solid;
         std::vector<Instance> seeThrough;
         // Where this frame's instances start in the instance buffer: the solid ones, then
