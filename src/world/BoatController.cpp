@@ -5,7 +5,9 @@
 #include "controller/GameController.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
+#include "engine/Visual.h"
 #include "world/AStarPath.h"
 #include "world/BoatPool.h"
 #include "world/BridgeController.h"
@@ -34,6 +36,27 @@ void Hide(engine::GameObject* effect) {
 }
 
 }  // namespace
+
+engine::ObjectTemplate BoatController::Template() {
+    return [](engine::Scene& scene, engine::Transform* parent) {
+        engine::GameObject* object = scene.CreateGameObject("Boat", parent);
+        object->AddComponent<engine::Visual>()->mesh = "boat";
+        object->AddComponent<AStarPath>()->maxSpeed = kRelifeSpeed;
+        AddEffects(scene, *object->AddComponent<BoatController>());
+        return object;
+    };
+}
+
+void BoatController::AddEffects(engine::Scene& scene, BoatController& boat) {
+    const auto effect = [&](const char* name, bool loop) {
+        engine::GameObject* object = scene.CreateGameObject(name, boat.transform());
+        object->AddComponent<engine::ParticleSystem>()->loop = loop;
+        object->SetActive(false);
+        return object;
+    };
+    boat.waveEffects = effect("Wave", true);
+    boat.parkEffect = effect("Park", false);
+}
 
 void BoatController::Awake() {
     if (astarPath == nullptr) astarPath = GetComponent<AStarPath>();

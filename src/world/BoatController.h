@@ -6,6 +6,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
+#include "engine/Scene.h"
 
 namespace harbour {
 
@@ -51,6 +52,10 @@ public:
     // Moored: returning shoppers may board.
     bool canPickUp() const { return _boatState == BoatState::Parking; }
 
+    // A tourist boat for the BoatPool: the mesh "boat", a path agent at kRelifeSpeed, this
+    // behaviour and its two effects.
+    static engine::ObjectTemplate Template();
+
     void Awake() override;
     // Moors on reaching its berth; goes back to the pool on reaching its return point.
     void Update() override;
@@ -77,6 +82,8 @@ public:
     void StopWaveEffect();
 
 protected:
+    // Children "Wave" (a looping wake) and "Park" (one burst), both hidden until played.
+    static void AddEffects(engine::Scene& scene, BoatController& boat);
     // Lands one shopper at a random spot of targetBridge's landing area.
     void AddShopper();
     // The tourist boat has reached its berth: it turns to its heading and lands its shoppers.

@@ -22,6 +22,10 @@ public:
     // Where the floating amount shows, relative to the boat.
     static constexpr engine::Vector3 kRewardOffset{0.0f, 5.0f, 1.0f};
 
+    // A take-out boat for the TakeOutBoatSpawner: the mesh "takeout_boat", a collider for taps,
+    // a path agent at kRelifeSpeed on water graph `graph`, this behaviour, its box and effects.
+    static engine::ObjectTemplate Template(int32_t graph);
+
     void SetEarnMoney(const BigDecimal& money, int32_t payoutType);
 
     // Moors (without turning or landing anyone) and is destroyed back at its return point.
