@@ -11,5 +11,6 @@ void AddNumCommand(CLI::App& app, int& exitCode);
 void AddConfigCommand(CLI::App& app, int& exitCode);
 void AddBalanceCommand(CLI::App& app, int& exitCode);
 void AddSaveCommand(CLI::App& app, int& exitCode);
+void AddSimulateCommand(CLI::App& app, int& exitCode);
 
 }  // namespace harbour::app

@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     harbour::app::AddConfigCommand(app, exitCode);
     harbour::app::AddBalanceCommand(app, exitCode);
     harbour::app::AddSaveCommand(app, exitCode);
+    harbour::app::AddSimulateCommand(app, exitCode);
 
     try {
         app.parse(argc, argv);

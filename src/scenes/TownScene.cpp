@@ -1,12 +1,552 @@
 #include "scenes/TownScene.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "config/GameConfig.h"
+#include "config/Shop.h"
+#include "controller/GameController.h"
+#include "core/GameMgr.h"
+#include "engine/Animator.h"
+#include "engine/AudioSource.h"
+#include "engine/BoxCollider.h"
+#include "engine/Camera.h"
+#include "engine/CameraRig.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/ParticleSystem.h"
+#include "engine/RectTransform.h"
 #include "engine/Scene.h"
+#include "engine/Text.h"
+#include "engine/Transform.h"
+#include "engine/Tween.h"
+#include "engine/Visual.h"
+#include "scenes/TownLayout.h"
+#include "scenes/TownScenery.h"
+#include "tasks/TaskManager.h"
+#include "ui/AudioManage.h"
+#include "ui/CameraController.h"
+#include "ui/CameraMove.h"
+#include "ui/LookForwardCanvas.h"
+#include "ui/ParticlePlayFinish.h"
+#include "ui/RewardEffectController.h"
+#include "world/AStarPath.h"
+#include "world/BoatController.h"
+#include "world/BoatPool.h"
+#include "world/BoatSpawner.h"
+#include "world/BridgeController.h"
+#include "world/SalesmanController.h"
+#include "world/ShopController.h"
+#include "world/ShopperController.h"
+#include "world/ShopperPool.h"
+#include "world/TakeOutBoat.h"
+#include "world/TakeOutBoatSpawner.h"
+#include "world/TakeOutWharf.h"
+#include "world/TouristWharfController.h"
+#include "world/TrainController.h"
 
 namespace harbour {
 
+namespace {
+
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Scene;
+using engine::Transform;
+using engine::Vector2;
+using engine::Vector3;
+
+constexpr float kDegrees = 57.29577951308232f;
+
+// Colour variants of the shoppers' models.
+constexpr int kShopperVariants = 8;
+// The paths of the town never change between rescans, so agents need not search again often.
+constexpr float kRepathSeconds = 5.0f;
+// Graph 0 holds the walkways.
+constexpr uint32_t kWalkwayMask = 1u;
+
+// The main camera looks down at 45 degrees from this far; 45 degrees keep the follow point's
+// forward plus up level, which is how panning moves it.
+constexpr float kCameraPitch = 45.0f;
+constexpr float kCameraDistance = 200.0f;
+constexpr float kCameraSize = 30.0f;
+constexpr float kCameraDamping = 0.3f;
+
+// Building models stand in a 6 x 6 footprint with their fronts toward -z; lots face their street
+// along +z, so the models turn round and grow to fill most of the lot.
+constexpr float kModelFootprint = 6.0f;
+constexpr float kModelFill = 0.85f;
+constexpr float kGrowSeconds = 0.6f;
+constexpr float kBuildingHeight = 10.0f;
+constexpr float kSignScale = 3.0f;
+
+// World canvases are laid out in units of this many world units.
+constexpr float kCanvasScale = 0.05f;
+constexpr Vector2 kBarSize{60.0f, 12.0f};
+constexpr Vector2 kLabelSize{240.0f, 60.0f};
+constexpr int kLabelFontSize = 40;
+// The floating amount starts this far above the progress bar.
+constexpr float kAmountLift = 1.5f;
+
+// A berth's pier stops short of the mooring point by the boat's half width and a gap.
+constexpr float kPierGap = 2.0f;
+constexpr float kPierWidth = 3.0f;
+constexpr float kBoatDraught = -0.35f;
+constexpr float kBalloonScale = 3.0f;
+
+// Buildings that shoppers go into while served; at the others they stand outside.
+constexpr ShopType kEnterable[] = {
+    ShopType::RestaurantShop,  ShopType::MiscShop,   ShopType::MailBankShop,  ShopType::MagicShop,
+    ShopType::HypermarketShop, ShopType::Hospital,   ShopType::GardeningShop, ShopType::Lighthouse,
+    ShopType::FashionShop,     ShopType::CoffeeShop, ShopType::CandyShop,     ShopType::BeautyShop,
+    ShopType::BurgerShop,      ShopType::BakeryShop};
+
+GameObject* Child(Scene& scene, std::string name, Transform* parent, const Vector3& position) {
+    GameObject* object = scene.CreateGameObject(std::move(name), parent);
+    object->transform()->SetPosition(position);
+    return object;
+}
+
+ParticlePlayFinish* Burst(Scene& scene, const char* name, Transform* parent) {
+    GameObject* object = scene.CreateGameObject(name, parent);
+    object->AddComponent<engine::ParticleSystem>();
+    return object->AddComponent<ParticlePlayFinish>();
+}
+
+// A looping effect, hidden until its owner shows it.
+GameObject* Effect(Scene& scene, const char* name, Transform* parent) {
+    GameObject* object = scene.CreateGameObject(name, parent);
+    object->AddComponent<engine::ParticleSystem>()->loop = true;
+    object->SetActive(false);
+    return object;
+}
+
+RectTransform* Element(Scene& scene, std::string name, Transform* parent, Vector2 size) {
+    auto* rect = static_cast<RectTransform*>(
+        scene.CreateGameObject<RectTransform>(std::move(name), parent)->transform());
+    rect->sizeDelta = size;
+    return rect;
+}
+
+RectTransform* WorldCanvas(Scene& scene, std::string name, Transform* parent, const Vector3& position,
+                           Vector2 size) {
+    RectTransform* rect = Element(scene, std::move(name), parent, size);
+    rect->SetPosition(position);
+    rect->SetLocalScale(Vector3(kCanvasScale));
+    rect->gameObject()->AddComponent<engine::Canvas>()->renderMode = engine::Canvas::RenderMode::WorldSpace;
+    return rect;
+}
+
+engine::Text* Label(Scene& scene, Transform* parent) {
+    auto* text = Element(scene, "Count", parent, kLabelSize)->gameObject()->AddComponent<engine::Text>();
+    text->fontSize = kLabelFontSize;
+    text->alignment = engine::TextAnchor::MiddleCenter;
+    return text;
+}
+
+// A floating amount in the world: a coin or diamond burst and a label turned to the camera.
+RewardEffectController* WorldReward(Scene& scene, std::string name, Transform* parent,
+                                    const Vector3& position) {
+    RectTransform* canvas = WorldCanvas(scene, std::move(name), parent, position, kLabelSize);
+    auto* effect = canvas->gameObject()->AddComponent<RewardEffectController>();
+    effect->coinEffect = Burst(scene, "Coins", canvas);
+    effect->diamondEffect = Burst(scene, "Diamonds", canvas);
+    effect->countmeshText = Label(scene, canvas);
+    return effect;
+}
+
+// Heading in degrees about y of a direction on the ground.
+float Yaw(const Vector3& direction) {
+    return std::atan2(direction.x, direction.z) * kDegrees;
+}
+
+// An agent that keeps to the graphs of `mask` and searches again only now and then.
+AStarPath* Agent(GameObject* object, float speed, uint32_t mask) {
+    auto* agent = object->AddComponent<AStarPath>();
+    agent->maxSpeed = speed;
+    agent->graphMask = mask;
+    agent->repathRate = kRepathSeconds;
+    return agent;
+}
+
+engine::ObjectTemplate ShopperTemplate() {
+    std::vector<engine::ObjectTemplate> models;
+    for (int variant = 0; variant < kShopperVariants; ++variant)
+        models.push_back(ShopperController::ModelTemplate(variant));
+    return [base = ShopperController::Template(std::move(models))](Scene& scene, Transform* parent) {
+        GameObject* shopper = base(scene, parent);
+        if (auto* agent = shopper->GetComponent<AStarPath>()) {
+            agent->maxSpeed = TownScene::kShopperSpeed;
+            agent->graphMask = kWalkwayMask;
+            agent->repathRate = kRepathSeconds;
+        }
+        return shopper;
+    };
+}
+
+void BoatModel(Scene& scene, GameObject* boat, const char* mesh) {
+    GameObject* model = scene.CreateGameObject("Model", boat->transform());
+    model->transform()->SetLocalPosition({0.0f, kBoatDraught, 0.0f});
+    model->AddComponent<engine::Visual>()->mesh = mesh;
+}
+
+// A tourist boat; the lane of its berth is chosen when it is sent.
+engine::ObjectTemplate TouristBoatTemplate() {
+    return [](Scene& scene, Transform* parent) {
+        GameObject* object = scene.CreateGameObject("Boat", parent);
+        Agent(object, TownScene::kBoatSpeed, engine::NavWorld::kEveryGraph);
+        auto* boat = object->AddComponent<BoatController>();
+        BoatModel(scene, object, "boat");
+        boat->waveEffects = Effect(scene, "Wake", object->transform());
+        boat->parkEffect = Effect(scene, "Mooring", object->transform());
+        return object;
+    };
+}
+
+// A take-out boat keeps to the take-out lane and is collected by a tap.
+engine::ObjectTemplate TakeOutBoatTemplate(int graph) {
+    return [graph](Scene& scene, Transform* parent) {
+        GameObject* object = scene.CreateGameObject("TakeOutBoat", parent);
+        Agent(object, TownScene::kBoatSpeed, 1u << graph);
+        auto* boat = object->AddComponent<TakeOutBoat>();
+        BoatModel(scene, object, "takeout_boat");
+        auto* collider = object->AddComponent<engine::BoxCollider>();
+        collider->center = {0.0f, 1.0f, 0.0f};
+        collider->size = {2.5f, 2.5f, 4.5f};
+        boat->waveEffects = Effect(scene, "Wake", object->transform());
+        boat->parkEffect = Effect(scene, "Mooring", object->transform());
+        // The box glitters until it is collected.
+        GameObject* box = scene.CreateGameObject("Box", object->transform());
+        box->transform()->SetLocalPosition({0.0f, 1.8f, 0.3f});
+        box->AddComponent<engine::ParticleSystem>()->loop = true;
+        boat->box = box;
+        return object;
+    };
+}
+
+class TownBuilder {
+public:
+    TownBuilder(Scene& scene, const TownLayout& layout)
+        : scene_(scene), layout_(layout), config_(GameMgr::Instance().gameConfig()) {}
+
+    void Build() {
+        BuildScenery(layout_, scene_);
+        BuildNavigation(layout_, scene_);
+        Controller();
+        MainCamera();
+        Pools();
+        TouristWharf();
+        TakeOut();
+        Train();
+        for (const ShopLot& lot : layout_.shops) Lot(lot);
+        Balloon();
+        Effects();
+    }
+
+private:
+    void Controller() {
+        GameObject* object = scene_.CreateGameObject("GameController");
+        object->SetTag(GameController::kTag);
+        controller_ = object->AddComponent<GameController>();
+        controller_->taskManager = scene_.CreateGameObject("TaskManager")->AddComponent<TaskManager>();
+        GameObject* sound = scene_.CreateGameObject("Sound");
+        auto* source = sound->AddComponent<engine::AudioSource>();
+        controller_->audioManage = sound->AddComponent<AudioManage>();
+        controller_->audioManage->audioSource = source;
+    }
+
+    void MainCamera() {
+        const CameraLayout& bounds = layout_.camera;
+        GameObject* point = Child(scene_, "FollowPoint", nullptr, bounds.start);
+        point->transform()->SetEulerAngles({kCameraPitch, 0.0f, 0.0f});
+
+        GameObject* object = scene_.CreateGameObject("MainCamera");
+        object->SetTag(engine::Camera::kMainCameraTag);
+        object->transform()->SetEulerAngles({kCameraPitch, 0.0f, 0.0f});
+        const Vector3 offset = -object->transform()->forward() * kCameraDistance;
+        object->transform()->SetPosition(bounds.start + offset);
+        auto* camera = object->AddComponent<engine::Camera>();
+        camera->orthographicSize = kCameraSize;
+        camera->farClipPlane = kCameraDistance * 4.0f;
+        auto* rig = object->AddComponent<engine::CameraRig>();
+        rig->camera = camera;
+        rig->follow = point->transform();
+        rig->followOffset = offset;
+        rig->orthographicSize = kCameraSize;
+        rig->damping = Vector3(kCameraDamping);
+        auto* move = object->AddComponent<CameraMove>();
+        move->maincamera = rig;
+        move->fo = point->transform();
+        move->constrains[0] = bounds.min.x;
+        move->constrains[1] = bounds.max.x;
+        move->constrains[2] = bounds.min.y;
+        move->constrains[3] = bounds.max.y;
+        // The player pans from the start; the tutorial takes the camera while it runs.
+        move->isCanControl = true;
+        object->AddComponent<CameraController>();
+        controller_->cameraMove = move;
+    }
+
+    void Pools() {
+        auto* shoppers = scene_.CreateGameObject("ShopperPool")->AddComponent<ShopperPool>();
+        shoppers->shopperTemplate = ShopperTemplate();
+        controller_->shopperPool = shoppers;
+        auto* boats = scene_.CreateGameObject("BoatPool")->AddComponent<BoatPool>();
+        boats->boatTemplate = TouristBoatTemplate();
+        controller_->boatPool = boats;
+    }
+
+    // A berth: its mooring point, its landing area (a collider that only gives bounds) and, when
+    // shoppers land there, its pier.
+    BridgeController* Berth(std::string name, Transform* parent, const Vector3& mooring,
+                            const Vector3& heading, const LayoutBox& landing, bool pier) {
+        GameObject* object = Child(scene_, std::move(name), parent, landing.center);
+        auto* berth = object->AddComponent<BridgeController>();
+        berth->gameController = controller_;
+        GameObject* park = Child(scene_, "ParkPoint", object->transform(), mooring);
+        park->transform()->SetEulerAngles(heading);
+        berth->_parkPoint = park->transform();
+        GameObject* area = Child(scene_, "Landing", object->transform(), landing.center);
+        auto* bounds = area->AddComponent<engine::BoxCollider>();
+        bounds->size = {landing.size.x, 0.1f, landing.size.y};
+        bounds->enabled = false;
+        berth->_disembarkPoint = area->transform();
+        if (pier) {
+            const Vector3 toLand = landing.center - mooring;
+            const Vector3 end = mooring + glm::normalize(toLand) * kPierGap;
+            AddSpan(scene_, "Pier", object->transform(), "pier", landing.center, end, kPierWidth);
+            AddVisual(scene_, "Bollards", object->transform(), "berth", end, Yaw(toLand),
+                      {kPierWidth, 1.0f, kPierWidth});
+        }
+        return berth;
+    }
+
+    void TouristWharf() {
+        const TouristWharfLayout& layout = layout_.touristWharf;
+        GameObject* object = Child(scene_, "TouristWharf", nullptr, layout.position);
+        auto* wharf = object->AddComponent<TouristWharfController>();
+        wharf->gameController = controller_;
+        wharf->shopType = ShopType::TouristWharf;
+
+        // The berths are the only children of their container: a berth's lane follows its index.
+        Transform* berths = scene_.CreateGameObject("Berths", object->transform())->transform();
+        Vector3 low(std::numeric_limits<float>::max());
+        Vector3 high(std::numeric_limits<float>::lowest());
+        for (size_t i = 0; i < layout.berths.size(); ++i) {
+            const BerthLayout& berth = layout.berths[i];
+            wharf->berths.push_back(Berth("Berth" + std::to_string(i), berths, berth.mooringPoint,
+                                          berth.heading, berth.landingArea, true));
+            for (const Vector3& point :
+                 {berth.mooringPoint, berth.landingArea.min(), berth.landingArea.max()}) {
+                low = glm::min(low, point);
+                high = glm::max(high, point);
+            }
+        }
+        // A tap anywhere on the row of berths opens the wharf's dialog.
+        auto* collider = object->AddComponent<engine::BoxCollider>();
+        collider->center = (low + high) * 0.5f - layout.position;
+        collider->size = high - low + Vector3(0.0f, 2.0f, 0.0f);
+
+        for (size_t i = 0; i < layout.spawners.size(); ++i) {
+            const SpawnerLayout& spawner = layout.spawners[i];
+            GameObject* spawnerObject =
+                Child(scene_, "BoatSpawner" + std::to_string(i), object->transform(), spawner.position);
+            spawnerObject->SetActive(false);
+            auto* behaviour = spawnerObject->AddComponent<BoatSpawner>();
+            behaviour->targetWharf = TargetWharf::TouristWharf;
+            behaviour->backPoint =
+                Child(scene_, "ReturnPoint", spawnerObject->transform(), spawner.returnPoint)->transform();
+            wharf->boatSpawners.push_back(behaviour);
+        }
+        controller_->touristWharf = wharf;
+    }
+
+    void TakeOut() {
+        const TakeOutWharfLayout& layout = layout_.takeOutWharf;
+        GameObject* object = Child(scene_, "TakeOutWharf", nullptr, layout.position);
+        auto* wharf = object->AddComponent<TakeOutWharf>();
+        Transform* berths = scene_.CreateGameObject("Berths", object->transform())->transform();
+        for (size_t i = 0; i < layout.berths.size(); ++i) {
+            // Nobody lands from a take-out boat: the landing area is the pier's foot.
+            LayoutBox foot{layout.position, {kPierWidth, kPierWidth}};
+            const Vector3 heading{0.0f, Yaw(layout.berths[i] - layout.position), 0.0f};
+            wharf->bridges.push_back(
+                Berth("TakeOutBerth" + std::to_string(i), berths, layout.berths[i], heading, foot, false));
+        }
+        GameObject* spawnerObject =
+            Child(scene_, "TakeOutBoatSpawner", object->transform(), layout.spawner.position);
+        spawnerObject->SetActive(false);
+        auto* spawner = spawnerObject->AddComponent<TakeOutBoatSpawner>();
+        spawner->boatTemplate = TakeOutBoatTemplate(layout.graph);
+        spawner->backPoint =
+            Child(scene_, "ReturnPoint", spawnerObject->transform(), layout.spawner.returnPoint)->transform();
+        wharf->takeOutBoatSpawner = spawner;
+        controller_->takeOutWharf = wharf;
+    }
+
+    // The train rolls along the local x of its railway, which runs from the track's first point.
+    void Train() {
+        const TrainLayout& layout = layout_.train;
+        GameObject* railway = Child(scene_, "Railway", nullptr, layout.track.front());
+        railway->transform()->SetEulerAngles({0.0f, Yaw(layout.Direction()) - 90.0f, 0.0f});
+
+        GameObject* stationObject = Child(scene_, "Station", nullptr, layout.station.position);
+        auto* station = stationObject->AddComponent<BridgeController>();
+        station->gameController = controller_;
+        station->_parkPoint =
+            Child(scene_, "StopPoint", stationObject->transform(), layout.PointAt(layout.stopPoint))
+                ->transform();
+        GameObject* area =
+            Child(scene_, "Landing", stationObject->transform(), layout.station.landingArea.center);
+        auto* bounds = area->AddComponent<engine::BoxCollider>();
+        bounds->size = {layout.station.landingArea.size.x, 0.1f, layout.station.landingArea.size.y};
+        bounds->enabled = false;
+        station->_disembarkPoint = area->transform();
+
+        GameObject* object = scene_.CreateGameObject("Train", railway->transform());
+        object->transform()->SetLocalPosition({layout.disapearPoint, 0.0f, 0.0f});
+        auto* train = object->AddComponent<TrainController>();
+        train->gameController = controller_;
+        train->targetBridge = station;
+        train->initPoint = layout.initPoint;
+        train->stopPoint = layout.stopPoint;
+        train->disapearPoint = layout.disapearPoint;
+        // The model's front is its +z; the train runs along +x.
+        GameObject* model = scene_.CreateGameObject("Model", object->transform());
+        model->transform()->SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
+        model->AddComponent<engine::Visual>()->mesh = "train";
+        controller_->trainController = train;
+    }
+
+    SalesmanController* Salesman(size_t index, Transform* shop, const SalesmanSlot& slot) {
+        GameObject* object = Child(scene_, "Salesman" + std::to_string(index), shop, slot.window);
+        auto* salesman = object->AddComponent<SalesmanController>();
+        salesman->window = Child(scene_, "Window", object->transform(), slot.window)->transform();
+        Transform* queue = scene_.CreateGameObject("Queue", object->transform())->transform();
+        for (size_t spot = 0; spot < slot.queue.size(); ++spot)
+            Child(scene_, "Spot" + std::to_string(spot), queue, slot.queue[spot]);
+        salesman->queuePoints = queue;
+
+        // The bar's own object is shown only during a sale.
+        RectTransform* bar =
+            WorldCanvas(scene_, "ProgressBar", object->transform(), slot.progressBar, kBarSize);
+        bar->gameObject()->AddComponent<LookForwardCanvas>();
+        bar->gameObject()->AddComponent<engine::Image>()->color = {0.15f, 0.15f, 0.2f, 0.8f};
+        auto* fill = Element(scene_, "Fill", bar, kBarSize - Vector2(4.0f))
+                         ->gameObject()
+                         ->AddComponent<engine::Image>();
+        fill->type = engine::Image::Type::Filled;
+        fill->color = {0.35f, 0.85f, 0.35f, 1.0f};
+        fill->SetFillAmount(0.0f);
+        bar->gameObject()->SetActive(false);
+        salesman->progressBar = fill;
+        salesman->rewardEffect = WorldReward(scene_, "Amount", object->transform(),
+                                             slot.progressBar + Vector3(0.0f, kAmountLift, 0.0f));
+        return salesman;
+    }
+
+    void Lot(const ShopLot& lot) {
+        const Shop* record = config_.GetShopConfig(lot.shop);
+        GameObject* object = Child(scene_, std::string(ShopTypeName(lot.shop)), nullptr, lot.position);
+        object->transform()->SetEulerAngles({0.0f, lot.rotation, 0.0f});
+        Transform* at = object->transform();
+        auto* shop = object->AddComponent<ShopController>();
+        shop->shopType = lot.shop;
+        shop->isEnter =
+            std::find(std::begin(kEnterable), std::end(kEnterable), lot.shop) != std::end(kEnterable);
+
+        GameObject* ground = scene_.CreateGameObject("Lot", at);
+        auto* visual = ground->AddComponent<engine::Visual>();
+        visual->mesh = "lot";
+        visual->scale = {lot.size.x, 1.0f, lot.size.y};
+        auto* collider = object->AddComponent<engine::BoxCollider>();
+        collider->center = {0.0f, kBuildingHeight * 0.5f, 0.0f};
+        collider->size = {lot.size.x, kBuildingHeight, lot.size.y};
+
+        shop->_enterPoint = Child(scene_, "EnterPoint", at, lot.enterPoint)->transform();
+
+        const float scale = std::min(lot.size.x, lot.size.y) / kModelFootprint * kModelFill;
+        GameObject* models = scene_.CreateGameObject("Models", at);
+        models->transform()->SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
+        models->transform()->SetLocalScale(Vector3(scale));
+        const size_t stages = record != nullptr ? std::max<size_t>(record->bonus_level.size(), 1) : 1;
+        for (size_t stage = 0; stage < stages; ++stage)
+            scene_.Instantiate(ShopController::StageModelTemplate(lot.shop, static_cast<int>(stage)),
+                               models->transform());
+        shop->levelModel = models->transform();
+        // A new building grows from a tenth of its size when its "Show" state plays.
+        auto* animator = models->AddComponent<engine::Animator>();
+        animator->onStatePlayed.Add([models, scale](const std::string& state) {
+            if (state == "Show")
+                models->scene()
+                    .tweens()
+                    .ScaleTo(*models->transform(), Vector3(scale), kGrowSeconds)
+                    .SetEase(engine::Ease::OutCubic);
+        });
+        shop->animator = animator;
+
+        GameObject* sign = scene_.Instantiate(ShopController::SignTemplate(), at);
+        sign->transform()->SetLocalScale(Vector3(kSignScale));
+        shop->sign = sign->transform();
+        shop->speedEffect = Effect(scene_, "QuickService", at);
+
+        // As many salesman slots as the building can ever hire, and no more than the lot holds.
+        size_t slots =
+            record != nullptr ? static_cast<size_t>(record->maxEmployeeCount()) : lot.salesmen.size();
+        if (slots > lot.salesmen.size()) {
+            engine::Log::Warning("the lot of {} has {} salesman slots for {} salesmen",
+                                 ShopTypeName(lot.shop), lot.salesmen.size(), slots);
+            slots = lot.salesmen.size();
+        }
+        for (size_t i = 0; i < slots; ++i) shop->salesmen.push_back(Salesman(i, at, lot.salesmen[i]));
+    }
+
+    // The balloon waits high above its resting point until its offer brings it down.
+    void Balloon() {
+        const BalloonLayout& layout = layout_.balloon;
+        Child(scene_, "BalloonIdlePoint", nullptr, layout.restingPoint);
+        AddVisual(scene_, "Balloon", nullptr, "balloon", layout.startPoint, 0.0f, Vector3(kBalloonScale));
+    }
+
+    // The controller's two reward effects: one floating in the world, one on the screen.
+    void Effects() {
+        controller_->worldRewardEffect =
+            WorldReward(scene_, "WorldRewardEffect", nullptr, layout_.camera.start);
+        controller_->worldRewardEffect->gameObject()->AddComponent<LookForwardCanvas>();
+
+        GameObject* overlay = scene_.CreateGameObject<RectTransform>("EffectCanvas");
+        auto* canvas = overlay->AddComponent<engine::Canvas>();
+        canvas->referenceResolution = {1280.0f, 720.0f};
+        canvas->matchWidthOrHeight = 0.5f;
+        canvas->sortingOrder = 10;
+        RectTransform* rect = Element(scene_, "UIRewardEffect", overlay->transform(), kLabelSize);
+        auto* effect = rect->gameObject()->AddComponent<RewardEffectController>();
+        effect->coinEffect = Burst(scene_, "Coins", rect);
+        effect->diamondEffect = Burst(scene_, "Diamonds", rect);
+        effect->countText = Label(scene_, rect);
+        controller_->UIRewardEffect = effect;
+    }
+
+    Scene& scene_;
+    const TownLayout& layout_;
+    const GameConfig& config_;
+    GameController* controller_ = nullptr;
+};
+
+}  // namespace
+
 void TownScene::Build(engine::Scene& scene) {
-    // The town's objects are added here as its behaviours come in.
-    (void)scene;
+    BuildFrom(scene, TownLayout::Load());
+}
+
+void TownScene::BuildFrom(engine::Scene& scene, const TownLayout& layout) {
+    TownBuilder(scene, layout).Build();
 }
 
 }  // namespace harbour

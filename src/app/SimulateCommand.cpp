@@ -1,0 +1,146 @@
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "app/CommandSupport.h"
+#include "app/Commands.h"
+#include "core/NumberUnit.h"
+#include "engine/Log.h"
+#include "scenes/AutoPlayer.h"
+#include "scenes/TownSimulation.h"
+
+namespace harbour::app {
+
+namespace {
+
+constexpr const char* kCommand = "harbour simulate";
+constexpr const char* kUsage =
+    "harbour simulate [--minutes N] [--seed N] [--strategy idle|greedy] [--data-dir DIR] [--from-save FILE] "
+    "[--csv FILE] [--json] [--step SECONDS]";
+
+struct SimulateArguments {
+    double minutes = 10.0;
+    uint64_t seed = 0;
+    std::string strategy = "greedy";
+    std::string dataDir;
+    std::string fromSave;
+    std::string csv;
+    bool json = false;
+    float step = 0.1f;
+};
+
+// A new empty folder under the system's temporary folder, removed with its content at the end.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "harbour-simulate-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            throw std::system_error(errno, std::generic_category(),
+                                    "cannot make a folder like \"" + pattern + "\"");
+        path_ = pattern;
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+void PrintSummary(const SimulationSummary& summary) {
+    std::printf(
+        "simulated %.0f game seconds (%lld frames) in %.2f wall seconds: %.0f game seconds per wall second\n"
+        "coins %s, income %s/min, %d buildings built, %lld sales, %lld purchases, %lld take-out boats "
+        "collected\n"
+        "peak memory %lld KiB\n",
+        summary.gameSeconds, static_cast<long long>(summary.frames), summary.wallSeconds,
+        summary.gameSecondsPerWallSecond, NumberUnit::NumUnitString(summary.last.coins, 2).c_str(),
+        NumberUnit::NumUnitString(summary.last.incomePerMinute, 2).c_str(), summary.last.buildingsBuilt,
+        static_cast<long long>(summary.sales), static_cast<long long>(summary.purchases),
+        static_cast<long long>(summary.takeOutCollected), static_cast<long long>(summary.peakRssKb));
+}
+
+int Simulate(const SimulateArguments& arguments, int& exitCode) {
+    SimulationOptions options;
+    if (!AutoPlayer::ParseStrategy(arguments.strategy, options.strategy)) {
+        ReportUsageError(kCommand, "--strategy is idle or greedy, not \"" + arguments.strategy + "\"", kUsage,
+                         exitCode);
+        return exitCode;
+    }
+    options.minutes = arguments.minutes;
+    options.seed = arguments.seed;
+    options.step = arguments.step;
+    if (!arguments.fromSave.empty()) options.fromSave = arguments.fromSave;
+    try {
+        // Never the player's folder unless asked for: a fresh one by default.
+        std::optional<ScratchFolder> scratch;
+        if (arguments.dataDir.empty()) {
+            scratch.emplace();
+            options.dataDir = scratch->path();
+        } else {
+            options.dataDir = arguments.dataDir;
+            std::filesystem::create_directories(options.dataDir);
+        }
+        std::ofstream csv;
+        if (!arguments.csv.empty()) {
+            csv.open(arguments.csv);
+            if (!csv) throw std::runtime_error("cannot write \"" + arguments.csv + "\"");
+            SimulationMinute::WriteCsvHeader(csv);
+        }
+        engine::Log::Init(options.dataDir);
+        engine::Log::logger().set_level(spdlog::level::warn);
+        const SimulationSummary summary = TownSimulation(options).Run([&csv](const SimulationMinute& minute) {
+            if (csv.is_open()) minute.WriteCsv(csv);
+        });
+        engine::Log::CloseFile();
+        if (csv.is_open()) {
+            csv.close();
+            if (!csv) throw std::runtime_error("cannot finish writing \"" + arguments.csv + "\"");
+        }
+        if (arguments.json) {
+            std::printf("%s\n", summary.ToJson(options).c_str());
+        } else {
+            PrintSummary(summary);
+        }
+    } catch (const std::exception& error) {
+        engine::Log::CloseFile();
+        std::fprintf(stderr, "%s: %s\n", kCommand, error.what());
+        return exitCode = 1;
+    }
+    return exitCode = 0;
+}
+
+}  // namespace
+
+void AddSimulateCommand(CLI::App& app, int& exitCode) {
+    CLI::App* simulate =
+        app.add_subcommand("simulate", "Run the town headless and faster than real time with an auto-player");
+    auto arguments = std::make_shared<SimulateArguments>();
+    simulate->add_option("--minutes", arguments->minutes, "Game minutes to simulate (default 10)")
+        ->check(CLI::NonNegativeNumber);
+    simulate->add_option("--seed", arguments->seed, "Seed of the game's random numbers (default 0)");
+    simulate->add_option(
+        "--strategy", arguments->strategy,
+        "idle: only what plays by itself; greedy: buys the cheapest spend offered (default)");
+    simulate->add_option("--data-dir", arguments->dataDir,
+                         "Folder of the save file and the log (default: a fresh temporary folder)");
+    simulate->add_option("--from-save", arguments->fromSave, "Start from this save file")
+        ->check(CLI::ExistingFile);
+    simulate->add_option("--csv", arguments->csv, "Write a row per game minute to this CSV file");
+    simulate->add_flag("--json", arguments->json, "Print the final summary as JSON");
+    simulate->add_option("--step", arguments->step, "Game seconds of one frame (default 0.1)")
+        ->check(CLI::PositiveNumber);
+    simulate->callback([arguments, &exitCode] { Simulate(*arguments, exitCode); });
+}
+
+}  // namespace harbour::app

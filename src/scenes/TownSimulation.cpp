@@ -1,0 +1,222 @@
+#include "scenes/TownSimulation.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "controller/GameController.h"
+#include "core/ArchiveMgr.h"
+#include "core/GameMgr.h"
+#include "core/GameStatus.h"
+#include "core/LoadGameData.h"
+#include "engine/Clock.h"
+#include "engine/DataFolder.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Runner.h"
+#include "engine/Scene.h"
+#include "engine/Text.h"
+#include "engine/Time.h"
+#include "scenes/BootScene.h"
+#include "scenes/GameScenes.h"
+#include "world/BoatController.h"
+#include "world/SalesmanController.h"
+#include "world/ShopController.h"
+#include "world/ShopperController.h"
+
+namespace harbour {
+
+namespace {
+
+// A coin amount as plain decimal digits with at most two fraction digits (cut, not rounded).
+std::string Cents(const BigDecimal& value) {
+    std::string text = value.ToString();
+    if (const size_t dot = text.find('.'); dot != std::string::npos && text.size() > dot + 3)
+        text.resize(dot + 3);
+    return text;
+}
+
+int64_t PeakRssKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;  // kilobytes on Linux
+}
+
+// Puts back the process-wide clock and data folder that a run replaced.
+struct RestoreEnvironment {
+    RestoreEnvironment() = default;
+    RestoreEnvironment(const RestoreEnvironment&) = delete;
+    RestoreEnvironment& operator=(const RestoreEnvironment&) = delete;
+    ~RestoreEnvironment() {
+        engine::Clock::Reset();
+        engine::DataFolder::ClearOverride();
+    }
+};
+
+// Counts the sales the town's salesmen finish: a salesman that served in the last frame and
+// no longer does has settled one.
+class SaleCounter {
+public:
+    explicit SaleCounter(const engine::Scene& town) {
+        for (SalesmanController* salesman : town.FindObjectsOfType<SalesmanController>(true))
+            slots_.push_back({salesman, salesman->_saleState});
+    }
+
+    int64_t Count() {
+        int64_t finished = 0;
+        for (Slot& slot : slots_) {
+            const SalesmanController::SaleState now = slot.salesman->_saleState;
+            if (slot.last == SalesmanController::SaleState::Service &&
+                now != SalesmanController::SaleState::Service)
+                ++finished;
+            slot.last = now;
+        }
+        return finished;
+    }
+
+private:
+    struct Slot {
+        SalesmanController* salesman;
+        SalesmanController::SaleState last;
+    };
+    std::vector<Slot> slots_;
+};
+
+SimulationMinute Snapshot(const engine::Scene& town, const GameController& controller, int64_t minute,
+                          int64_t sales) {
+    SimulationMinute row;
+    row.minute = minute;
+    row.coins = controller.coin();
+    row.incomePerMinute = controller.GetAllShopProfitMinunte();
+    row.buildingsBuilt =
+        static_cast<int32_t>(std::count_if(controller.shops.begin(), controller.shops.end(),
+                                           [](const ShopController* shop) { return shop->isBuilded(); }));
+    town.ForEach<ShopperController>([&row](const ShopperController&) { ++row.shoppersWalking; });
+    town.ForEach<BoatController>([&row](const BoatController& boat) {
+        if (!boat.isTrain) ++row.boatsOut;
+    });
+    row.sales = sales;
+    return row;
+}
+
+}  // namespace
+
+void SimulationMinute::WriteCsvHeader(std::ostream& out) {
+    out << "minute,coins,income_per_minute,buildings_built,shoppers_walking,boats_out,sales\n";
+}
+
+void SimulationMinute::WriteCsv(std::ostream& out) const {
+    out << minute << ',' << Cents(coins) << ',' << Cents(incomePerMinute) << ',' << buildingsBuilt << ','
+        << shoppersWalking << ',' << boatsOut << ',' << sales << '\n';
+}
+
+std::string SimulationSummary::ToJson(const SimulationOptions& options) const {
+    nlohmann::ordered_json summary;
+    summary["strategy"] = AutoPlayer::StrategyName(options.strategy);
+    summary["seed"] = options.seed;
+    summary["gameSeconds"] = gameSeconds;
+    summary["frames"] = frames;
+    summary["coins"] = Cents(last.coins);
+    summary["incomePerMinute"] = Cents(last.incomePerMinute);
+    summary["buildingsBuilt"] = last.buildingsBuilt;
+    summary["shoppersWalking"] = last.shoppersWalking;
+    summary["boatsOut"] = last.boatsOut;
+    summary["sales"] = sales;
+    summary["purchases"] = purchases;
+    summary["buildingsBought"] = buildingsBought;
+    summary["takeOutCollected"] = takeOutCollected;
+    summary["performance"] = {{"wallSeconds", wallSeconds},
+                              {"gameSecondsPerWallSecond", gameSecondsPerWallSecond},
+                              {"peakRssKb", peakRssKb}};
+    return summary.dump(2);
+}
+
+TownSimulation::TownSimulation(SimulationOptions options) : options_(std::move(options)) {}
+
+double TownSimulation::PlaceSave() const {
+    if (!options_.fromSave) return 0.0;
+    const std::string source = options_.fromSave->string();
+    GameStatus status;
+    try {
+        status = ArchiveMgr::ReadFile(source);
+    } catch (const std::exception& error) {
+        throw SimulationError("cannot start from \"" + source + "\": " + error.what());
+    }
+    const std::filesystem::path target = options_.dataDir.string() + ArchiveMgr::kSaveFile;
+    if (std::filesystem::exists(target))
+        throw SimulationError("the data folder \"" + options_.dataDir.string() +
+                              "\" already holds a save file; start from a save in an empty folder");
+    ArchiveMgr::WriteFile(target.string(), status);
+    return status.quitAppTime;
+}
+
+SimulationSummary TownSimulation::Run(const std::function<void(const SimulationMinute&)>& onMinute) {
+    if (!(options_.step > 0.0f) || !(options_.minutes >= 0.0))
+        throw SimulationError("the step must be above 0 seconds and the length at least 0 minutes");
+    const double clockStart = std::max(kClockStart, PlaceSave());
+    RestoreEnvironment restore;
+    engine::DataFolder::SetOverride(options_.dataDir);
+    engine::Clock::SetSource([clockStart] { return clockStart + engine::Time::realtimeAsDouble(); });
+    engine::Random::Seed(options_.seed);
+
+    const auto started = std::chrono::steady_clock::now();
+    auto runner = std::make_unique<engine::Runner>(options_.step);
+    RegisterGameScenes(*runner);
+    runner->LoadScene(BootScene::kName);
+    for (float waited = 0.0f; runner->scene()->name() != GameMgr::kTownScene; waited += options_.step) {
+        if (waited >= kBootSeconds) {
+            const auto* loader = runner->scene()->FindObjectOfType<LoadGameData>();
+            const std::string status = loader != nullptr && loader->bug != nullptr ? loader->bug->text : "";
+            throw SimulationError("the town did not open after " + std::to_string(kBootSeconds) +
+                                  " s of start-up: " + (status.empty() ? "no status" : status));
+        }
+        runner->Step();
+    }
+
+    engine::Scene& town = *runner->scene();
+    GameController* controller = town.FindWithTag(GameController::kTag)->GetComponent<GameController>();
+    auto* player = town.CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
+    player->strategy = options_.strategy;
+    player->decisionSeconds = options_.decisionSeconds;
+    player->gameController = controller;
+    SaleCounter counter(town);
+
+    SimulationSummary summary;
+    const auto frames = static_cast<int64_t>(std::llround(options_.minutes * 60.0 / options_.step));
+    int64_t minute = 0;
+    int64_t salesThisMinute = 0;
+    for (int64_t frame = 1; frame <= frames; ++frame) {
+        runner->Step();
+        salesThisMinute += counter.Count();
+        const double seconds = static_cast<double>(frame) * options_.step;
+        if (seconds + 1e-6 >= static_cast<double>(minute + 1) * 60.0) {
+            ++minute;
+            if (onMinute) onMinute(Snapshot(town, *controller, minute, salesThisMinute));
+            summary.sales += salesThisMinute;
+            salesThisMinute = 0;
+        }
+    }
+    summary.sales += salesThisMinute;
+    summary.frames = frames;
+    summary.gameSeconds = std::round(static_cast<double>(frames) * options_.step * 1e3) / 1e3;
+    summary.last = Snapshot(town, *controller, minute, salesThisMinute);
+    summary.purchases = player->purchases;
+    summary.buildingsBought = player->buildingsBought;
+    summary.takeOutCollected = player->takeOutCollected;
+    // Ending the scene saves the state, as closing the app does.
+    runner.reset();
+    summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    summary.gameSecondsPerWallSecond =
+        summary.wallSeconds > 0.0 ? summary.gameSeconds / summary.wallSeconds : 0.0;
+    summary.peakRssKb = PeakRssKb();
+    return summary;
+}
+
+}  // namespace harbour

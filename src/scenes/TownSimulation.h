@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+#include "core/BigDecimal.h"
+#include "scenes/AutoPlayer.h"
+
+namespace harbour {
+
+// A simulation that cannot start: the message names the problem (a save file that cannot be
+// read, a data folder that already holds a save, a town that never opens).
+class SimulationError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct SimulationOptions {
+    double minutes = 10.0;
+    uint64_t seed = 0;
+    AutoPlayer::Strategy strategy = AutoPlayer::Strategy::Greedy;
+    // Where the save file and the log go; it must exist. The command passes a fresh folder.
+    std::filesystem::path dataDir;
+    // A save file to start from, copied into dataDir first.
+    std::optional<std::filesystem::path> fromSave;
+    // Game seconds of one frame.
+    float step = 0.1f;
+    // Game seconds between the auto-player's decisions.
+    float decisionSeconds = 3.0f;
+};
+
+// The town at the end of one game minute.
+struct SimulationMinute {
+    int64_t minute = 0;
+    BigDecimal coins;
+    // What the HUD shows: coins per minute of every built shop at normal speed.
+    BigDecimal incomePerMinute;
+    int32_t buildingsBuilt = 0;
+    // Shoppers ashore (walking, queueing or being served).
+    int32_t shoppersWalking = 0;
+    // Tourist and take-out boats away from their pools.
+    int32_t boatsOut = 0;
+    // Sales settled during this minute.
+    int64_t sales = 0;
+
+    static void WriteCsvHeader(std::ostream& out);
+    void WriteCsv(std::ostream& out) const;
+};
+
+struct SimulationSummary {
+    SimulationMinute last;
+    double gameSeconds = 0.0;
+    int64_t frames = 0;
+    int64_t sales = 0;
+    int64_t purchases = 0;
+    int64_t buildingsBought = 0;
+    int64_t takeOutCollected = 0;
+    // Measured, so not repeatable.
+    double wallSeconds = 0.0;
+    double gameSecondsPerWallSecond = 0.0;
+    int64_t peakRssKb = 0;
+
+    // The summary as JSON; the measured figures sit under "performance".
+    std::string ToJson(const SimulationOptions& options) const;
+};
+
+// Runs start-up and the town headless with a fixed step, the seed's random numbers, a wall clock
+// that moves with game time from a fixed moment, and an auto-player. The same options give the
+// same minutes. The game manager must hold no state yet (a fresh process, or reset by a test).
+class TownSimulation {
+public:
+    // Game seconds that start-up may take before the town must be open.
+    static constexpr float kBootSeconds = 10.0f;
+    // The fake wall clock's start: a fixed moment, or a loaded save's quit time if later.
+    static constexpr double kClockStart = 1'700'000'000.0;
+
+    explicit TownSimulation(SimulationOptions options);
+
+    // Calls `onMinute` at the end of every game minute. Throws SimulationError.
+    SimulationSummary Run(const std::function<void(const SimulationMinute&)>& onMinute = {});
+
+private:
+    // Copies the starting save into the data folder; returns the save's quit time.
+    double PlaceSave() const;
+
+    SimulationOptions options_;
+};
+
+}  // namespace harbour
