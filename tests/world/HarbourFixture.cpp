@@ -237,7 +237,7 @@ void HarbourFixture::BuildShop(engine::Scene& built, const Lot& lot) {
         salesman->window = Child(built, "Window", slot)->transform();
         engine::GameObject* queue = Child(built, "Queue", slot);
         for (int spot = 0; spot < lot.spots; ++spot)
-            Child(built, "Spot", queue, {0.0f, 0.0f, -2.0f * static_cast<float>(spot + 1)});
+            Child(built, "Spot", queue, {0.0f, 0.0f, -2.0f * static_cast<float>(spot + 2)});
         salesman->queuePoints = queue->transform();
         engine::GameObject* bar = Child(built, "Bar", slot, {0.0f, 3.0f, 0.0f});
         bar->SetActive(false);

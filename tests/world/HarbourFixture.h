@@ -34,9 +34,9 @@ namespace test {
 // A small harbour in the headless runner: a flat walkway 100 x 100 around the origin (graph 0),
 // the game controller with what it needs, a shopper pool, a moored boat, and the shops of
 // `lots`. Each shop stands on the line z = 10 facing -z: enter point 4 in front of it, its
-// salesmen side by side 5 in front, each with a window and `spots` queue spots in a row toward
-// -z, a progress bar and a floating amount. Change `config`, `status` and `lots` before
-// StartTown(); the shops' records use 1 s a sale at salary level 0.
+// salesmen side by side 5 in front, each with a window and `spots` queue spots 2 apart in a row
+// toward -z from 4 in front of the window, a progress bar and a floating amount. Change `config`, `status`
+// and `lots` before StartTown(); the shops' records use 1 s a sale at salary level 0.
 class HarbourFixture : public ::testing::Test {
 protected:
     struct Lot {

@@ -73,6 +73,8 @@ TEST_F(ShopSalesTest, AServedShopperPaysTheSellPriceWithTheAmountShownAboveTheCo
 
     ASSERT_TRUE(RunUntil([&] { return shopper->isCanService(); }));
     EXPECT_EQ(salesman->serviceShopper, shopper);
+    EXPECT_EQ(salesman->_saleState, SalesmanController::SaleState::WaitComing);  // until it stood there
+    EXPECT_FALSE(BarShown(salesman));
     EXPECT_FALSE(Shown(shopper->_model));  // inside the shop
     Step();
     EXPECT_EQ(salesman->_saleState, SalesmanController::SaleState::Service);

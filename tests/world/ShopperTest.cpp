@@ -107,6 +107,8 @@ TEST_F(ShopperTest, TheNearestOpenShopWinsTiesByListOrderAndNeverLiesTooFarAway)
     ShopController* right = shops[ShopType::MiscShop];
     ShopController* middle = shops[ShopType::BakeryShop];
     ShopperController* shopper = Idle({0.0f, 0.0f, 0.0f});
+    // Distances are measured to the buildings, not to where shoppers walk.
+    right->_enterPoint->SetLocalPosition({0.0f, 0.0f, -9.0f});
     EXPECT_EQ(shopper->GetNearlistShopPoint({left, right}), left);
     EXPECT_EQ(shopper->GetNearlistShopPoint({right, left}), right);
     EXPECT_EQ(shopper->GetNearlistShopPoint({left, middle, right}), middle);
