@@ -160,12 +160,12 @@ void Pond(B& b, int s) {
     }
     if (s >= 2) b.Box({0, 0.3f, 0}, {0.8f, 0.12f, 2 * radius + 0.8f}, kWood);  // footbridge
     if (s >= 3) {
-        const Vector3 at{2.0f, 0.12f, 2.0f};
+        const Vector3 at{1.8f, 0.12f, 1.8f};
         for (int i = 0; i < 4; ++i) {
             const float a = kPi * 0.5f * static_cast<float>(i) + kPi * 0.25f;
             b.Cylinder(at + Vector3(std::cos(a), 0, std::sin(a)) * 0.6f, 0.06f, 1.3f, 4, kRed);
         }
-        b.Cone(at + Vector3(0, 1.3f, 0), 1.1f, 0.8f, 6, kDarkGreen);
+        b.Cone(at + Vector3(0, 1.3f, 0), 1.0f, 0.8f, 6, kDarkGreen);
     }
     if (s >= 4) {
         b.Cylinder({0, 0.2f, 0}, 0.45f, 0.35f, 8, kStone);
@@ -268,7 +268,7 @@ void MailBank(B& b, int s) {
     }
     if (s >= 3) {
         b.Box({0, 2.55f, -2.12f}, {1.6f, 0.25f, 0.1f}, kYellow);
-        Flag(b, {2.4f, 0.12f, -2.4f}, 2.4f, kBlue);
+        Flag(b, {2.0f, 0.12f, -2.4f}, 2.4f, kBlue);
     }
     if (s >= 4) {
         b.Cylinder({0, 3.5f, 0.5f}, 0.8f, 0.4f, 10, kStone);
@@ -333,7 +333,7 @@ void IceCream(B& b, int s) {
     b.Frustum({0.6f, 1.35f, 0}, 0.05f, 0.18f, 0.4f, 6, kWood);
     b.Ball({0.6f, 1.85f, 0}, 0.2f, 2, 6, kPink);
     if (s >= 1) Bench(b, {-1.9f, 0.12f, -1.8f});
-    if (s >= 2) cart({1.2f, 0.12f, 2.0f}, kSky);
+    if (s >= 2) cart({1.0f, 0.12f, 1.6f}, kSky);
     if (s >= 3) {
         b.Frustum({-1.9f, 0.12f, 1.6f}, 0.1f, 0.6f, 1.6f, 8, kWood);  // giant cone
         b.Ball({-1.9f, 1.9f, 1.6f}, 0.6f, 3, 8, kPink);
@@ -357,6 +357,7 @@ void Hypermarket(B& b, int s) {
         b.Box({2.4f, 0.12f, -2.2f}, {0.9f, 0.5f, 0.5f}, kGrey);  // trolleys
         Awning(b, 0, 1.85f, -0.6f, 3.0f, kOrange, kWhite);
     }
+    if (s >= 2) b.Box({2.2f, 2.32f, 2.0f}, {0.6f, 0.6f, 0.6f}, kWhite);  // roof water tank
     if (s >= 3) {
         b.Box({-1.2f, 2.32f, 1.8f}, {0.8f, 0.5f, 0.8f}, kGrey);
         b.Box({0.2f, 2.32f, 1.8f}, {0.8f, 0.5f, 0.8f}, kGrey);
@@ -486,7 +487,7 @@ void FerrisWheel(B& b, int s) {
         b.HipRoof({-2.2f, 1.12f, -2.0f}, {1.4f, 0.5f, 1.1f}, kRed);
     }
     if (s >= 4) {
-        Flag(b, {2.4f, 0.12f, -2.4f}, 2.2f, kYellow);
+        Flag(b, {2.0f, 0.12f, -2.4f}, 2.2f, kYellow);
         Rim(b, hub, radius * 0.5f, 10, 0.12f, kYellow);
     }
 }
