@@ -176,6 +176,14 @@ std::vector<BoatController*> BoatFixture::Boats() const {
     return boats;
 }
 
+std::vector<BoatController*> BoatFixture::Active() const {
+    std::vector<BoatController*> active;
+    for (BoatController* boat : Boats()) {
+        if (boat->gameObject()->activeSelf()) active.push_back(boat);
+    }
+    return active;
+}
+
 std::vector<TakeOutBoat*> BoatFixture::TakeOutBoats() const {
     return scene->FindObjectsOfType<TakeOutBoat>();
 }

@@ -58,6 +58,8 @@ protected:
 
     // Every boat object made so far (pooled ones included), in creation order.
     std::vector<BoatController*> Boats() const;
+    // The tourist boats away from the pool.
+    std::vector<BoatController*> Active() const;
     std::vector<TakeOutBoat*> TakeOutBoats() const;
     bool Pooled(const BoatController* boat) const;
     bool Pooled(const ShopperController* shopper) const;

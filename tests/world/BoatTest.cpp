@@ -47,14 +47,6 @@ protected:
         }
         return nullptr;
     }
-    // Boats away from the pool.
-    std::vector<BoatController*> Active() const {
-        std::vector<BoatController*> active;
-        for (BoatController* boat : Boats()) {
-            if (boat->gameObject()->activeSelf()) active.push_back(boat);
-        }
-        return active;
-    }
 };
 
 TEST_F(BoatTest, ABoatMoorsOnItsLaneLandsFiveOneASecondAndLeavesOnceTheLastIsAboard) {
@@ -222,6 +214,90 @@ TEST_F(BoatTest, DuringTheTutorialOneBoatComesAndWaitsForTheTutorialAtEachStep) 
     EXPECT_EQ(boat->_boatState, Boat::Back);
     EXPECT_TRUE(Contains(log.lines(), "new player"));
     EXPECT_EQ(berths[0]->_state, Berth::Empty);
+}
+
+}  // namespace
+}  // namespace harbour::test
+
+namespace harbour::test {
+namespace {
+
+class TouristWharfTest : public BoatFixture {
+protected:
+    // Runs `seconds` of frames; returns the game times at which a spawner released a boat (a
+    // frame or two after its count is up).
+    std::vector<float> Releases(float seconds) {
+        std::vector<float> times;
+        std::vector<BoatController*> active = Active();
+        RunUntil(
+            [&] {
+                const std::vector<BoatController*> now = Active();
+                for (BoatController* boat : now) {
+                    if (std::find(active.begin(), active.end(), boat) == active.end())
+                        times.push_back(engine::Time::time());
+                }
+                active = now;
+                return false;
+            },
+            seconds);
+        return times;
+    }
+};
+
+TEST_F(TouristWharfTest, TheWharfLevelOpensBerthsUpToTheBerthsThere) {
+    config.ShopConfig.TouristWharf.salary_price = {"0.5"};
+    struct Case {
+        int level;
+        int open;
+        bool capped;
+    };
+    for (const Case& c :
+         {Case{1, 1, false}, Case{2, 1, false}, Case{3, 2, false}, Case{5, 3, false}, Case{9, 3, true}}) {
+        SCOPED_TRACE(c.level);
+        status.TouristWharf.saleManCount = c.level;
+        engine::LogCapture log;
+        StartTown();
+        EXPECT_EQ(wharf->berthCount, c.open);
+        EXPECT_EQ(Contains(log.lines(), "最大停泊数量"), c.capped);
+        for (size_t i = 0; i < berths.size(); ++i) {
+            const bool open = static_cast<int>(i) < c.open;
+            EXPECT_EQ(berths[i]->_state, open ? Berth::Empty : Berth::Close);
+            EXPECT_EQ(berths[i]->gameObject()->activeSelf(), open);
+        }
+    }
+}
+
+TEST_F(TouristWharfTest, ALevelOpensTheNextBerthAndLeavesABusyBerthToItsBoat) {
+    config.ShopConfig.TouristWharf.salary_price = {"0.5"};
+    status.TouristWharf.saleManCount = 1;
+    StartTown();
+    berths[0]->Used();
+    wharf->UpdateLevel();  // level 2: still one berth
+    EXPECT_EQ(wharf->berthCount, 1);
+    EXPECT_EQ(berths[0]->_state, Berth::Used);
+    EXPECT_FALSE(berths[1]->gameObject()->activeSelf());
+    wharf->UpdateLevel();  // level 3: two
+    EXPECT_EQ(berths[0]->_state, Berth::Used);
+    EXPECT_EQ(berths[1]->_state, Berth::Empty);
+    EXPECT_TRUE(berths[1]->gameObject()->activeSelf());
+    EXPECT_EQ(berths[2]->_state, Berth::Close);
+    EXPECT_EQ(wharf->GetOccupyBridgeCount(), 1);
+}
+
+TEST_F(TouristWharfTest, SpawnersShareTheStreamAndAnAdvertisingLevelRestartsTheirCount) {
+    spawnerCount = 2;
+    config.ShopConfig.TouristWharf.start_sell_price = 3;  // 3 boats a minute, 4.5 at advertising level 1
+    StartTown();
+    EXPECT_FLOAT_EQ(spawners[0]->speed, 40.0f);
+    std::vector<float> released = Releases(50.0f);
+    ASSERT_EQ(released.size(), 2u);
+    for (float at : released) EXPECT_NEAR(at, 40.0f, 0.4f);
+
+    wharf->UpadvertisingLevel();  // at 50 s: each spawner counts 26.7 s from now
+    EXPECT_FLOAT_EQ(wharf->shipStreamSpeed, 4.5f);
+    released = Releases(30.0f);
+    ASSERT_EQ(released.size(), 2u);
+    for (float at : released) EXPECT_NEAR(at, 50.0f + 60.0f * 2 / 4.5f, 0.4f);
 }
 
 }  // namespace
