@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "controller/GameController.h"
+#include "core/GameMgr.h"
+#include "engine/GameObject.h"
+#include "ui/InterfaceFixture.h"
+#include "ui/UIController.h"
+
+namespace harbour {
+namespace {
+
+class HudTest : public test::InterfaceFixture {};
+
+TEST_F(HudTest, ShowsCoinsIncomeDiamondsAndStatusLinesWhenTheSceneStarts) {
+    struct Case {
+        const char* coins;
+        bool restaurantOpen;
+        const char* coinText;
+        const char* incomeText;
+    };
+    // The restaurant opens at level 1 with one salesman at salary level 1: 7.5 coins a sale,
+    // 15.75 sales a minute.
+    for (const Case& c :
+         {Case{"1234.5", true, "1.23K", "118.12/min"}, Case{"0", false, "0.00", "0.00/min"}}) {
+        SCOPED_TRACE(c.coins);
+        status.Coin = BigDecimal::Parse(c.coins);
+        status.diamond = 12;
+        ShopConfig(ShopType::RestaurantShop).initial = c.restaurantOpen;
+        StartInterface();
+        EXPECT_EQ(TextOf("Coin"), c.coinText);
+        EXPECT_EQ(TextOf("ProfitMinuete"), c.incomeText);
+        EXPECT_EQ(TextOf("diamondText"), "12");
+        EXPECT_EQ(TextOf("isGeneralManageText"), "working");
+        EXPECT_EQ(TextOf("taskStateText"), "There are unfinished tasks");
+        EXPECT_FALSE(Shown("quickServeObj"));
+        EXPECT_TRUE(Shown("UIIcons"));
+        runner.reset();
+    }
+}
+
+TEST_F(HudTest, RedrawsCoinsWithIncomeOnEveryCoinEventAndDiamondsOnTheirEvent) {
+    StartInterface();
+    controller->AddCoin(BigDecimal(1'000'000));
+    EXPECT_EQ(TextOf("Coin"), "1.00M");
+    EXPECT_EQ(TextOf("ProfitMinuete"), "118.12/min");
+    controller->SubtractCoin(BigDecimal(1'000'001));
+    EXPECT_EQ(TextOf("Coin"), "999.00");
+
+    controller->AddDiamond(5);
+    EXPECT_EQ(TextOf("diamondText"), "5");
+    bool enough = true;
+    controller->SubtractDiamond(2, enough);
+    EXPECT_EQ(TextOf("diamondText"), "3");
+}
+
+TEST_F(HudTest, TaskLineFollowsCompletionAndTheNextTaskAfterCollecting) {
+    // The first task raises the restaurant to level 10.
+    status.RestaurantShop = ShopStatus{9, true, 1, 1};
+    status.Coin = 1'000'000;
+    StartInterface();
+    EXPECT_EQ(TextOf("taskStateText"), "There are unfinished tasks");
+
+    const Shop& restaurant = *config.GetShopConfig(ShopType::RestaurantShop);
+    controller->UpLevelShop(ShopType::RestaurantShop, restaurant.GetNextUpLevelShopCost(9));
+    EXPECT_EQ(TextOf("taskStateText"), "Task completed");
+
+    controller->GetTaskReward(controller->taskdata().rewardType(), controller->taskdata().rewardValue());
+    EXPECT_EQ(TextOf("taskStateText"), "There are unfinished tasks");
+}
+
+TEST_F(HudTest, QuickServiceMarkAndTutorialHidingOfTheIcons) {
+    StartInterface();
+    controller->QuickService(30.0f);
+    EXPECT_TRUE(Shown("quickServeObj"));
+    controller->StopQuickService();
+    EXPECT_FALSE(Shown("quickServeObj"));
+
+    controller->StartCoroutine(controller->EntryNewPlayerTeach());
+    Step();
+    EXPECT_FALSE(Shown("UIIcons"));
+    EXPECT_FALSE(Shown("buildBtn"));
+    RunFor(2.0f);
+    EXPECT_FALSE(Shown("UIIcons"));
+    controller->ExitNewPlayerTeach();
+    EXPECT_TRUE(Shown("UIIcons"));
+}
+
+TEST_F(HudTest, BuildAndTaskButtonsOpenTheirDialogs) {
+    StartInterface();
+    Tap("buildBtn");
+    EXPECT_TRUE(Shown("buildListDialog"));
+    controller->CloseDialog(Dialog::BuildListDialog);
+    Tap("taskBtn");
+    EXPECT_TRUE(Shown("taskDialog"));
+}
+
+TEST_F(HudTest, DestroyedHudLeavesTheControllersEvents) {
+    StartInterface();
+    auto counts = [this] {
+        return std::vector<size_t>{controller->UpdateCoinEvent.handlerCount(),
+                                   controller->UpdateDiamondEvent.handlerCount(),
+                                   controller->TaskFinishEvent.handlerCount(),
+                                   controller->QuickServiceEvent.handlerCount(),
+                                   controller->StopQuickServiceEvent.handlerCount(),
+                                   controller->EntryNewPlayerTeachEvent.handlerCount(),
+                                   controller->ExitNewPlayerTeachEvent.handlerCount()};
+    };
+    std::vector<size_t> expected = counts();
+    for (size_t& count : expected) --count;
+    runner->scene()->Destroy(ui.hud->gameObject());
+    Step();
+    EXPECT_EQ(counts(), expected);
+}
+
+}  // namespace
+}  // namespace harbour

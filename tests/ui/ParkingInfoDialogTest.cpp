@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "controller/GameController.h"
+#include "core/NumberUnit.h"
+#include "engine/GameObject.h"
+#include "engine/Slider.h"
+#include "engine/Text.h"
+#include "ui/InterfaceFixture.h"
+#include "ui/ParkingInfoDialog.h"
+#include "world/BridgeController.h"
+#include "world/TouristWharfController.h"
+
+namespace harbour {
+namespace {
+
+// The shipped wharf: one berth a level, 1.5 boats a minute plus 0.09375 an advertising level up
+// to level 40, eight wharf levels. The test town has three berths.
+class ParkingInfoDialogTest : public test::InterfaceFixture {
+protected:
+    void Open(const ShopStatus& wharfStatus, const char* coins) {
+        status.TouristWharf = wharfStatus;
+        status.Coin = BigDecimal::Parse(coins);
+        StartInterface();
+        controller->OpenDialog(Dialog::ParkingInfoDialog, 0);
+    }
+
+    // The price on a button, shown or not.
+    static std::string Price(const engine::GameObject* button) {
+        return button->GetComponentInChildren<engine::Text>(true)->text;
+    }
+
+    const Shop& record() const { return *config.GetShopConfig(ShopType::TouristWharf); }
+};
+
+TEST_F(ParkingInfoDialogTest, FillsLevelBerthsStreamUseAndPrices) {
+    Open(ShopStatus{2, true, 3, 0}, "10");
+    berths[1]->Used();
+    controller->CloseDialog(Dialog::ParkingInfoDialog);
+    controller->OpenDialog(Dialog::ParkingInfoDialog, 0);
+    EXPECT_EQ(TextOf("shopLevel"), "3");
+    EXPECT_EQ(TextOf("berthCountText"), "Berth:3");
+    EXPECT_EQ(TextOf("serviceSpeed"), "1.69/minute");
+    EXPECT_EQ(TextOf("usePersent"), "33.33334%");
+    EXPECT_EQ(TextOf("advertisingLevelText"), "2");
+    EXPECT_FLOAT_EQ(Find("advertisingLevelSlide")->GetComponent<engine::Slider>()->value(), 0.05f);
+    EXPECT_EQ(TextOf("expansionDescribeText"), record().uplevelDesctibe());
+    EXPECT_EQ(TextOf("adverstingDescribeText"), record().addSalaryDesctibe());
+    EXPECT_EQ(Price(ui.parkingInfoDialog->noLevelBtn),
+              NumberUnit::NumUnitString(record().WharfGetUpdateLevelCost(3), 2));
+    // 20 x 2^2
+    EXPECT_EQ(Price(ui.parkingInfoDialog->noUpAdvertisingLevelBtn), "80.00");
+    EXPECT_FALSE(Shown("upLevelBtn"));
+    EXPECT_FALSE(Shown("isMaxLevel"));
+    EXPECT_FALSE(Shown("advertisingIsMaxLevel"));
+}
+
+TEST_F(ParkingInfoDialogTest, AWharfWithoutBerthsIsFullyInUse) {
+    Open(ShopStatus{0, true, 0, 0}, "10");
+    EXPECT_EQ(TextOf("berthCountText"), "Berth:0");
+    EXPECT_EQ(TextOf("usePersent"), "100%");
+}
+
+TEST_F(ParkingInfoDialogTest, LimitsShowMarkersAFullSliderAndNoButtons) {
+    Open(ShopStatus{40, true, 8, 0}, "1000000000000000000000000000");
+    EXPECT_TRUE(Shown("isMaxLevel"));
+    EXPECT_TRUE(Shown("advertisingIsMaxLevel"));
+    for (const char* button :
+         {"upLevelBtn", "noLevelBtn", "upAdvertisingLevelBtn", "noUpAdvertisingLevelBtn"})
+        EXPECT_FALSE(Shown(button)) << button;
+    EXPECT_FLOAT_EQ(Find("advertisingLevelSlide")->GetComponent<engine::Slider>()->value(), 1.0f);
+    EXPECT_EQ(TextOf("expansionDescribeText"), record().noUplevelDesctibe());
+    EXPECT_EQ(TextOf("adverstingDescribeText"), record().noAddSalaryDesctibe());
+}
+
+TEST_F(ParkingInfoDialogTest, ShownAgainItSwitchesToTheActiveButtonWhenCoinsArrive) {
+    // Raising the wharf from level 1 costs 60.
+    Open(ShopStatus{0, true, 1, 0}, "10");
+    Tap("Close");
+    controller->OpenDialog(Dialog::ParkingInfoDialog, 0);
+    EXPECT_TRUE(Shown("noLevelBtn"));
+    controller->AddCoin(BigDecimal(50));
+    EXPECT_TRUE(Shown("upLevelBtn"));
+    EXPECT_FALSE(Shown("noLevelBtn"));
+    EXPECT_EQ(signals, (std::vector<std::string>{"OpenWharfDialog", "CloseWharfDialog", "OpenWharfDialog"}));
+}
+
+TEST_F(ParkingInfoDialogTest, ExpansionAndAdvertisingRedrawFromTheWharfsNewValues) {
+    Open(ShopStatus{0, true, 1, 0}, "1000");
+    berths[0]->Used();
+    Tap("upLevelBtn");
+    EXPECT_EQ(wharf->level, 2);
+    EXPECT_EQ(TextOf("shopLevel"), "2");
+    EXPECT_EQ(TextOf("berthCountText"), "Berth:2");
+    EXPECT_EQ(TextOf("usePersent"), "50%");
+    Tap("upAdvertisingLevelBtn");
+    EXPECT_EQ(wharf->advertisingLevel, 1);
+    EXPECT_EQ(TextOf("advertisingLevelText"), "1");
+    EXPECT_EQ(TextOf("serviceSpeed"), "1.59/minute");
+    EXPECT_EQ(controller->coin(), BigDecimal(1000 - 60 - 20));
+}
+
+}  // namespace
+}  // namespace harbour
