@@ -97,7 +97,6 @@ constexpr float kAmountLift = 1.5f;
 // A berth's pier stops short of the mooring point by the boat's half width and a gap.
 constexpr float kPierGap = 2.0f;
 constexpr float kPierWidth = 3.0f;
-constexpr float kBoatDraught = -0.35f;
 constexpr float kBalloonScale = 3.0f;
 
 // Buildings that shoppers go into while served; at the others they stand outside.
@@ -166,68 +165,30 @@ float Yaw(const Vector3& direction) {
     return std::atan2(direction.x, direction.z) * kDegrees;
 }
 
-// An agent that keeps to the graphs of `mask` and searches again only now and then.
-AStarPath* Agent(GameObject* object, float speed, uint32_t mask) {
-    auto* agent = object->AddComponent<AStarPath>();
-    agent->maxSpeed = speed;
-    agent->graphMask = mask;
-    agent->repathRate = kRepathSeconds;
-    return agent;
+// The town's paths change only when it is scanned again, and agents then search anew by
+// themselves: between scans they need not search often.
+engine::ObjectTemplate SearchingSeldom(engine::ObjectTemplate base) {
+    return [base = std::move(base)](Scene& scene, Transform* parent) {
+        GameObject* object = base(scene, parent);
+        if (auto* agent = object->GetComponent<AStarPath>()) agent->repathRate = kRepathSeconds;
+        return object;
+    };
 }
 
+// Shoppers walk on the walkways only.
 engine::ObjectTemplate ShopperTemplate() {
     std::vector<engine::ObjectTemplate> models;
     for (int variant = 0; variant < kShopperVariants; ++variant)
         models.push_back(ShopperController::ModelTemplate(variant));
-    return [base = ShopperController::Template(std::move(models))](Scene& scene, Transform* parent) {
-        GameObject* shopper = base(scene, parent);
-        if (auto* agent = shopper->GetComponent<AStarPath>()) {
-            agent->maxSpeed = TownScene::kShopperSpeed;
-            agent->graphMask = kWalkwayMask;
-            agent->repathRate = kRepathSeconds;
-        }
-        return shopper;
-    };
-}
-
-void BoatModel(Scene& scene, GameObject* boat, const char* mesh) {
-    GameObject* model = scene.CreateGameObject("Model", boat->transform());
-    model->transform()->SetLocalPosition({0.0f, kBoatDraught, 0.0f});
-    model->AddComponent<engine::Visual>()->mesh = mesh;
-}
-
-// A tourist boat; the lane of its berth is chosen when it is sent.
-engine::ObjectTemplate TouristBoatTemplate() {
-    return [](Scene& scene, Transform* parent) {
-        GameObject* object = scene.CreateGameObject("Boat", parent);
-        Agent(object, TownScene::kBoatSpeed, engine::NavWorld::kEveryGraph);
-        auto* boat = object->AddComponent<BoatController>();
-        BoatModel(scene, object, "boat");
-        boat->waveEffects = Effect(scene, "Wake", object->transform());
-        boat->parkEffect = Effect(scene, "Mooring", object->transform());
-        return object;
-    };
-}
-
-// A take-out boat keeps to the take-out lane and is collected by a tap.
-engine::ObjectTemplate TakeOutBoatTemplate(int graph) {
-    return [graph](Scene& scene, Transform* parent) {
-        GameObject* object = scene.CreateGameObject("TakeOutBoat", parent);
-        Agent(object, TownScene::kBoatSpeed, 1u << graph);
-        auto* boat = object->AddComponent<TakeOutBoat>();
-        BoatModel(scene, object, "takeout_boat");
-        auto* collider = object->AddComponent<engine::BoxCollider>();
-        collider->center = {0.0f, 1.0f, 0.0f};
-        collider->size = {2.5f, 2.5f, 4.5f};
-        boat->waveEffects = Effect(scene, "Wake", object->transform());
-        boat->parkEffect = Effect(scene, "Mooring", object->transform());
-        // The box glitters until it is collected.
-        GameObject* box = scene.CreateGameObject("Box", object->transform());
-        box->transform()->SetLocalPosition({0.0f, 1.8f, 0.3f});
-        box->AddComponent<engine::ParticleSystem>()->loop = true;
-        boat->box = box;
-        return object;
-    };
+    return SearchingSeldom(
+        [base = ShopperController::Template(std::move(models))](Scene& scene, Transform* parent) {
+            GameObject* shopper = base(scene, parent);
+            if (auto* agent = shopper->GetComponent<AStarPath>()) {
+                agent->maxSpeed = TownScene::kShopperSpeed;
+                agent->graphMask = kWalkwayMask;
+            }
+            return shopper;
+        });
 }
 
 class TownBuilder {
@@ -298,7 +259,7 @@ private:
         shoppers->shopperTemplate = ShopperTemplate();
         controller_->shopperPool = shoppers;
         auto* boats = scene_.CreateGameObject("BoatPool")->AddComponent<BoatPool>();
-        boats->boatTemplate = TouristBoatTemplate();
+        boats->boatTemplate = SearchingSeldom(BoatController::Template());
         controller_->boatPool = boats;
     }
 
@@ -383,7 +344,7 @@ private:
             Child(scene_, "TakeOutBoatSpawner", object->transform(), layout.spawner.position);
         spawnerObject->SetActive(false);
         auto* spawner = spawnerObject->AddComponent<TakeOutBoatSpawner>();
-        spawner->boatTemplate = TakeOutBoatTemplate(layout.graph);
+        spawner->boatTemplate = SearchingSeldom(TakeOutBoat::Template(layout.graph));
         spawner->backPoint =
             Child(scene_, "ReturnPoint", spawnerObject->transform(), layout.spawner.returnPoint)->transform();
         wharf->takeOutBoatSpawner = spawner;

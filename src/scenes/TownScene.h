@@ -15,9 +15,8 @@ struct TownLayout;
 // named after their ShopType and the wharf "TouristWharf", so scripted taps can find them.
 class TownScene {
 public:
-    // Shoppers walk at this speed, boats sail at it (world units per second).
+    // Shoppers' walking speed, in world units per second.
     static constexpr float kShopperSpeed = 6.0f;
-    static constexpr float kBoatSpeed = 10.0f;
 
     static void Build(engine::Scene& scene);
     // The same from a given layout.

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "config/GameConfig.h"
+#include "controller/GameController.h"
+#include "core/GameMgr.h"
+#include "core/TestSupport.h"
+#include "engine/BoxCollider.h"
+#include "engine/Camera.h"
+#include "engine/Clock.h"
+#include "engine/DataFolder.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/PointerDispatcher.h"
+#include "engine/Random.h"
+#include "engine/Runner.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "scenes/BootScene.h"
+#include "scenes/GameScenes.h"
+#include "scenes/TownLayout.h"
+#include "tasks/TaskManager.h"
+#include "ui/CameraMove.h"
+#include "world/BoatSpawner.h"
+#include "world/BridgeController.h"
+#include "world/SalesmanController.h"
+#include "world/ShopController.h"
+#include "world/TakeOutBoatSpawner.h"
+#include "world/TakeOutWharf.h"
+#include "world/TouristWharfController.h"
+#include "world/TrainController.h"
+
+namespace harbour {
+namespace {
+
+// The shipped configuration and layout, booted into the town with a fresh state.
+class TownSceneTest : public ::testing::Test {
+protected:
+    TownSceneTest() {
+        engine::Clock::SetSource([] { return 1'700'000'000.0; });
+        engine::DataFolder::SetOverride(folder.path());
+        engine::Random::Seed(1);
+        GameMgr::ResetForTests();
+        runner = std::make_unique<engine::Runner>(0.1f);
+        RegisterGameScenes(*runner);
+        runner->LoadScene(BootScene::kName);
+        while (runner->scene()->name() != GameMgr::kTownScene && engine::Time::time() < 5.0f) runner->Step();
+        town = runner->scene();
+        controller = town->FindWithTag(GameController::kTag)->GetComponent<GameController>();
+        runner->Step();  // the shops start and join the controller
+    }
+    ~TownSceneTest() override {
+        runner.reset();
+        GameMgr::ResetForTests();
+        engine::DataFolder::ClearOverride();
+        engine::Clock::Reset();
+    }
+
+    const TownLayout layout = TownLayout::Load();
+    test::TempFolder folder;
+    std::unique_ptr<engine::Runner> runner;
+    engine::Scene* town = nullptr;
+    GameController* controller = nullptr;
+};
+
+TEST_F(TownSceneTest, TheControllerHasEveryPartOfTheTown) {
+    ASSERT_EQ(town->name(), GameMgr::kTownScene);
+    ASSERT_NE(controller, nullptr);
+    EXPECT_NE(controller->touristWharf, nullptr);
+    EXPECT_NE(controller->takeOutWharf, nullptr);
+    EXPECT_NE(controller->trainController, nullptr);
+    EXPECT_NE(controller->cameraMove, nullptr);
+    EXPECT_NE(controller->shopperPool, nullptr);
+    EXPECT_NE(controller->boatPool, nullptr);
+    EXPECT_NE(controller->taskManager, nullptr);
+    EXPECT_NE(controller->UIRewardEffect, nullptr);
+    EXPECT_NE(controller->worldRewardEffect, nullptr);
+    EXPECT_NE(controller->audioManage, nullptr);
+    const engine::Camera* camera = engine::Camera::main(*town);
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->GetComponent<CameraMove>(), controller->cameraMove);
+    EXPECT_TRUE(controller->cameraMove->isCanControl);
+}
+
+TEST_F(TownSceneTest, EveryLotIsAShopWiredFromTheLayout) {
+    ASSERT_EQ(controller->shops.size(), layout.shops.size());
+    ASSERT_EQ(controller->shops.size(), 23u);
+    const GameConfig& config = GameMgr::Instance().gameConfig();
+    for (const ShopLot& lot : layout.shops) {
+        const std::string name(ShopTypeName(lot.shop));
+        SCOPED_TRACE(name);
+        engine::GameObject* object = town->Find(name);
+        ASSERT_NE(object, nullptr);
+        const auto* shop = object->GetComponent<ShopController>();
+        ASSERT_NE(shop, nullptr);
+        EXPECT_EQ(shop->shopType, lot.shop);
+        EXPECT_NE(object->GetComponent<engine::BoxCollider>(), nullptr);
+        EXPECT_LT(glm::distance(shop->_enterPoint->position(), lot.enterPoint), 1e-3f);
+        const Shop& record = *config.GetShopConfig(lot.shop);
+        EXPECT_EQ(shop->levelModel->childCount(), record.bonus_level.size());
+        EXPECT_EQ(shop->sign->childCount(), 2u);
+        ASSERT_EQ(shop->salesmen.size(), static_cast<size_t>(record.maxEmployeeCount()));
+        for (size_t i = 0; i < shop->salesmen.size(); ++i) {
+            const SalesmanController* salesman = shop->salesmen[i];
+            EXPECT_LT(glm::distance(salesman->window->position(), lot.salesmen[i].window), 1e-3f);
+            EXPECT_EQ(salesman->queuePoints->childCount(), lot.salesmen[i].queue.size());
+            ASSERT_NE(salesman->progressBar, nullptr);
+            EXPECT_FALSE(salesman->progressBar->transform()->parent()->gameObject()->activeSelf());
+            EXPECT_NE(salesman->rewardEffect, nullptr);
+        }
+    }
+    // The shipped data opens only the restaurant; every other lot shows its sign.
+    for (const ShopController* shop : controller->shops)
+        EXPECT_EQ(shop->isBuilded(), shop->shopType == ShopType::RestaurantShop)
+            << ShopTypeName(shop->shopType);
+}
+
+TEST_F(TownSceneTest, WharfsAndTrainAreWiredFromTheLayout) {
+    const TouristWharfController& wharf = *controller->touristWharf;
+    EXPECT_EQ(town->Find("TouristWharf"), wharf.gameObject());
+    ASSERT_EQ(wharf.berths.size(), 8u);
+    for (size_t i = 0; i < wharf.berths.size(); ++i) {
+        const BridgeController& berth = *wharf.berths[i];
+        SCOPED_TRACE(i);
+        // A boat's water lane follows the berth's place among its siblings.
+        EXPECT_EQ(berth.transform()->GetSiblingIndex(), i);
+        EXPECT_LT(glm::distance(berth.parkPoint(), layout.touristWharf.berths[i].mooringPoint), 1e-3f);
+        const LayoutBox& area = layout.touristWharf.berths[i].landingArea;
+        for (int draw = 0; draw < 20; ++draw) {
+            const engine::Vector3 spot = berth.GetStandingPosition();
+            EXPECT_TRUE(spot.x >= area.min().x - 1e-3f && spot.x <= area.max().x + 1e-3f &&
+                        spot.z >= area.min().z - 1e-3f && spot.z <= area.max().z + 1e-3f);
+        }
+        // Level 1 opens the first berth only.
+        EXPECT_EQ(berth.gameObject()->activeSelf(), i < static_cast<size_t>(wharf.berthCount));
+    }
+    ASSERT_EQ(wharf.boatSpawners.size(), 2u);
+    for (size_t i = 0; i < wharf.boatSpawners.size(); ++i) {
+        const BoatSpawner& spawner = *wharf.boatSpawners[i];
+        EXPECT_TRUE(spawner.gameObject()->activeInHierarchy());
+        EXPECT_EQ(spawner.gameController, controller);
+        EXPECT_LT(glm::distance(spawner.backPoint->position(), layout.touristWharf.spawners[i].returnPoint),
+                  1e-3f);
+    }
+
+    const TakeOutWharf& takeOut = *controller->takeOutWharf;
+    ASSERT_EQ(takeOut.bridges.size(), 2u);
+    const auto* takeOutSpawner = dynamic_cast<const TakeOutBoatSpawner*>(takeOut.takeOutBoatSpawner);
+    ASSERT_NE(takeOutSpawner, nullptr);
+    EXPECT_TRUE(takeOutSpawner->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(static_cast<bool>(takeOutSpawner->boatTemplate));
+    EXPECT_EQ(takeOutSpawner->targetWharf, TargetWharf::TakeOutWharf);
+
+    const TrainController& train = *controller->trainController;
+    ASSERT_NE(train.targetBridge, nullptr);
+    // The train's local x runs along the track: its stop is at the station.
+    engine::Transform* railway = train.transform()->parent();
+    const engine::Vector3 stop = railway->TransformPoint({layout.train.stopPoint, 0.0f, 0.0f});
+    EXPECT_LT(glm::distance(stop, layout.train.PointAt(layout.train.stopPoint)), 1e-2f);
+}
+
+TEST_F(TownSceneTest, ATapOnABuildingOrTheWharfReachesItsOwnCollider) {
+    const engine::Camera& camera = *engine::Camera::main(*town);
+    for (const char* name : {"TouristWharf", "RestaurantShop", "MiscShop", "Windmill", "FerrisWheel"}) {
+        SCOPED_TRACE(name);
+        engine::GameObject* object = town->Find(name);
+        const auto* collider = object->GetComponent<engine::BoxCollider>();
+        const engine::Vector3 center = object->transform()->TransformPoint(collider->center);
+        const engine::Vector3 screen = camera.WorldToScreenPoint(center);
+        const engine::BoxCollider* hit =
+            engine::PointerDispatcher::RaycastWorld(*town, camera, {screen.x, screen.y});
+        ASSERT_NE(hit, nullptr);
+        EXPECT_EQ(hit->gameObject(), object);
+    }
+}
+
+TEST_F(TownSceneTest, ANewBuildingGrowsBackToItsLotSize) {
+    ShopController* store = town->Find("MiscShop")->GetComponent<ShopController>();
+    const engine::Vector3 full = store->levelModel->localScale();
+    controller->AddCoin(store->shopCionfig->buildCost());
+    controller->BuildShop(ShopType::MiscShop);
+    ASSERT_TRUE(store->isBuilded());
+    EXPECT_LT(store->levelModel->localScale().x, full.x * 0.5f);
+    runner->RunFor(1.0f);
+    EXPECT_LT(glm::distance(store->levelModel->localScale(), full), 1e-4f);
+}
+
+}  // namespace
+}  // namespace harbour
