@@ -74,12 +74,14 @@ ParticlePlayFinish* Burst(engine::Scene& scene, const char* name, engine::GameOb
     return object->AddComponent<ParticlePlayFinish>();
 }
 
-RewardEffectController* Effect(engine::Scene& scene, const char* name) {
+// A reward effect with its amount label drawn in the world or on the screen overlay.
+RewardEffectController* Effect(engine::Scene& scene, const char* name, bool world) {
     engine::GameObject* object = scene.CreateGameObject(name);
     auto* effect = object->AddComponent<RewardEffectController>();
     effect->coinEffect = Burst(scene, "Coins", object);
     effect->diamondEffect = Burst(scene, "Diamonds", object);
-    effect->countText = Child(scene, "Count", object)->AddComponent<engine::Text>();
+    auto* label = Child(scene, "Count", object)->AddComponent<engine::Text>();
+    (world ? effect->countmeshText : effect->countText) = label;
     return effect;
 }
 
@@ -241,8 +243,9 @@ void BoatFixture::BuildTown(engine::Scene& built) {
     controller->audioManage->audioSource = audioSource;
     controller->cameraMove = built.CreateGameObject("Camera")->AddComponent<CameraMove>();
     controller->cameraMove->fo = built.CreateGameObject("FollowPoint")->transform();
-    controller->UIRewardEffect = Effect(built, "UIRewardEffect");
-    controller->worldRewardEffect = Effect(built, "WorldRewardEffect");
+    controller->UIRewardEffect = Effect(built, "UIRewardEffect", false);
+    worldEffect = Effect(built, "WorldRewardEffect", true);
+    controller->worldRewardEffect = worldEffect;
 
     boatPool = built.CreateGameObject("BoatPool")->AddComponent<BoatPool>();
     boatPool->boatTemplate = BoatController::Template();

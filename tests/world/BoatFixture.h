@@ -24,6 +24,7 @@ class BoatPool;
 class BoatSpawner;
 class BridgeController;
 class GameController;
+class RewardEffectController;
 class ShopController;
 class ShopperController;
 class ShopperPool;
@@ -93,6 +94,7 @@ protected:
     ShopperPool* shopperPool = nullptr;
     ShopController* shop = nullptr;
     engine::AudioSource* audioSource = nullptr;
+    RewardEffectController* worldEffect = nullptr;
     std::vector<std::string> signals;
 
     TempFolder folder;
