@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "config/GameConfig.h"
 #include "controller/GameController.h"
@@ -185,6 +189,37 @@ TEST_F(TownSceneTest, ANewBuildingGrowsBackToItsLotSize) {
     EXPECT_LT(store->levelModel->localScale().x, full.x * 0.5f);
     runner->RunFor(1.0f);
     EXPECT_LT(glm::distance(store->levelModel->localScale(), full), 1e-4f);
+}
+
+// Whether a world point lies over the object's collider on the ground plane.
+bool Over(const engine::GameObject& object, const engine::Vector3& point) {
+    const auto* collider = object.GetComponent<engine::BoxCollider>();
+    const engine::Vector3 local = object.transform()->InverseTransformPoint(point) - collider->center;
+    return std::abs(local.x) <= collider->size.x * 0.5f && std::abs(local.z) <= collider->size.z * 0.5f;
+}
+
+engine::Vector3 FingerPoint(const ProccessConfig& step) {
+    return {static_cast<float>(step.fingerPos.at(0)), static_cast<float>(step.fingerPos.at(1)),
+            static_cast<float>(step.fingerPos.at(2))};
+}
+
+TEST_F(TownSceneTest, TheTutorialPointsAtTheTownsOwnPlaces) {
+    const NewPlayerTeachConfig& teach = GameMgr::Instance().gameConfig().NewPlayerTeach;
+    const auto step = [](const std::vector<ProccessConfig>& steps, std::string_view type) {
+        return *std::find_if(steps.begin(), steps.end(),
+                             [type](const ProccessConfig& s) { return s.type == type; });
+    };
+    EXPECT_TRUE(Over(*town->Find("RestaurantShop"), FingerPoint(step(teach.UpdateShop, "WorldFingger"))));
+    EXPECT_TRUE(Over(*town->Find("TouristWharf"), FingerPoint(step(teach.UpdateWharf, "WorldFingger"))));
+    // The first take-out boat moors at the first take-out berth, where the camera goes first.
+    const engine::Vector3 berth = controller->takeOutWharf->bridges.front()->parkPoint();
+    const auto onGround = [](engine::Vector3 point) { return engine::Vector2(point.x, point.z); };
+    EXPECT_LT(
+        glm::distance(onGround(FingerPoint(step(teach.GainTakeOutBoat, "WorldFingger"))), onGround(berth)),
+        3.0f);
+    EXPECT_LT(
+        glm::distance(onGround(FingerPoint(step(teach.GainTakeOutBoat, "MoveToPoint"))), onGround(berth)),
+        15.0f);
 }
 
 }  // namespace
