@@ -33,6 +33,7 @@
 #include "ui/AudioManage.h"
 #include "ui/CameraController.h"
 #include "ui/CameraMove.h"
+#include "ui/InterfaceBuilder.h"
 #include "ui/LookForwardCanvas.h"
 #include "ui/ParticlePlayFinish.h"
 #include "ui/RewardEffectController.h"
@@ -208,6 +209,7 @@ public:
         for (const ShopLot& lot : layout_.shops) Lot(lot);
         Balloon();
         Effects();
+        BuildInterface(scene_, *controller_);
     }
 
 private:
