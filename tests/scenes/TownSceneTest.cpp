@@ -22,6 +22,7 @@
 #include "engine/Runner.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "scenes/AutoPlayer.h"
 #include "scenes/BootScene.h"
 #include "scenes/GameScenes.h"
 #include "scenes/TownLayout.h"
@@ -31,6 +32,7 @@
 #include "world/BridgeController.h"
 #include "world/SalesmanController.h"
 #include "world/ShopController.h"
+#include "world/TakeOutBoat.h"
 #include "world/TakeOutBoatSpawner.h"
 #include "world/TakeOutWharf.h"
 #include "world/TouristWharfController.h"
@@ -189,6 +191,57 @@ TEST_F(TownSceneTest, ANewBuildingGrowsBackToItsLotSize) {
     EXPECT_LT(store->levelModel->localScale().x, full.x * 0.5f);
     runner->RunFor(1.0f);
     EXPECT_LT(glm::distance(store->levelModel->localScale(), full), 1e-4f);
+}
+
+TEST_F(TownSceneTest, TheGreedyPlayerBuysOnlyWhatTheDialogsOffer) {
+    auto* player = town->CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
+    player->strategy = AutoPlayer::Strategy::Greedy;
+    player->gameController = controller;
+    controller->AddCoin(BigDecimal::Parse("1" + std::string(40, '0')));
+    for (int round = 0; round < 400; ++round) player->Decide();
+    EXPECT_EQ(player->purchases, 400);
+    EXPECT_GT(player->buildingsBought, 3);
+    const GameConfig& config = GameMgr::Instance().gameConfig();
+    for (const ShopController* shop : controller->shops) {
+        const ShopStatus status = controller->GetShopStatus(shop->shopType);
+        if (!status.isOpen) continue;
+        SCOPED_TRACE(ShopTypeName(shop->shopType));
+        const Shop& record = *config.GetShopConfig(shop->shopType);
+        // Built only once its requirement was, and never past a maximum.
+        if (!record.requirement.empty()) {
+            EXPECT_TRUE(GameMgr::Instance().GetShopStatus(record.requirement).isOpen);
+        }
+        EXPECT_LE(status.level, record.max_level);
+        EXPECT_LE(status.saleManCount, record.maxEmployeeCount());
+        EXPECT_LT(status.salaryLevel, record.maxSalaryLevel());
+    }
+    EXPECT_LE(controller->touristWharf->level, controller->touristWharf->shopCionfig->maxEmployeeCount());
+}
+
+TEST_F(TownSceneTest, TheGreedyPlayerCollectsAMooredTakeOutBoat) {
+    auto* player = town->CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
+    player->strategy = AutoPlayer::Strategy::Greedy;
+    player->decisionSeconds = 1.0e6f;  // only the calls below decide
+    player->gameController = controller;
+    const auto moored = [this] {
+        TakeOutBoat* found = nullptr;
+        town->ForEach<TakeOutBoat>([&found](TakeOutBoat& boat) {
+            if (boat.canPickUp()) found = &boat;
+        });
+        return found;
+    };
+    for (int second = 0; second < 180 && moored() == nullptr; ++second) runner->RunFor(1.0f);
+    TakeOutBoat* boat = moored();
+    ASSERT_NE(boat, nullptr);
+    std::vector<std::string> signals;
+    controller->newPlayerTeachUpdate.Add(
+        [&signals](std::string_view signal) { signals.emplace_back(signal); });
+    player->Decide();
+    EXPECT_EQ(player->takeOutCollected, 1);
+    EXPECT_EQ(boat->_boatState, BoatController::BoatState::Back);
+    EXPECT_FALSE(boat->box->activeSelf());
+    // The payout went through the controller, as a tap pays it.
+    EXPECT_NE(std::find(signals.begin(), signals.end(), "FirstGainTakeOut"), signals.end());
 }
 
 // Whether a world point lies over the object's collider on the ground plane.
