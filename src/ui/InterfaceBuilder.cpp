@@ -274,13 +274,13 @@ ShopInfoDialog* BuildShopInfoDialog(Scene& scene, Transform* parent, GameControl
     // The three improvements.
     constexpr float kRight = 1100.0f - kLeft - 72.0f;
     constexpr float kSection = 160.0f;
-    constexpr float kDetail = kRight - 250.0f;
+    constexpr float kDetail = kRight - 236.0f;
     const float x = kLeft + 48.0f;
     RectTransform* upgrade = Card(scene, "Upgrade", panel, x, 104.0f, kRight, kSection);
     dialog->upLevelDescribeText =
-        Label(scene, "upLevelDescribeText", upgrade, 20.0f, 10.0f, kDetail, 36.0f, "", 24, kInk);
-    dialog->uplevelDetailDescribe = Label(scene, "uplevelDetailDescribe", upgrade, 20.0f, 50.0f, kDetail,
-                                          100.0f, "", 18, kMutedInk, TextAnchor::UpperLeft);
+        Label(scene, "upLevelDescribeText", upgrade, 20.0f, 12.0f, kDetail, 32.0f, "", 22, kInk);
+    dialog->uplevelDetailDescribe = Label(scene, "uplevelDetailDescribe", upgrade, 20.0f, 52.0f, kDetail,
+                                          96.0f, "", 18, kMutedInk, TextAnchor::UpperLeft);
     PricedPair level = MakePricedPair(scene, upgrade, "upLevelBtn", "noLevelBtn", "isMaxLevel", "Upgrade",
                                       kRight - 210.0f, 34.0f);
     dialog->upLevelBtn = level.active;
@@ -289,9 +289,9 @@ ShopInfoDialog* BuildShopInfoDialog(Scene& scene, Transform* parent, GameControl
     OnClick(level.button, [dialog] { dialog->OnClickUpShopLevelBtn(); });
 
     RectTransform* hire = Card(scene, "Hire", panel, x, 104.0f + kSection + 12.0f, kRight, kSection);
-    Label(scene, "HireCaption", hire, 20.0f, 10.0f, kDetail, 36.0f, "Salesmen", 24, kInk);
-    dialog->employeeDetailDescribe = Label(scene, "employeeDetailDescribe", hire, 20.0f, 50.0f, kDetail,
-                                           100.0f, "", 18, kMutedInk, TextAnchor::UpperLeft);
+    Label(scene, "HireCaption", hire, 20.0f, 12.0f, kDetail, 32.0f, "Salesmen", 22, kInk);
+    dialog->employeeDetailDescribe = Label(scene, "employeeDetailDescribe", hire, 20.0f, 52.0f, kDetail,
+                                           96.0f, "", 18, kMutedInk, TextAnchor::UpperLeft);
     PricedPair employ = MakePricedPair(scene, hire, "employeeBtn", "noEmployeeBtn", "isMaxCount", "Hire",
                                        kRight - 210.0f, 34.0f);
     dialog->employeeBtn = employ.active;
@@ -302,17 +302,17 @@ ShopInfoDialog* BuildShopInfoDialog(Scene& scene, Transform* parent, GameControl
     RectTransform* salary =
         Card(scene, "Salary", panel, x, 104.0f + 2.0f * (kSection + 12.0f), kRight, kSection);
     dialog->addSalaryDescribeText =
-        Label(scene, "addSalaryDescribeText", salary, 20.0f, 10.0f, kDetail - 90.0f, 36.0f, "", 24, kInk);
-    Label(scene, "SalaryLevelCaption", salary, kDetail - 60.0f, 10.0f, 40.0f, 36.0f, "Lv.", 18, kMutedInk,
-          TextAnchor::MiddleRight);
-    dialog->salaryLevelText = Label(scene, "salaryLevelText", salary, kDetail - 18.0f, 10.0f, 40.0f, 36.0f,
-                                    "", 24, kHeader, TextAnchor::MiddleRight);
-    dialog->addSalaryDetailDescribe = Label(scene, "addSalaryDetailDescribe", salary, 20.0f, 50.0f, kDetail,
-                                            70.0f, "", 18, kMutedInk, TextAnchor::UpperLeft);
+        Label(scene, "addSalaryDescribeText", salary, 20.0f, 12.0f, kDetail, 32.0f, "", 22, kInk);
+    dialog->addSalaryDetailDescribe = Label(scene, "addSalaryDetailDescribe", salary, 20.0f, 52.0f, kDetail,
+                                            60.0f, "", 18, kMutedInk, TextAnchor::UpperLeft);
+    // Salary level, a bar of the levels and the speed bonus on one line.
+    Label(scene, "SalaryLevelCaption", salary, 20.0f, 116.0f, 36.0f, 32.0f, "Lv.", 18, kMutedInk);
+    dialog->salaryLevelText =
+        Label(scene, "salaryLevelText", salary, 56.0f, 116.0f, 40.0f, 32.0f, "", 24, kHeader);
     dialog->salaryAddScale =
-        MakeSlider(scene, "salaryAddScale", salary, 20.0f, 126.0f, kDetail - 110.0f, 20.0f);
-    Write(Anchored(scene, "SpeedBonus", dialog->salaryAddScale->transform(), {1.0f, 0.5f}, {100.0f, 0.0f},
-                   {90.0f, 30.0f}),
+        MakeSlider(scene, "salaryAddScale", salary, 100.0f, 123.0f, kDetail - 170.0f, 18.0f);
+    Write(Anchored(scene, "SpeedBonus", dialog->salaryAddScale->transform(), {1.0f, 0.5f}, {80.0f, 0.0f},
+                   {72.0f, 30.0f}),
           "", 20, kGo, TextAnchor::MiddleRight);
     PricedPair raise = MakePricedPair(scene, salary, "addSalaryLevelBtn", "noAddSalaryLevelBtn",
                                       "isSalaryMaxLevel", "Raise pay", kRight - 210.0f, 34.0f);

@@ -60,11 +60,11 @@ void ScrollList::Layout() {
         if (cell == nullptr) continue;
         const auto column = static_cast<float>(static_cast<int>(i) % perRow);
         const auto row = static_cast<float>(static_cast<int>(i) / perRow);
+        // Moved by its pivot only: changing a cell's pivot or size would leave its children behind.
         cell->anchorMin = cell->anchorMax = {0.5f, 1.0f};
-        cell->pivot = {0.5f, 0.5f};
-        cell->sizeDelta = cellSize;
-        cell->SetAnchoredPosition({-rowWidth * 0.5f + column * (cellSize.x + spacing.x) + cellSize.x * 0.5f,
-                                   -row * rowPitch() - cellSize.y * 0.5f});
+        cell->SetAnchoredPosition(
+            {-rowWidth * 0.5f + column * (cellSize.x + spacing.x) + cellSize.x * cell->pivot.x,
+             -row * rowPitch() - cellSize.y * (1.0f - cell->pivot.y)});
     }
     laidOut_ = content->childCount();
     shown_.assign(laidOut_, 2);  // neither shown nor hidden yet

@@ -12,10 +12,10 @@ namespace engine {
 class RectTransform;
 }
 
-// A scrolling grid: lays the children of `content` out in rows of `columns` cells from the top
-// of `viewport` and scrolls them with the wheel or a vertical drag over the viewport, settling
-// on whole rows. Rows not wholly inside the viewport are not drawn and catch no pointer. A drag
-// longer than `dragThreshold` pixels cancels the press of the control it began on.
+// A scrolling grid: lays the children of `content` (each `cellSize` large) out in rows of
+// `columns` cells from the top of `viewport` and scrolls them with the wheel or a vertical drag over the
+// viewport, settling on whole rows. Rows not wholly inside the viewport are not drawn and catch no pointer. A
+// drag longer than `dragThreshold` pixels cancels the press of the control it began on.
 class ScrollList : public engine::Behaviour {
 public:
     engine::RectTransform* viewport = nullptr;
