@@ -41,7 +41,9 @@ engine::ObjectTemplate BoatController::Template() {
     return [](engine::Scene& scene, engine::Transform* parent) {
         engine::GameObject* object = scene.CreateGameObject("Boat", parent);
         object->AddComponent<engine::Visual>()->mesh = "boat";
-        object->AddComponent<AStarPath>()->maxSpeed = kRelifeSpeed;
+        auto* path = object->AddComponent<AStarPath>();
+        path->maxSpeed = kRelifeSpeed;
+        path->graphMask = kWaterLanes;
         AddEffects(scene, *object->AddComponent<BoatController>());
         return object;
     };

@@ -29,6 +29,8 @@ public:
     static constexpr float kMooringTurnSeconds = 2.0f;
     // The path agent's speed once the tutorial lets its first boat go on.
     static constexpr float kRelifeSpeed = 10.0f;
+    // The graph mask of boats not yet sent to a berth: the water lanes, graphs 1 to 4.
+    static constexpr uint32_t kWaterLanes = 0b11110u;
 
     // Set by whoever releases the boat.
     GameController* gameController = nullptr;
@@ -52,8 +54,8 @@ public:
     // Moored: returning shoppers may board.
     bool canPickUp() const { return _boatState == BoatState::Parking; }
 
-    // A tourist boat for the BoatPool: the mesh "boat", a path agent at kRelifeSpeed, this
-    // behaviour and its two effects.
+    // A tourist boat for the BoatPool: the mesh "boat", a path agent at kRelifeSpeed on the
+    // water lanes, this behaviour and its two effects.
     static engine::ObjectTemplate Template();
 
     void Awake() override;
