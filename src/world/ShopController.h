@@ -98,7 +98,6 @@ public:
     // bought meanwhile; a shop built meanwhile joins in.
     void QuickService();
     void StopQuickService();
-    bool isQuickService() const { return quickService_; }
 
     void Start() override;
     void OnDestroy() override;
