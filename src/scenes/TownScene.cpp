@@ -439,9 +439,12 @@ private:
         models->transform()->SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
         models->transform()->SetLocalScale(Vector3(scale));
         const size_t stages = record != nullptr ? std::max<size_t>(record->bonus_level.size(), 1) : 1;
+        // The shop shows the model of its stage once it is built; an unbuilt lot shows none.
         for (size_t stage = 0; stage < stages; ++stage)
-            scene_.Instantiate(ShopController::StageModelTemplate(lot.shop, static_cast<int>(stage)),
-                               models->transform());
+            scene_
+                .Instantiate(ShopController::StageModelTemplate(lot.shop, static_cast<int>(stage)),
+                             models->transform())
+                ->SetActive(false);
         shop->levelModel = models->transform();
         // A new building grows from a tenth of its size when its "Show" state plays.
         auto* animator = models->AddComponent<engine::Animator>();

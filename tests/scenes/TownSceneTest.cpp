@@ -117,10 +117,18 @@ TEST_F(TownSceneTest, EveryLotIsAShopWiredFromTheLayout) {
             EXPECT_NE(salesman->rewardEffect, nullptr);
         }
     }
-    // The shipped data opens only the restaurant; every other lot shows its sign.
-    for (const ShopController* shop : controller->shops)
-        EXPECT_EQ(shop->isBuilded(), shop->shopType == ShopType::RestaurantShop)
-            << ShopTypeName(shop->shopType);
+    // The shipped data opens only the restaurant, which shows one model; the other lots show
+    // their signs and no building.
+    for (const ShopController* shop : controller->shops) {
+        SCOPED_TRACE(ShopTypeName(shop->shopType));
+        const bool built = shop->shopType == ShopType::RestaurantShop;
+        EXPECT_EQ(shop->isBuilded(), built);
+        EXPECT_EQ(shop->sign->gameObject()->activeSelf(), !built);
+        size_t shown = 0;
+        for (const engine::Transform* model : shop->levelModel->children())
+            shown += model->gameObject()->activeSelf();
+        EXPECT_EQ(shown, built ? 1u : 0u);
+    }
 }
 
 TEST_F(TownSceneTest, WharfsAndTrainAreWiredFromTheLayout) {
