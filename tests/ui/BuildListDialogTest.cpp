@@ -56,6 +56,15 @@ protected:
         runner->Step();
     }
 
+    // Whether the widget lies wholly inside the container on the screen.
+    static bool Inside(const engine::GameObject& widget, const engine::GameObject& container) {
+        engine::Vector3 inner[4], outer[4];
+        static_cast<const engine::RectTransform*>(widget.transform())->GetWorldCorners(inner);
+        static_cast<const engine::RectTransform*>(container.transform())->GetWorldCorners(outer);
+        return inner[0].x >= outer[0].x - 0.5f && inner[0].y >= outer[0].y - 0.5f &&
+               inner[2].x <= outer[2].x + 0.5f && inner[2].y <= outer[2].y + 0.5f;
+    }
+
     ScrollList& scroll() const {
         return *ui.buildListDialog->buildList->parent()->gameObject()->GetComponent<ScrollList>();
     }
@@ -130,6 +139,11 @@ TEST_F(BuildListDialogTest, TheListScrollsByWholeRowsAndDrawsOnlyRowsInView) {
     for (size_t k = 0; k < rows.size(); ++k) {
         EXPECT_EQ(list.IsCellShown(k), k < 8) << k;
         EXPECT_EQ(rows[k]->shopName->enabled(), k < 8) << k;
+        if (k >= 8) continue;
+        EXPECT_TRUE(Inside(*rows[k]->gameObject(), *list.gameObject())) << k;
+        for (const engine::GameObject* part : {rows[k]->build->gameObject(), rows[k]->shopImg->gameObject(),
+                                               rows[k]->buildDescribe->gameObject()})
+            EXPECT_TRUE(Inside(*part, *rows[k]->gameObject())) << k << " " << part->name();
     }
     const engine::Vector2 inside = CentreOf(*list.gameObject());
     Scroll(-1.0f, inside);
