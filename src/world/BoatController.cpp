@@ -1,7 +1,5 @@
 #include "world/BoatController.h"
 
-#include <algorithm>
-
 #include "controller/GameController.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
