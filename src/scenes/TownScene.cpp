@@ -69,6 +69,8 @@ constexpr float kDegrees = 57.29577951308232f;
 constexpr int kShopperVariants = 8;
 // The paths of the town never change between rescans, so agents need not search again often.
 constexpr float kRepathSeconds = 5.0f;
+constexpr float kShopperSize = 2.0f;
+constexpr float kBoatSize = 1.6f;
 // Graph 0 holds the walkways.
 constexpr uint32_t kWalkwayMask = 1u;
 
@@ -168,9 +170,11 @@ float Yaw(const Vector3& direction) {
 
 // The town's paths change only when it is scanned again, and agents then search anew by
 // themselves: between scans they need not search often.
-engine::ObjectTemplate SearchingSeldom(engine::ObjectTemplate base) {
-    return [base = std::move(base)](Scene& scene, Transform* parent) {
+// Their models are drawn `size` times as large, to read well beside the town's streets.
+engine::ObjectTemplate SearchingSeldom(engine::ObjectTemplate base, float size) {
+    return [base = std::move(base), size](Scene& scene, Transform* parent) {
         GameObject* object = base(scene, parent);
+        object->transform()->SetLocalScale(Vector3(size));
         if (auto* agent = object->GetComponent<AStarPath>()) agent->repathRate = kRepathSeconds;
         return object;
     };
@@ -189,7 +193,8 @@ engine::ObjectTemplate ShopperTemplate() {
                 agent->graphMask = kWalkwayMask;
             }
             return shopper;
-        });
+        },
+        kShopperSize);
 }
 
 class TownBuilder {
@@ -261,7 +266,7 @@ private:
         shoppers->shopperTemplate = ShopperTemplate();
         controller_->shopperPool = shoppers;
         auto* boats = scene_.CreateGameObject("BoatPool")->AddComponent<BoatPool>();
-        boats->boatTemplate = SearchingSeldom(BoatController::Template());
+        boats->boatTemplate = SearchingSeldom(BoatController::Template(), kBoatSize);
         controller_->boatPool = boats;
     }
 
@@ -346,7 +351,7 @@ private:
             Child(scene_, "TakeOutBoatSpawner", object->transform(), layout.spawner.position);
         spawnerObject->SetActive(false);
         auto* spawner = spawnerObject->AddComponent<TakeOutBoatSpawner>();
-        spawner->boatTemplate = SearchingSeldom(TakeOutBoat::Template(layout.graph));
+        spawner->boatTemplate = SearchingSeldom(TakeOutBoat::Template(layout.graph), kBoatSize);
         spawner->backPoint =
             Child(scene_, "ReturnPoint", spawnerObject->transform(), layout.spawner.returnPoint)->transform();
         wharf->takeOutBoatSpawner = spawner;
