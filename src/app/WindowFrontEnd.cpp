@@ -98,6 +98,7 @@ int WindowFrontEnd::Run(const Options& options) {
     Measure measure;
     int frame = 0;
     bool screenshotWritten = false;
+    std::string shown;
     const Clock::time_point start = Clock::now();
     Clock::time_point last = start;
 
@@ -130,7 +131,6 @@ int WindowFrontEnd::Run(const Options& options) {
             exitCode = 1;
             break;
         }
-        if (!running) break;
         readout.Update(runner->scene());
 
         const Clock::time_point begin = Clock::now();
@@ -138,6 +138,10 @@ int WindowFrontEnd::Run(const Options& options) {
         last = begin;
         runner->Step(options.scripted ? kScriptedFrameTime : std::clamp(elapsed, 0.0f, kLongestFrame));
         const Clock::time_point stepped = Clock::now();
+        if (runner->scene() != nullptr && runner->scene()->name() != shown) {
+            shown = runner->scene()->name();
+            engine::Log::Info("window: showing the scene \"{}\"", shown);
+        }
 
         renderer->Draw(runner->scene(), window->drawableWidth(), window->drawableHeight(),
                        engine::Time::time());

@@ -1,0 +1,332 @@
+#!/usr/bin/env python3
+"""Runs `harbour play` in a private Xvfb display and checks what the window drew.
+
+usage: window_test.py CASE HARBOUR WORKDIR
+
+Each case starts its own X server (so tests can run side by side), plays a short input script
+with a fresh data folder under WORKDIR and reads the screenshots back with a small PNG reader.
+Exit status 77 means skipped (no Xvfb here, or the town has none of the content the case needs).
+"""
+
+import json
+import os
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import time
+import zlib
+
+SKIP = 77
+WIDTH, HEIGHT = 1280, 720
+BACKGROUND = (89, 184, 237)  # the boot screen's backdrop
+
+
+class Failure(Exception):
+    pass
+
+
+def read_png(path):
+    """Width, height and rows of RGBA bytes of an 8-bit RGBA PNG."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise Failure(f"{path} is not a PNG file")
+    pos, idat, width, height = 8, b"", 0, 0
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
+            if (depth, colour) != (8, 6):
+                raise Failure(f"{path}: expected 8-bit RGBA, got depth {depth} colour type {colour}")
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    raw = zlib.decompress(idat)
+    stride = width * 4
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for x in range(stride):
+            left = line[x - 4] if x >= 4 else 0
+            up = previous[x]
+            corner = previous[x - 4] if x >= 4 else 0
+            if kind == 1:
+                line[x] = (line[x] + left) & 0xFF
+            elif kind == 2:
+                line[x] = (line[x] + up) & 0xFF
+            elif kind == 3:
+                line[x] = (line[x] + (left + up) // 2) & 0xFF
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                line[x] = (line[x] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 0xFF
+        rows.append(line)
+        previous = line
+    return width, height, rows
+
+
+class Picture:
+    def __init__(self, path):
+        self.path = path
+        self.width, self.height, self.rows = read_png(path)
+
+    def at(self, x, y):
+        """The RGB colour at a window point (top-left origin)."""
+        row = self.rows[y]
+        return tuple(row[x * 4:x * 4 + 3])
+
+    def count(self, x0, y0, x1, y1, test):
+        return sum(1 for y in range(y0, y1) for x in range(x0, x1) if test(self.at(x, y)))
+
+    def expect_near(self, x, y, colour, tolerance, what):
+        got = self.at(x, y)
+        if max(abs(a - b) for a, b in zip(got, colour)) > tolerance:
+            raise Failure(f"{what}: pixel ({x}, {y}) of {self.path} is {got}, expected about {colour}")
+
+
+def white(c):
+    return min(c) > 225
+
+
+def yellow(c):
+    return c[0] > 230 and c[1] > 180 and c[2] < 110
+
+
+class Display:
+    """A private Xvfb server; None when Xvfb is not installed."""
+
+    def __init__(self):
+        read, write = os.pipe()
+        self.server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-nolisten", "tcp"],
+            pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            self.server.kill()
+            raise Failure("Xvfb did not start")
+        self.name = ":" + number
+
+    def close(self):
+        self.server.terminate()
+        self.server.wait(timeout=10)
+
+
+class Case:
+    def __init__(self, harbour, workdir, display):
+        self.harbour, self.workdir, self.display = harbour, workdir, display
+        shutil.rmtree(workdir, ignore_errors=True)
+        self.data = os.path.join(workdir, "data")
+        os.makedirs(self.data)
+        self.env = dict(os.environ, DISPLAY=display.name, LIBGL_ALWAYS_SOFTWARE="1")
+        self.env.pop("WAYLAND_DISPLAY", None)
+
+    def path(self, name):
+        return os.path.join(self.workdir, name)
+
+    def script(self, text):
+        path = self.path("script.txt")
+        with open(path, "w") as f:
+            f.write(text)
+        return path
+
+    def play(self, script, *extra, expect_exit=0):
+        command = [self.harbour, "play", "--data-dir", self.data, "--input-script", self.script(script), *extra]
+        run = subprocess.run(command, env=self.env, cwd=self.workdir, capture_output=True, text=True, timeout=120)
+        self.output = run.stdout + run.stderr
+        if expect_exit is not None and run.returncode != expect_exit:
+            raise Failure(f"{' '.join(command)} exited {run.returncode}, expected {expect_exit}:\n{self.output}")
+        return run
+
+    def expect_log(self, text):
+        if text not in self.output:
+            raise Failure(f"the run did not say {text!r}:\n{self.output}")
+
+    def require_town(self):
+        """Skips the case unless the town has been built with its wharf (the scene's work)."""
+        run = self.play("wait 120\ntap-object TouristWharf\nquit\n", expect_exit=None)
+        if run.returncode != 0:
+            print("skipped: the town scene has no TouristWharf object yet", file=sys.stderr)
+            sys.exit(SKIP)
+
+    def finished_tutorial_save(self):
+        """A save with the tutorial behind the player, so the camera answers to the pointer."""
+        show = subprocess.run([self.harbour, "save", "show", "--data-dir", self.data], env=self.env,
+                              capture_output=True, text=True, check=True)
+        state = json.loads(show.stdout)
+        state["newPlayerTeachLevel"] = 999
+        subprocess.run([self.harbour, "save", "write", os.path.join(self.data, "gamesave.save")],
+                       input=json.dumps(state), env=self.env, text=True, check=True, capture_output=True)
+
+
+def not_black(picture):
+    dark = picture.count(0, 0, picture.width, picture.height // 8, lambda c: sum(c) < 40)
+    if dark > picture.width * picture.height // 80:
+        raise Failure(f"{picture.path} is mostly black")
+
+
+def case_boot_screen(case):
+    """The boot screen: backdrop, the bar's track, the progress text and the status text."""
+    case.play("wait 19\nscreenshot boot.png\nquit\n", "--window", f"{WIDTH}x{HEIGHT}")
+    shot = Picture(case.path("boot.png"))
+    if (shot.width, shot.height) != (WIDTH, HEIGHT):
+        raise Failure(f"the screenshot is {shot.width}x{shot.height}")
+    not_black(shot)
+    for corner in [(4, 4), (WIDTH - 5, 4), (4, HEIGHT - 5), (WIDTH - 5, HEIGHT - 5)]:
+        shot.expect_near(*corner, BACKGROUND, 12, "backdrop")
+    shot.expect_near(890, 504, (58, 124, 174), 18, "the bar's track")
+    if shot.count(600, 420, 680, 470, white) < 30:
+        raise Failure("no progress text above the bar")
+    if shot.count(540, 570, 740, 615, white) < 60:
+        raise Failure("no status text below the bar")
+
+
+def case_boot_bar_fills(case):
+    """Half a second in (30 frames of 1/60 s) the bar is half full."""
+    case.play("wait 29\nscreenshot bar.png\nquit\n")
+    shot = Picture(case.path("bar.png"))
+    for x in (400, 600):
+        if not yellow(shot.at(x, 504)):
+            raise Failure(f"the bar is not filled at x {x}: {shot.at(x, 504)}")
+    for x in (690, 880):
+        if yellow(shot.at(x, 504)):
+            raise Failure(f"the bar is filled past half at x {x}")
+
+
+def case_fps_readout(case):
+    """F3 shows the frame-rate readout at the top left; without it the corner is empty."""
+    case.play("wait 5\nscreenshot plain.png\nwait 1\nkey F3\nwait 5\nscreenshot fps.png\nquit\n")
+    plain, shown = Picture(case.path("plain.png")), Picture(case.path("fps.png"))
+    if plain.count(0, 48, 120, 72, white) > 3:
+        raise Failure("text at the top left before F3")
+    if shown.count(0, 48, 120, 72, white) < 40:
+        raise Failure("no FPS readout at the top left after F3")
+
+
+def case_tap_reaches_widget(case):
+    """A scripted tap lands where a user would tap: window y grows downward."""
+    case.play("wait 2\ntap 640 100\nwait 2\nquit\n")
+    case.expect_log('input script line 2: press at screen point (640, 620) over the interface element "Background"')
+
+
+def case_bad_script_line(case):
+    """A bad script line is named before any window opens."""
+    case.play("wait 1\ntap 10 here\n", expect_exit=1)
+    case.expect_log('script.txt" line 2: "here" is not a number: "tap 10 here"')
+
+
+def case_town_opens(case):
+    """After the bar fills, the town scene is shown and the frame is not black."""
+    case.play("wait 110\nscreenshot town.png\nquit\n")
+    case.expect_log('window: showing the scene "CompleteTown"')
+    not_black(Picture(case.path("town.png")))
+
+
+def mismatch(control, moved, transform):
+    """The share of sample points p where `moved` at p differs from `control` at transform(p)."""
+    total = differ = 0
+    for y in range(40, moved.height - 40, 8):
+        for x in range(40, moved.width - 40, 8):
+            sx, sy = transform(x, y)
+            sx, sy = int(round(sx)), int(round(sy))
+            if 0 <= sx < control.width and 0 <= sy < control.height:
+                total += 1
+                differ += control.at(sx, sy) != moved.at(x, y)
+    return differ / max(total, 1)
+
+
+def town_with_and_without(case, lines):
+    """The same town frame seen after `lines` of input and after none, from the same save and seed."""
+    case.require_town()
+    case.finished_tutorial_save()
+    pictures = []
+    for name, input_lines in (("control", ""), ("input", lines)):
+        folder = case.path(name)
+        shutil.copytree(case.data, folder)
+        frames = 80 - (20 if "drag" in input_lines else 0)
+        script = f"wait 150\n{input_lines}\nwait {frames}\nscreenshot {name}.png\nquit\n"
+        command = [case.harbour, "play", "--data-dir", folder, "--seed", "7", "--input-script", case.script(script)]
+        run = subprocess.run(command, env=case.env, cwd=case.workdir, capture_output=True, text=True, timeout=120)
+        if run.returncode != 0:
+            raise Failure(f"{' '.join(command)} exited {run.returncode}:\n{run.stdout}{run.stderr}")
+        pictures.append(Picture(case.path(f"{name}.png")))
+    return pictures
+
+
+def case_town_drag_pans(case):
+    """A drag to the left moves the town to the left with the pointer."""
+    control, dragged = town_with_and_without(case, "drag 700 400 400 400 20")
+    shifts = {dx: mismatch(control, dragged, lambda x, y, dx=dx: (x - dx, y)) for dx in range(-120, 121, 4)}
+    best = min(shifts, key=shifts.get)
+    if shifts[0] < 0.05:
+        raise Failure("the view did not move after the drag")
+    if not best < -8:
+        raise Failure(f"the town moved by {best} pixels across; a drag to the left moves it left")
+
+
+def case_town_wheel_zooms(case):
+    """A wheel step away from the user zooms in: the town grows about the screen's centre."""
+    control, zoomed = town_with_and_without(case, "scroll 1")
+    cx, cy = WIDTH / 2, HEIGHT / 2
+    scales = {k: mismatch(control, zoomed, lambda x, y, k=k: (cx + (x - cx) / k, cy + (y - cy) / k))
+              for k in [0.8 + 0.01 * i for i in range(41)]}
+    best = min(scales, key=scales.get)
+    if scales[min(scales, key=lambda k: abs(k - 1.0))] < 0.05:
+        raise Failure("the view did not change after a wheel step")
+    if not best > 1.02:
+        raise Failure(f"the town was scaled by {best:.2f}; a wheel step away from the user zooms in")
+
+
+def case_town_close_saves(case):
+    """Closing the window ends the town as the engine ends a scene: the game saves its quit time."""
+    case.require_town()
+    case.finished_tutorial_save()  # the game does not save during the tutorial
+    started = time.time()
+    process = subprocess.Popen([case.harbour, "play", "--data-dir", case.data], env=case.env,
+                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    lines = []
+    deadline = time.time() + 60
+    for line in process.stdout:
+        lines.append(line)
+        if 'showing the scene "CompleteTown"' in line or time.time() > deadline:
+            break
+    time.sleep(1.0)
+    process.send_signal(signal.SIGTERM)  # SDL turns it into a close request
+    rest, _ = process.communicate(timeout=30)
+    if process.returncode != 0:
+        raise Failure(f"harbour play exited {process.returncode} on close:\n{''.join(lines)}{rest}")
+    show = subprocess.run([case.harbour, "save", "show", "--data-dir", case.data], env=case.env,
+                          capture_output=True, text=True, check=True)
+    quit_time = json.loads(show.stdout)["quitAppTime"]
+    if not quit_time >= started:
+        raise Failure(f"the save's quitAppTime {quit_time} is older than the run ({started})")
+
+
+CASES = {name[len("case_"):]: function for name, function in globals().items() if name.startswith("case_")}
+
+
+def main():
+    if len(sys.argv) != 4 or sys.argv[1] not in CASES:
+        print(f"usage: {sys.argv[0]} {{{','.join(CASES)}}} HARBOUR WORKDIR", file=sys.stderr)
+        return 2
+    if shutil.which("Xvfb") is None:
+        print("skipped: Xvfb is not installed", file=sys.stderr)
+        return SKIP
+    display = Display()
+    try:
+        CASES[sys.argv[1]](Case(sys.argv[2], sys.argv[3], display))
+    except Failure as failure:
+        print(f"FAILED: {failure}", file=sys.stderr)
+        return 1
+    finally:
+        display.close()
+    print("passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
