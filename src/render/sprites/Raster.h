@@ -32,9 +32,10 @@ public:
     std::vector<std::uint8_t> ToRgba8() const;
 
 private:
-    // Blends `paint` with the coverage `coverage(distance)` over the shape's bounds grown by `margin`.
-    template <typename Coverage>
-    void Cover(const Shape& shape, float margin, const Paint& paint, Coverage coverage);
+    // Blends `paint` with the coverage `coverage(distance)` over the shape's bounds grown by
+    // `margin`; `uniform(lo, hi)` is the coverage of every distance from lo to hi, or -1.
+    template <typename Coverage, typename Uniform>
+    void Cover(const Shape& shape, float margin, const Paint& paint, Coverage coverage, Uniform uniform);
 
     int width_;
     int height_;

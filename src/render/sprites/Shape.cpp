@@ -7,14 +7,26 @@
 namespace harbour::render {
 namespace {
 
-float SegmentDistance(Vector2 p, Vector2 a, Vector2 b) {
-    const Vector2 ab = b - a;
-    const float lengthSquared = glm::dot(ab, ab);
-    const float t = lengthSquared > 0.0f ? std::clamp(glm::dot(p - a, ab) / lengthSquared, 0.0f, 1.0f) : 0.0f;
-    return glm::length(p - (a + ab * t));
+float EdgeDistanceSquared(Vector2 p, Vector2 from, Vector2 along, float inverseLengthSquared) {
+    const Vector2 w = p - from;
+    const Vector2 off = w - along * std::clamp(glm::dot(w, along) * inverseLengthSquared, 0.0f, 1.0f);
+    return glm::dot(off, off);
 }
 
 }  // namespace
+
+std::vector<Shape::Edge> Shape::EdgesOf(const std::vector<Vector2>& points, bool closed) {
+    std::vector<Edge> edges;
+    const std::size_t count = closed ? points.size() : points.size() - 1;
+    edges.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vector2 from = points[i];
+        const Vector2 along = points[(i + 1) % points.size()] - from;
+        const float lengthSquared = glm::dot(along, along);
+        edges.push_back({from, along, lengthSquared > 0.0f ? 1.0f / lengthSquared : 0.0f});
+    }
+    return edges;
+}
 
 Shape Shape::Circle(Vector2 centre, float radius) {
     radius = std::max(radius, 0.0f);
@@ -55,7 +67,7 @@ Shape Shape::Polygon(std::vector<Vector2> points) {
         points.clear();
     }
     Shape shape(Kind::Polygon, lo, hi);
-    shape.points_ = std::move(points);
+    if (!points.empty()) shape.edges_ = EdgesOf(points, true);
     return shape;
 }
 
@@ -64,8 +76,37 @@ Shape Shape::Capsule(Vector2 a, Vector2 b, float radius) {
     Shape shape(Kind::Capsule, glm::min(a, b) - radius, glm::max(a, b) + radius);
     shape.a_ = a;
     shape.b_ = b;
+    const float lengthSquared = glm::dot(b - a, b - a);
+    shape.inverseLengthSquared_ = lengthSquared > 0.0f ? 1.0f / lengthSquared : 0.0f;
     shape.r_ = radius;
     return shape;
+}
+
+Shape Shape::Polyline(std::vector<Vector2> points, float radius) {
+    radius = std::max(radius, 0.0f);
+    Vector2 lo(0.0f);
+    Vector2 hi(0.0f);
+    if (!points.empty()) {
+        lo = hi = points.front();
+        for (const Vector2& p : points) {
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+        }
+    }
+    Shape shape(Kind::Polyline, lo - radius, hi + radius);
+    // A one-point path is a single edge of no length: a dot.
+    if (points.size() == 1) shape.edges_ = {Edge{points.front(), Vector2(0.0f), 0.0f}};
+    if (points.size() >= 2) shape.edges_ = EdgesOf(points, false);
+    shape.r_ = radius;
+    return shape;
+}
+
+Shape Shape::Intersection(Shape shape, Shape clip) {
+    const Vector2 lo = glm::max(shape.min_, clip.min_);
+    Shape both(Kind::Intersection, lo, glm::max(lo, glm::min(shape.max_, clip.max_)));
+    both.parts_.push_back(std::move(shape));
+    both.parts_.push_back(std::move(clip));
+    return both;
 }
 
 float Shape::Distance(Vector2 p) const {
@@ -84,22 +125,34 @@ float Shape::Distance(Vector2 p) const {
             return glm::length(glm::max(q, Vector2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - r_;
         }
         case Kind::Capsule:
-            return SegmentDistance(p, a_, b_) - r_;
+            return std::sqrt(EdgeDistanceSquared(p, a_, b_ - a_, inverseLengthSquared_)) - r_;
+        case Kind::Intersection:
+            // Exact inside; outside never more than the true distance.
+            return std::max(parts_[0].Distance(p), parts_[1].Distance(p));
+        case Kind::Polyline: {
+            if (edges_.empty()) return 1e9f;
+            float nearest = 1e18f;
+            for (const Edge& edge : edges_) {
+                nearest = std::min(nearest,
+                                   EdgeDistanceSquared(p, edge.from, edge.along, edge.inverseLengthSquared));
+            }
+            return std::sqrt(nearest) - r_;
+        }
         case Kind::Polygon: {
-            if (points_.empty()) return 1e9f;
+            if (edges_.empty()) return 1e9f;
             // Nearest edge for the magnitude, crossings of a ray to the right for the sign.
             float nearest = 1e18f;
             bool inside = false;
-            for (std::size_t i = 0, j = points_.size() - 1; i < points_.size(); j = i++) {
-                const Vector2 vi = points_[i];
-                const Vector2 vj = points_[j];
-                nearest = std::min(nearest, SegmentDistance(p, vi, vj));
-                if ((vi.y > p.y) != (vj.y > p.y) &&
-                    p.x < (vj.x - vi.x) * (p.y - vi.y) / (vj.y - vi.y) + vi.x) {
+            for (const Edge& edge : edges_) {
+                nearest = std::min(nearest,
+                                   EdgeDistanceSquared(p, edge.from, edge.along, edge.inverseLengthSquared));
+                const Vector2 to = edge.from + edge.along;
+                if ((edge.from.y > p.y) != (to.y > p.y) &&
+                    p.x < edge.along.x * (p.y - edge.from.y) / edge.along.y + edge.from.x) {
                     inside = !inside;
                 }
             }
-            return inside ? -nearest : nearest;
+            return inside ? -std::sqrt(nearest) : std::sqrt(nearest);
         }
     }
     return 1e9f;

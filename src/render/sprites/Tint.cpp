@@ -5,8 +5,9 @@
 namespace harbour::render::tint {
 
 Color Hex(std::uint32_t rgb, float alpha) {
-    return Color(static_cast<float>((rgb >> 16) & 0xffu) / 255.0f, static_cast<float>((rgb >> 8) & 0xffu) / 255.0f,
-                 static_cast<float>(rgb & 0xffu) / 255.0f, alpha);
+    return Color(static_cast<float>((rgb >> 16) & 0xffu) / 255.0f,
+                 static_cast<float>((rgb >> 8) & 0xffu) / 255.0f, static_cast<float>(rgb & 0xffu) / 255.0f,
+                 alpha);
 }
 
 Color Hsv(float hue, float saturation, float value, float alpha) {
@@ -16,12 +17,24 @@ Color Hsv(float hue, float saturation, float value, float alpha) {
     const float m = value - c;
     float r = 0.0f, g = 0.0f, b = 0.0f;
     switch (static_cast<int>(h) % 6) {
-        case 0: r = c, g = x; break;
-        case 1: r = x, g = c; break;
-        case 2: g = c, b = x; break;
-        case 3: g = x, b = c; break;
-        case 4: r = x, b = c; break;
-        default: r = c, b = x; break;
+        case 0:
+            r = c, g = x;
+            break;
+        case 1:
+            r = x, g = c;
+            break;
+        case 2:
+            g = c, b = x;
+            break;
+        case 3:
+            g = x, b = c;
+            break;
+        case 4:
+            r = x, b = c;
+            break;
+        default:
+            r = c, b = x;
+            break;
     }
     return Color(r + m, g + m, b + m, alpha);
 }
