@@ -1,5 +1,7 @@
 #include <charconv>
 #include <cstdio>
+#include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -89,11 +91,12 @@ void AddPlayCommand(CLI::App& app, int& exitCode) {
     play->add_flag("--debug", arguments->debug, "Allow the debug reset (seven right-clicks)");
     play->add_option("--window", arguments->window, "Window size in pixels, WxH (default 1280x720)");
     play->add_flag("--fullscreen", arguments->fullscreen, "Fill the screen");
-    auto* frames = play->add_option("--frames", arguments->frames, "Run this many frames, then quit")
-                       ->check(CLI::PositiveNumber);
+    const CLI::Range positive(1, std::numeric_limits<int>::max());
+    auto* frames =
+        play->add_option("--frames", arguments->frames, "Run this many frames, then quit")->check(positive);
     play->add_option("--bench-frames", arguments->benchFrames,
                      "Run this many frames as fast as possible, then print their speed")
-        ->check(CLI::PositiveNumber)
+        ->check(positive)
         ->excludes(frames);
     play->add_option("--screenshot", arguments->screenshot, "Write the last frame to this PNG file");
     play->add_option("--input-script", arguments->inputScript, "Play scripted input from this file");

@@ -19,7 +19,8 @@ import time
 import zlib
 
 SKIP = 77
-WIDTH, HEIGHT = 1280, 720
+WIDTH, HEIGHT = 1280, 720  # the window's size unless a case asks for another
+SCREEN = "1920x1440x24"  # the X server's screen, room for a portrait window too
 BACKGROUND = (89, 184, 237)  # the boot screen's backdrop
 
 
@@ -101,7 +102,7 @@ class Display:
     def __init__(self):
         read, write = os.pipe()
         self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", SCREEN, "-nolisten", "tcp"],
             pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write)
         with os.fdopen(read) as pipe:
@@ -182,6 +183,22 @@ def case_boot_screen(case):
     if shot.count(600, 420, 680, 470, white) < 30:
         raise Failure("no progress text above the bar")
     if shot.count(540, 570, 740, 615, white) < 60:
+        raise Failure("no status text below the bar")
+
+
+def case_boot_screen_portrait(case):
+    """On a phone-like portrait window the canvas scales down (to half here) and keeps the layout."""
+    case.play("wait 19\nscreenshot boot.png\nquit\n", "--window", "540x960")
+    shot = Picture(case.path("boot.png"))
+    if (shot.width, shot.height) != (540, 960):
+        raise Failure(f"the screenshot is {shot.width}x{shot.height}")
+    shot.expect_near(4, 4, BACKGROUND, 12, "backdrop")
+    # The bar: 400 x 24 pixels centred 30% up from the bottom.
+    shot.expect_near(455, 672, (58, 124, 174), 18, "the bar's track")
+    shot.expect_near(62, 672, BACKGROUND, 12, "left of the bar")
+    if shot.count(245, 610, 295, 645, white) < 15:
+        raise Failure("no progress text above the bar")
+    if shot.count(200, 720, 340, 755, white) < 30:
         raise Failure("no status text below the bar")
 
 
