@@ -39,6 +39,18 @@ const engine::GameObject& Named(const ScriptCommand& command, const engine::Scen
     return *object;
 }
 
+// What a press or release at a screen point lands on, as the log names it.
+std::string Target(Vector2 screen, const engine::Scene* scene) {
+    if (scene == nullptr) return "nothing";
+    if (const engine::Graphic* graphic = engine::PointerDispatcher::RaycastUI(*scene, screen))
+        return "the interface element \"" + graphic->gameObject()->name() + "\"";
+    if (const engine::Camera* camera = engine::Camera::main(*scene)) {
+        if (const engine::BoxCollider* hit = engine::PointerDispatcher::RaycastWorld(*scene, *camera, screen))
+            return "the object \"" + hit->gameObject()->name() + "\"";
+    }
+    return "nothing";
+}
+
 }  // namespace
 
 ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, Hooks hooks)
@@ -53,18 +65,8 @@ Vector2 ScriptPlayer::ToScreen(float x, float y) const {
 }
 
 void ScriptPlayer::Press(Vector2 screen, const engine::Scene* scene, int line) {
-    std::string target = "nothing";
-    if (scene != nullptr) {
-        if (const engine::Graphic* graphic = engine::PointerDispatcher::RaycastUI(*scene, screen)) {
-            target = "the interface element \"" + graphic->gameObject()->name() + "\"";
-        } else if (const engine::Camera* camera = engine::Camera::main(*scene)) {
-            if (const engine::BoxCollider* hit =
-                    engine::PointerDispatcher::RaycastWorld(*scene, *camera, screen))
-                target = "the object \"" + hit->gameObject()->name() + "\"";
-        }
-    }
     engine::Log::Info("input script line {}: press at screen point ({:.0f}, {:.0f}) over {}", line, screen.x,
-                      screen.y, target);
+                      screen.y, Target(screen, scene));
     engine::Input::MovePointer(screen);
     engine::Input::PressPointer(screen);
 }
@@ -101,7 +103,7 @@ Vector2 ScriptPlayer::ElementPoint(const ScriptCommand& command, const engine::S
 bool ScriptPlayer::Run(const ScriptCommand& command, const engine::Scene* scene) {
     auto startGesture = [&](Vector2 from, Vector2 to, int steps) {
         Press(from, scene, command.line);
-        gesture_ = {true, from, to, steps, 0};
+        gesture_ = {true, from, to, steps, 0, command.line};
     };
     switch (command.kind) {
         case Kind::Wait:
@@ -154,6 +156,8 @@ void ScriptPlayer::Feed(const engine::Scene* scene) {
             const float t = static_cast<float>(gesture_.step) / static_cast<float>(gesture_.steps);
             engine::Input::MovePointer(glm::mix(gesture_.from, gesture_.to, t));
         } else {
+            engine::Log::Info("input script line {}: release at screen point ({:.0f}, {:.0f}) over {}",
+                              gesture_.line, gesture_.to.x, gesture_.to.y, Target(gesture_.to, scene));
             engine::Input::ReleasePointer(gesture_.to);
             gesture_.active = false;
         }

@@ -19,6 +19,7 @@ namespace harbour::app {
 // scroll, key) takes the frame, and its gesture the frames it needs (a tap presses in one
 // frame and releases in the next; a drag presses, moves for its frames, then releases);
 // wait lets frames pass; screenshot, pause and resume go on with the next command at once.
+// The log names what each press and each release lands on.
 class ScriptPlayer {
 public:
     struct Hooks {
@@ -59,6 +60,7 @@ private:
         engine::Vector2 to{0.0f};
         int steps = 0;
         int step = 0;
+        int line = 0;  // of the script command that started it
     } gesture_;
     bool quit_ = false;
 };
