@@ -46,7 +46,7 @@ Raster DiamondPictures::Draw(int number) {
     const int n = std::clamp(number, 1, kCount);
     Raster raster(kSize, kSize);
     const float span = 40.0f + 14.0f * static_cast<float>(n);
-    const float width = n == 1 ? 64.0f : span / static_cast<float>(n);
+    const float width = span / static_cast<float>(n);
     const float rowStep = width * 0.5f;
     // The heap's middle row sits a little below the middle of the picture.
     const float base = 70.0f + rowStep * static_cast<float>(n - 1) * 0.5f;

@@ -101,7 +101,7 @@ struct Icon {
     }
     void Shine(V centre, V radii) const { Flat(Shape::Ellipse(centre, radii), WithAlpha(kWhite, 0.55f)); }
     Color Accent(float shade = 0.0f) const { return Shade(accent, shade); }
-    // A second colour a third of the hue circle away from the accent.
+    // A second colour, from other bits of the name's hash than the accent.
     Color Second() const { return tint::Hsv(static_cast<float>(hash % 997u) / 997.0f + 0.33f, 0.6f, 0.95f); }
 };
 
@@ -275,7 +275,8 @@ void DrawPie(Icon& ic) {
 
 void DrawCloche(Icon& ic) {
     ic.Body(Shape::Ellipse(V(32, 48), V(26, 6)), kWhite);
-    ic.Body(Shape::Polygon(figure::Arc(V(32, 46), V(21, 24), kPi, 2 * kPi, 18)), Gloss(kSteel, 22, 46));
+    ic.Body(Shape::Polygon(figure::Arc(V(32, 46), V(21, 24), kPi, 2 * kPi, 18)),
+            Gloss(glm::mix(kSteel, ic.accent, 0.4f), 22, 46));
     ic.Line({V(12, 45), V(52, 45)}, 3.0f, ic.Accent());
     ic.Body(Shape::Circle(V(32, 20), 3.5f), ic.Accent());
     ic.Shine(V(23, 32), V(3, 6));
@@ -1422,11 +1423,36 @@ Raster GoodsIcons::Draw(std::string_view goodsName) {
     Icon icon{raster, tint::Hsv(hue, 0.62f, 0.93f), hash, words};
     if (icon.Has("golden gold")) icon.accent = kGold;
 
-    // Badge: a soft tinted disc with a darker rim, lit from the top.
-    const Color light = tint::Hsv(hue, 0.16f, 1.0f);
-    const Color rim = tint::Hsv(hue, 0.35f, 0.85f);
+    // Badge: a soft disc lit from the top, in a hue of its own (other bits of the hash than the
+    // accent's), with one of four rims; two names rarely share all three.
+    const float badgeHue = static_cast<float>(hash >> 16) / 65536.0f;
+    const Color light = tint::Hsv(badgeHue, 0.16f, 1.0f);
+    const Color rim = tint::Hsv(badgeHue, 0.38f, 0.85f);
     raster.Fill(Shape::Circle(V(32, 32), 30.5f), Paint::Radial(V(26, 22), light, 40, rim));
     raster.Stroke(Shape::Circle(V(32, 32), 29.5f), 2.0f, Shade(rim, -0.2f));
+    const Color mark = WithAlpha(kWhite, 0.75f);
+    switch ((hash >> 8) % 4u) {
+        case 1:
+            for (int i = 0; i < 16; ++i) {
+                const float a = static_cast<float>(i) / 16.0f * 2.0f * kPi;
+                raster.Fill(Shape::Circle(V(32 + 26.5f * std::cos(a), 32 + 26.5f * std::sin(a)), 1.3f), mark);
+            }
+            break;
+        case 2:
+            raster.Stroke(Shape::Circle(V(32, 32), 26.0f), 1.2f, mark);
+            break;
+        case 3:
+            for (int i = 0; i < 12; i += 2) {
+                const float a = static_cast<float>(i) / 12.0f * 2.0f * kPi;
+                const float b = static_cast<float>(i + 1) / 12.0f * 2.0f * kPi;
+                raster.Fill(Shape::Polygon({V(32, 32), V(32 + 29 * std::cos(a), 32 + 29 * std::sin(a)),
+                                            V(32 + 29 * std::cos(b), 32 + 29 * std::sin(b))}),
+                            WithAlpha(kWhite, 0.3f));
+            }
+            break;
+        default:
+            break;
+    }
 
     Choose(words).draw(icon);
 

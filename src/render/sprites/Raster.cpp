@@ -15,8 +15,8 @@ namespace {
 
 // Pixels are visited in square tiles, split in four while they hold part of the outline; a tile
 // whose centre lies far enough from the outline is wholly inside or wholly outside and is filled
-// or skipped without testing each pixel. The slack allows for the ellipse distance, which is
-// close to but not exactly the true one.
+// or skipped without testing each pixel. The slack allows for distances that are close to but
+// not exactly the true ones (the ellipse's few iterations, a clipped shape's outside).
 constexpr int kTile = 16;
 constexpr int kSmallest = 2;
 constexpr float kSlack = 1.5f;

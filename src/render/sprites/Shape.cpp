@@ -13,6 +13,37 @@ float EdgeDistanceSquared(Vector2 p, Vector2 from, Vector2 along, float inverseL
     return glm::dot(off, off);
 }
 
+// Distance to the ellipse of radii `radii` centred on the origin: the nearest point is found by
+// three steps of Chatfield's iteration, which converges from any start without trigonometry.
+float EllipseDistance(Vector2 p, Vector2 radii) {
+    const Vector2 q = glm::abs(p);
+    const float a = radii.x;
+    const float b = radii.y;
+    float tx = 0.70710678f;
+    float ty = 0.70710678f;
+    for (int i = 0; i < 3; ++i) {
+        const Vector2 onEllipse(a * tx, b * ty);
+        const Vector2 evolute((a * a - b * b) * tx * tx * tx / a, (b * b - a * a) * ty * ty * ty / b);
+        const Vector2 toCurve = onEllipse - evolute;
+        const Vector2 toPoint = q - evolute;
+        const float reach = glm::length(toPoint);
+        const float scale = reach > 0.0f ? glm::length(toCurve) / reach : 0.0f;
+        tx = std::clamp((toPoint.x * scale + evolute.x) / a, 0.0f, 1.0f);
+        ty = std::clamp((toPoint.y * scale + evolute.y) / b, 0.0f, 1.0f);
+        const float norm = std::sqrt(tx * tx + ty * ty);
+        if (norm <= 0.0f) {
+            tx = 0.0f;
+            ty = 1.0f;
+        } else {
+            tx /= norm;
+            ty /= norm;
+        }
+    }
+    const float d = glm::length(q - Vector2(a * tx, b * ty));
+    const Vector2 unit = q / radii;
+    return glm::dot(unit, unit) < 1.0f ? -d : d;
+}
+
 }  // namespace
 
 std::vector<Shape::Edge> Shape::EdgesOf(const std::vector<Vector2>& points, bool closed) {
@@ -113,13 +144,8 @@ float Shape::Distance(Vector2 p) const {
     switch (kind_) {
         case Kind::Circle:
             return glm::length(p - a_) - r_;
-        case Kind::Ellipse: {
-            // Close to the true distance near the outline, which is all the edge needs.
-            const Vector2 q = p - a_;
-            const float k0 = glm::length(q / b_);
-            const float k1 = glm::length(q / (b_ * b_));
-            return k1 > 0.0f ? k0 * (k0 - 1.0f) / k1 : -std::min(b_.x, b_.y);
-        }
+        case Kind::Ellipse:
+            return EllipseDistance(p - a_, b_);
         case Kind::RoundedRect: {
             const Vector2 q = glm::abs(p - a_) - b_ + r_;
             return glm::length(glm::max(q, Vector2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - r_;

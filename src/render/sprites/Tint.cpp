@@ -56,6 +56,12 @@ std::uint32_t NameHash(std::string_view text) {
         hash ^= static_cast<unsigned char>(c);
         hash *= 16777619u;
     }
+    // Mix the bits so that every part of the hash depends on the whole text.
+    hash ^= hash >> 16;
+    hash *= 0x85ebca6bu;
+    hash ^= hash >> 13;
+    hash *= 0xc2b2ae35u;
+    hash ^= hash >> 16;
     return hash;
 }
 

@@ -17,7 +17,8 @@ Color Hsv(float hue, float saturation, float value, float alpha = 1.0f);
 // `amount` > 0 mixes toward white, < 0 toward black; alpha is kept.
 Color Shade(Color color, float amount);
 Color WithAlpha(Color color, float alpha);
-// A stable 32-bit hash of a text (FNV-1a), the seed of colours derived from names.
+// A stable, well-mixed 32-bit hash of a text (FNV-1a with a final mix), the seed of colours
+// derived from names.
 std::uint32_t NameHash(std::string_view text);
 
 }  // namespace harbour::render::tint
