@@ -59,6 +59,9 @@ void BM_DrawBusyTown(benchmark::State& state) {
     harbour::render::BuildBenchTown(*scene, static_cast<int>(state.range(0)));
     harbour::render::Renderer renderer;
     scene->Step(1.0f / 60.0f);
+    // The driver compiles its shader variants on the first frames; they are not measured.
+    for (int i = 0; i < 3; ++i) renderer.Draw(scene.get(), HiddenWindow::kWidth, HiddenWindow::kHeight, 0.0f);
+    glFinish();
     for (auto _ : state) {
         renderer.Draw(scene.get(), HiddenWindow::kWidth, HiddenWindow::kHeight,
                       harbour::engine::Time::time());
