@@ -83,6 +83,18 @@ TEST(RasterTest, FillMatchesPixelByPixelCoverage) {
     }
 }
 
+TEST(RasterTest, OutlinedFillIsAFillThenAStroke) {
+    const Shape shape = Shape::Polygon({V(4, 30), V(20, 3), V(36, 30), V(20, 22)});
+    const Paint paint = Paint::Linear(V(0, 0), Color(1, 0.8f, 0, 1), V(0, 32), Color(0.2f, 0.4f, 1, 0.7f));
+    const Color outline(0.1f, 0.1f, 0.2f, 0.9f);
+    Raster once(40, 34);
+    once.FillOutlined(shape, paint, outline, 2.5f);
+    Raster twice(40, 34);
+    twice.Fill(shape, paint);
+    twice.Stroke(shape, 2.5f, outline);
+    EXPECT_EQ(once.ToRgba8(), twice.ToRgba8());
+}
+
 TEST(RasterTest, EdgesAreAntiAliasedAndAreaIsKept) {
     Raster raster(40, 40);
     raster.Fill(Shape::Circle(V(20, 20), 10), Color(1, 0, 0, 1));

@@ -24,7 +24,8 @@ constexpr float kSlack = 1.5f;
 }  // namespace
 
 template <typename Coverage, typename Uniform>
-void Raster::Cover(const Shape& shape, float margin, const Paint& paint, Coverage coverage, Uniform uniform) {
+void Raster::Cover(const Shape& shape, float margin, const Paint& paint, Color outline, Coverage coverage,
+                   Uniform uniform) {
     const Vector2 lo = shape.boundsMin() - margin;
     const Vector2 hi = shape.boundsMax() + margin;
     const int x0 = std::max(0, static_cast<int>(std::floor(lo.x)));
@@ -33,21 +34,26 @@ void Raster::Cover(const Shape& shape, float margin, const Paint& paint, Coverag
     const int y1 = std::min(height_, static_cast<int>(std::ceil(hi.y)));
     const bool solid = paint.kind == Paint::Kind::Solid;
 
-    const auto blend = [&](int x, int y, float cover) {
-        const Vector2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-        const Color c = solid ? paint.from : paint.At(p);
+    const auto over = [](engine::Vector4& dst, Color c, float cover) {
         const float a = c.a * cover;
-        engine::Vector4& dst = premultiplied_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-                                              static_cast<std::size_t>(x)];
         dst = engine::Vector4(engine::Vector3(c) * a, a) + dst * (1.0f - a);
+    };
+    const auto pixel = [&](int x, int y) -> engine::Vector4& {
+        return premultiplied_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                              static_cast<std::size_t>(x)];
+    };
+    const auto colour = [&](int x, int y) {
+        return solid ? paint.from
+                     : paint.At(Vector2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
     };
     const auto tile = [&](auto& self, int tx0, int ty0, int tx1, int ty1) -> void {
         if (tx1 - tx0 <= kSmallest && ty1 - ty0 <= kSmallest) {
             for (int y = ty0; y < ty1; ++y) {
                 for (int x = tx0; x < tx1; ++x) {
-                    const float cover = coverage(
+                    const Vector2 cover = coverage(
                         shape.Distance(Vector2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f)));
-                    if (cover > 0.0f) blend(x, y, cover);
+                    if (cover.x > 0.0f) over(pixel(x, y), colour(x, y), cover.x);
+                    if (cover.y > 0.0f) over(pixel(x, y), outline, cover.y);
                 }
             }
             return;
@@ -60,7 +66,7 @@ void Raster::Cover(const Shape& shape, float margin, const Paint& paint, Coverag
         if (fixed == 0.0f) return;
         if (fixed > 0.0f) {
             for (int y = ty0; y < ty1; ++y) {
-                for (int x = tx0; x < tx1; ++x) blend(x, y, fixed);
+                for (int x = tx0; x < tx1; ++x) over(pixel(x, y), colour(x, y), fixed);
             }
             return;
         }
@@ -77,11 +83,23 @@ void Raster::Cover(const Shape& shape, float margin, const Paint& paint, Coverag
     }
 }
 
-// Each kind of coverage comes with the test of a distance range [lo, hi]: the coverage shared
-// by every distance in it, or -1 when it varies.
+// Each kind of coverage gives the coverage of the paint and of the outline at a distance, and
+// the test of a distance range [lo, hi]: the paint's coverage shared by every distance in it
+// (with no outline), or -1 when it varies.
+namespace {
+
+float FillCoverage(float d) {
+    return std::clamp(0.5f - d, 0.0f, 1.0f);
+}
+float BandCoverage(float d, float half) {
+    return std::clamp(half + 0.5f - std::fabs(d), 0.0f, 1.0f);
+}
+
+}  // namespace
+
 void Raster::Fill(const Shape& shape, const Paint& paint) {
     Cover(
-        shape, 1.0f, paint, [](float d) { return std::clamp(0.5f - d, 0.0f, 1.0f); },
+        shape, 1.0f, paint, Color(0.0f), [](float d) { return Vector2(FillCoverage(d), 0.0f); },
         [](float lo, float hi) { return lo >= 0.5f    ? 0.0f
                                         : hi <= -0.5f ? 1.0f
                                                       : -1.0f; });
@@ -90,8 +108,8 @@ void Raster::Fill(const Shape& shape, const Paint& paint) {
 void Raster::Stroke(const Shape& shape, float width, const Paint& paint) {
     const float half = std::max(width, 0.0f) * 0.5f;
     Cover(
-        shape, half + 1.0f, paint,
-        [half](float d) { return std::clamp(half + 0.5f - std::fabs(d), 0.0f, 1.0f); },
+        shape, half + 1.0f, paint, Color(0.0f),
+        [half](float d) { return Vector2(BandCoverage(d, half), 0.0f); },
         [half](float lo, float hi) {
             if (lo >= half + 0.5f || hi <= -half - 0.5f) return 0.0f;
             return lo >= 0.5f - half && hi <= half - 0.5f ? 1.0f : -1.0f;
@@ -99,14 +117,20 @@ void Raster::Stroke(const Shape& shape, float width, const Paint& paint) {
 }
 
 void Raster::FillOutlined(const Shape& shape, const Paint& paint, Color outline, float width) {
-    Fill(shape, paint);
-    Stroke(shape, width, outline);
+    const float half = std::max(width, 0.0f) * 0.5f;
+    Cover(
+        shape, half + 1.0f, paint, outline,
+        [half](float d) { return Vector2(FillCoverage(d), BandCoverage(d, half)); },
+        [half](float lo, float hi) { return lo >= half + 0.5f    ? 0.0f
+                                            : hi <= -half - 0.5f ? 1.0f
+                                                                 : -1.0f; });
 }
 
 void Raster::FillSoft(const Shape& shape, const Paint& paint, float softness) {
     const float soft = std::max(softness, 1.0f);
     Cover(
-        shape, soft, paint, [soft](float d) { return std::clamp(1.0f - d / soft, 0.0f, 1.0f); },
+        shape, soft, paint, Color(0.0f),
+        [soft](float d) { return Vector2(std::clamp(1.0f - d / soft, 0.0f, 1.0f), 0.0f); },
         [soft](float lo, float hi) { return lo >= soft   ? 0.0f
                                             : hi <= 0.0f ? 1.0f
                                                          : -1.0f; });

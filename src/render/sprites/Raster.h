@@ -21,7 +21,7 @@ public:
     void Fill(const Shape& shape, const Paint& paint);
     // A band of `width` pixels centred on the outline.
     void Stroke(const Shape& shape, float width, const Paint& paint);
-    // Fills, then outlines in `outline`: the look of most pieces of the pictures.
+    // Fills, then outlines in `outline` (in one pass): the look of most pieces of the pictures.
     void FillOutlined(const Shape& shape, const Paint& paint, Color outline, float width);
     // Fills with an edge that fades over `softness` pixels outside the outline (shadows, glows).
     void FillSoft(const Shape& shape, const Paint& paint, float softness);
@@ -32,10 +32,12 @@ public:
     std::vector<std::uint8_t> ToRgba8() const;
 
 private:
-    // Blends `paint` with the coverage `coverage(distance)` over the shape's bounds grown by
-    // `margin`; `uniform(lo, hi)` is the coverage of every distance from lo to hi, or -1.
+    // Over the shape's bounds grown by `margin`, blends `paint` and then `outline` with the two
+    // coverages `coverage(distance)` gives; `uniform(lo, hi)` is the paint's coverage at every
+    // distance from lo to hi where the outline covers nothing, or -1.
     template <typename Coverage, typename Uniform>
-    void Cover(const Shape& shape, float margin, const Paint& paint, Coverage coverage, Uniform uniform);
+    void Cover(const Shape& shape, float margin, const Paint& paint, Color outline, Coverage coverage,
+               Uniform uniform);
 
     int width_;
     int height_;
