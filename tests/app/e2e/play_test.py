@@ -1,0 +1,262 @@
+#!/usr/bin/env python3
+"""Plays the game in its real window under a private Xvfb with scripted input and checks the result
+through the save file (`harbour save show`) and the screenshots of each step.
+
+usage: play_test.py CASE HARBOUR CONFIG WORKDIR
+
+Each case plays in its own data folder under WORKDIR and leaves its screenshots there as
+step-N.png. Exit status 77 means skipped (no Xvfb here).
+"""
+
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+from decimal import Decimal
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from window_test import HEIGHT, SKIP, WIDTH, Display, Failure, Picture  # noqa: E402
+
+TOWN_SHOWN = 150  # frames until the town is on screen and settled (the boot bar takes about 110)
+HEADER = (33, 97, 168)  # a dialog's title bar
+PRESS = re.compile(r'input script line (\d+): (press|release) at screen point \((-?\d+), (-?\d+)\) over (.*)')
+
+
+def water(c):
+    return c[2] > 200 and c[2] - c[0] > 120 and 120 < c[1] < 200
+
+
+def grass(c):
+    return c[1] > 180 and c[1] - c[0] > 60 and c[1] - c[2] > 80
+
+
+def road(c):
+    return max(c) - min(c) < 25 and 90 < sum(c) / 3 < 140
+
+
+def roof(c):
+    return c[0] > 220 and c[1] < 110 and c[2] < 110
+
+
+class Play:
+    def __init__(self, harbour, config, workdir, display):
+        self.harbour, self.workdir = harbour, workdir
+        with open(config) as f:
+            self.config = json.load(f, parse_float=Decimal, parse_int=Decimal)
+        self.config_path = config
+        shutil.rmtree(workdir, ignore_errors=True)
+        self.data = os.path.join(workdir, "data")
+        os.makedirs(self.data)
+        self.env = dict(os.environ, DISPLAY=display.name, LIBGL_ALWAYS_SOFTWARE="1")
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self.runs = 0
+
+    def run(self, *args, stdin=None):
+        done = subprocess.run([self.harbour, *args], env=self.env, cwd=self.workdir, input=stdin,
+                              capture_output=True, text=True, timeout=120)
+        if done.returncode != 0:
+            raise Failure(f"harbour {' '.join(args)} exited {done.returncode}:\n{done.stdout}{done.stderr}")
+        return done.stdout + done.stderr
+
+    def play(self, script):
+        """Plays a Script, then quits, and returns what the run logged."""
+        self.runs += 1
+        path = os.path.join(self.workdir, f"script-{self.runs}.txt")
+        with open(path, "w") as f:
+            f.write(script.text() + "quit\n")
+        self.output = self.run("play", "--data-dir", self.data, "--seed", "5", "--input-script", path)
+        return self.output
+
+    def save(self):
+        return json.loads(self.run("save", "show", "--data-dir", self.data))
+
+    def write_save(self, state):
+        self.run("save", "write", os.path.join(self.data, "gamesave.save"), stdin=json.dumps(state))
+
+    def balance(self, name):
+        return json.loads(self.run("balance", name, "--config", self.config_path, "--json"))
+
+    def picture(self, name):
+        return Picture(os.path.join(self.workdir, name))
+
+    def pointer(self, line, kind):
+        """The window point and target of the press or release that script line `line` made."""
+        for match in PRESS.finditer(self.output):
+            if int(match[1]) == line and match[2] == kind:
+                return (int(match[3]), HEIGHT - int(match[4])), match[5]
+        raise Failure(f"the run logged no {kind} for script line {line}:\n{self.output}")
+
+    def expect_target(self, line, kind, target):
+        point, got = self.pointer(line, kind)
+        if got != target:
+            raise Failure(f"the {kind} of script line {line} at {point} landed on {got}, not {target}")
+        return point
+
+
+class Script:
+    """An input script built line by line; `add` returns the line's number, which the log uses."""
+
+    def __init__(self):
+        self.lines = [f"wait {TOWN_SHOWN}"]
+
+    def add(self, *lines):
+        self.lines.extend(lines)
+        return len(self.lines) - len(lines) + 1
+
+    def step(self, name):
+        """A screenshot of the frame being made, then a frame without input so that the picture
+        shows the state before the next command."""
+        self.add(f"screenshot {name}", "wait 1")
+
+    def text(self):
+        return "\n".join(self.lines) + "\n"
+
+
+def dialog_open(picture):
+    """A dialog's title bar spans the top of the screen (above and below its title text)."""
+    def bar(y):
+        return picture.count(200, y, 1000, y + 6, lambda c: max(abs(a - b) for a, b in zip(c, HEADER)) < 12)
+    return bar(44) + bar(106) > 2 * 800 * 6 * 0.9
+
+
+def expect_dialog(picture, open_, what):
+    if dialog_open(picture) != open_:
+        raise Failure(f"{picture.path}: {what}: a dialog is {'not ' if open_ else ''}shown")
+
+
+def expect_town(picture, restaurant):
+    """Ground, water and the road on screen, and the restaurant's red roof where it stands."""
+    total = picture.width * picture.height
+    for name, test, share in (("water", water, 0.05), ("grass", grass, 0.15), ("road", road, 0.05)):
+        found = picture.count(0, 0, picture.width, picture.height, test) / total
+        if found < share:
+            raise Failure(f"{picture.path}: {found:.1%} of the frame is {name}, expected at least {share:.0%}")
+    x, y = restaurant
+    box = (max(x - 110, 0), max(y - 110, 0), min(x + 110, WIDTH), min(y + 110, HEIGHT))
+    if picture.count(*box, roof) < 2000:
+        raise Failure(f"{picture.path}: no red roof around the restaurant at {restaurant}")
+
+
+def coin_text(value):
+    return format(Decimal(value).normalize(), "f")
+
+
+def case_upgrade_restaurant(play):
+    """A fresh game: tap the restaurant, upgrade it twice, close its dialog, quit; the save has the
+    level raised by 2 and the coins lowered by the two upgrade costs."""
+    script = Script()
+    script.step("step-1.png")
+    tap = script.add("tap-object RestaurantShop", "wait 10")
+    script.step("step-2.png")
+    # The upgrade button repeats while held and fires at most once per half second.
+    first = script.add("tap-ui upLevelBtn", "wait 40")
+    second = script.add("tap-ui upLevelBtn", "wait 40")
+    script.step("step-3.png")
+    script.add("tap-ui Close", "wait 10")
+    script.step("step-4.png")
+    play.play(script)
+    restaurant = play.expect_target(tap, "press", 'the object "RestaurantShop"')
+    for line in (first, second):
+        play.expect_target(line, "press", 'the interface element "upLevelBtn"')
+
+    expect_town(play.picture("step-1.png"), restaurant)
+    expect_dialog(play.picture("step-1.png"), False, "before the tap")
+    expect_dialog(play.picture("step-2.png"), True, "after the tap on the restaurant")
+    expect_dialog(play.picture("step-4.png"), False, "after closing")
+
+    start = int(play.config["ShopConfig"]["RestaurantShop"]["initial_leve"])
+    levels = {row["level"]: row for row in play.balance("RestaurantShop")["levels"]}
+    costs = Decimal(levels[start]["upgradeCost"]) + Decimal(levels[start + 1]["upgradeCost"])
+    expected = Decimal(str(play.config["Initial_gold"])) - costs
+    state = play.save()
+    if state["RestaurantShop"]["level"] != start + 2:
+        raise Failure(f"RestaurantShop is at level {state['RestaurantShop']['level']}, expected {start + 2}")
+    if Decimal(state["Coin"]) != expected:
+        raise Failure(f"the save holds {state['Coin']} coins, expected {coin_text(expected)} "
+                      f"({state['serveCustomerCount']} customers served during the run)")
+
+
+def case_build_second_shop(play):
+    """From a save with enough coins: the HUD's build button, the second shop's build button, quit;
+    the save has MiscShop open at level 1, the coins lowered by its build cost, and nothing else built."""
+    play.play(Script())  # a fresh game's save, as the town leaves it
+    state = play.save()
+    cost = Decimal(str(play.config["ShopConfig"]["MiscShop"]["build_cost"]))
+    given = cost + 500
+    state.update(Coin=coin_text(given), newPlayerTeachLevel=6)  # the tutorial behind the player
+    play.write_save(state)
+    before = play.save()
+
+    script = Script()
+    open_list = script.add("tap-ui buildBtn", "wait 10")
+    script.step("step-1.png")
+    build = script.add("tap-ui build", "wait 10")
+    script.step("step-2.png")
+    play.play(script)
+    play.expect_target(open_list, "press", 'the interface element "buildBtn"')
+    play.expect_target(build, "press", 'the interface element "build"')
+    expect_dialog(play.picture("step-1.png"), True, "after the build button")
+    expect_dialog(play.picture("step-2.png"), False, "after building")
+
+    after = play.save()
+    shop = after["MiscShop"]
+    if not shop["isOpen"] or shop["level"] != 1:
+        raise Failure(f"MiscShop after building: {shop}, expected open at level 1")
+    if Decimal(after["Coin"]) != given - cost:
+        raise Failure(f"the save holds {after['Coin']} coins, expected {coin_text(given - cost)} "
+                      f"({after['serveCustomerCount']} customers served during the run)")
+    changed = [name for name, status in before.items()
+               if isinstance(status, dict) and name != "MiscShop" and after[name] != status]
+    if changed:
+        raise Failure(f"building MiscShop also changed {changed}")
+
+
+def case_drag_over_building(play):
+    """A drag that starts and ends over the restaurant pans the view and opens nothing; a tap on the
+    restaurant afterwards still opens its dialog."""
+    probe = Script()
+    tap = probe.add("tap-object RestaurantShop", "wait 1")
+    play.play(probe)
+    x, y = play.expect_target(tap, "press", 'the object "RestaurantShop"')
+
+    script = Script()
+    drag = script.add(f"drag {x} {y} {x + 40} {y + 10} 20", "wait 20")
+    script.step("step-1.png")
+    tap = script.add("tap-object RestaurantShop", "wait 10")
+    script.step("step-2.png")
+    play.play(script)
+    play.expect_target(drag, "press", 'the object "RestaurantShop"')
+    play.expect_target(drag, "release", 'the object "RestaurantShop"')
+    moved, _ = play.pointer(tap, "press")
+    if moved == (x, y):
+        raise Failure(f"the restaurant is still at {moved} after the drag: the view did not pan")
+    expect_dialog(play.picture("step-1.png"), False, "after a drag ending over the restaurant")
+    expect_dialog(play.picture("step-2.png"), True, "after a tap on the restaurant")
+
+
+CASES = {name[len("case_"):]: function for name, function in globals().items() if name.startswith("case_")}
+
+
+def main():
+    if len(sys.argv) != 5 or sys.argv[1] not in CASES:
+        print(f"usage: {sys.argv[0]} {{{','.join(CASES)}}} HARBOUR CONFIG WORKDIR", file=sys.stderr)
+        return 2
+    if shutil.which("xvfb-run") is None or shutil.which("Xvfb") is None:
+        print("skipped: Xvfb is not installed", file=sys.stderr)
+        return SKIP
+    display = Display()
+    try:
+        CASES[sys.argv[1]](Play(sys.argv[2], sys.argv[3], sys.argv[4], display))
+    except Failure as failure:
+        print(f"FAILED: {failure}", file=sys.stderr)
+        return 1
+    finally:
+        display.close()
+    print("passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
