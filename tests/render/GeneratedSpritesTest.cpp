@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -101,6 +102,14 @@ TEST_F(GeneratedSpritesTest, DistinctGoodsAndBuildingsLookDistinct) {
             EXPECT_GT(MeanDifference(*buildings[a], *buildings[b]), 3.0) << a << " / " << b;
         }
     }
+}
+
+TEST(BuildingPicturesTest, EveryBuildingHasItsOwnDrawing) {
+    const auto names = BuildingPictures::names();
+    for (const std::string_view name : kShopTypeNames) {
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+    }
+    EXPECT_NE(BuildingPictures::Draw("NoSuchBuilding").ToRgba8(), BuildingPictures::Draw("Farm").ToRgba8());
 }
 
 TEST_F(GeneratedSpritesTest, DiamondHeapsGrow) {

@@ -102,17 +102,6 @@ Shape Shape::Polygon(std::vector<Vector2> points) {
     return shape;
 }
 
-Shape Shape::Capsule(Vector2 a, Vector2 b, float radius) {
-    radius = std::max(radius, 0.0f);
-    Shape shape(Kind::Capsule, glm::min(a, b) - radius, glm::max(a, b) + radius);
-    shape.a_ = a;
-    shape.b_ = b;
-    const float lengthSquared = glm::dot(b - a, b - a);
-    shape.inverseLengthSquared_ = lengthSquared > 0.0f ? 1.0f / lengthSquared : 0.0f;
-    shape.r_ = radius;
-    return shape;
-}
-
 Shape Shape::Polyline(std::vector<Vector2> points, float radius) {
     radius = std::max(radius, 0.0f);
     Vector2 lo(0.0f);
@@ -150,8 +139,6 @@ float Shape::Distance(Vector2 p) const {
             const Vector2 q = glm::abs(p - a_) - b_ + r_;
             return glm::length(glm::max(q, Vector2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - r_;
         }
-        case Kind::Capsule:
-            return std::sqrt(EdgeDistanceSquared(p, a_, b_ - a_, inverseLengthSquared_)) - r_;
         case Kind::Intersection:
             // Exact inside; outside never more than the true distance.
             return std::max(parts_[0].Distance(p), parts_[1].Distance(p));

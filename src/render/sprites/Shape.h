@@ -23,8 +23,6 @@ public:
     static Shape Polygon(std::initializer_list<Vector2> points) {
         return Polygon(std::vector<Vector2>(points));
     }
-    // The points within `radius` of the segment from `a` to `b` (round ends).
-    static Shape Capsule(Vector2 a, Vector2 b, float radius);
     // The points within `radius` of an open path through `points` (a round-ended stroke).
     static Shape Polyline(std::vector<Vector2> points, float radius);
 
@@ -37,7 +35,7 @@ public:
     Vector2 boundsMax() const { return max_; }
 
 private:
-    enum class Kind { Circle, Ellipse, RoundedRect, Polygon, Capsule, Polyline, Intersection };
+    enum class Kind { Circle, Ellipse, RoundedRect, Polygon, Polyline, Intersection };
     Shape(Kind kind, Vector2 min, Vector2 max) : kind_(kind), min_(min), max_(max) {}
 
     Kind kind_;
@@ -52,12 +50,11 @@ private:
     static std::vector<Edge> EdgesOf(const std::vector<Vector2>& points, bool closed);
 
     // Circle: a = centre, r = radius. Ellipse: a = centre, b = radii. RoundedRect: a = centre,
-    // b = half size, r = corner. Capsule: a, b = ends, r = radius. Polygon: edges. Polyline:
+    // b = half size, r = corner. Polygon: edges. Polyline:
     // edges, r = radius. Intersection: parts.
     Vector2 a_{0.0f};
     Vector2 b_{0.0f};
     float r_ = 0.0f;
-    float inverseLengthSquared_ = 0.0f;  // Capsule
     std::vector<Edge> edges_;
     std::vector<Shape> parts_;
 };
