@@ -170,14 +170,15 @@ void ShopController::CheckCanBuild() {
 }
 
 void ShopController::Build(ShopType type) {
-    // A built shop is not built again, and nothing is built unless its cost was paid.
-    if (type != shopType || isBuilded()) return;
-    if (!gameController->SubtractCoin(shopCionfig->buildCost())) return;
+    // A built shop is not built again, and nothing is built unless the coins cover its cost.
+    if (type != shopType || isBuilded() || !gameController->CoinIsEnough(shopCionfig->buildCost())) return;
     if (levelModel != nullptr) levelModel->SetLocalScale(engine::Vector3(0.1f));
     if (animator != nullptr) animator->Play("Show");
+    // Open before paying: the payment's coin event then finds the shop built (the HUD counts its
+    // income, CheckCanBuild drops its coin handler and hides the sign).
     InitShop(1, 1, 1);
+    gameController->SubtractCoin(shopCionfig->buildCost());
     gameController->cameraMove->SetBuildFollow(transform());
-    CheckCanBuild();
     if (engine::NavWorld* navigation = engine::NavWorld::Find(scene())) navigation->Rescan();
 }
 

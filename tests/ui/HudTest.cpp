@@ -55,6 +55,15 @@ TEST_F(HudTest, RedrawsCoinsWithIncomeOnEveryCoinEventAndDiamondsOnTheirEvent) {
     EXPECT_EQ(TextOf("diamondText"), "3");
 }
 
+TEST_F(HudTest, IncomeCountsANewShopOnTheCoinEventOfItsPayment) {
+    status.Coin = BigDecimal(2500);  // the general store's build cost
+    StartInterface();
+    controller->BuildShop(ShopType::MiscShop);
+    EXPECT_EQ(TextOf("Coin"), "0.00");
+    // The store adds 12 coins a sale at 14 sales a minute to the restaurant's 118.12.
+    EXPECT_EQ(TextOf("ProfitMinuete"), "286.12/min");
+}
+
 TEST_F(HudTest, TaskLineFollowsCompletionAndTheNextTaskAfterCollecting) {
     // The first task raises the restaurant to level 10.
     status.RestaurantShop = ShopStatus{9, true, 1, 1};
