@@ -91,9 +91,13 @@ int WindowFrontEnd::Run(const Options& options) {
 
     bool running = true;
     std::vector<std::filesystem::path> shots;
-    ScriptPlayer script(options.script,
-                        {[&runner](bool paused) { runner->Pause(paused); }, [&running] { running = false; },
-                         [&shots](const std::string& file) { shots.emplace_back(file); }});
+    // Focus lost, minimised or scripted: every behaviour hears that the app is paused or back.
+    auto pause = [&runner](bool paused) {
+        engine::Log::Info("window: the app {}", paused ? "goes to the background" : "comes back");
+        runner->Pause(paused);
+    };
+    ScriptPlayer script(options.script, {pause, [&running] { running = false; },
+                                         [&shots](const std::string& file) { shots.emplace_back(file); }});
     FpsReadout readout;
     Measure measure;
     int frame = 0;
@@ -117,7 +121,7 @@ int WindowFrontEnd::Run(const Options& options) {
         engine::Input::BeginFrame();
         const GameWindow::Events events = window->Poll();
         if (events.closed) break;
-        if (events.pausedChanged) runner->Pause(events.paused);
+        if (events.pausedChanged) pause(events.paused);
         if (window->minimised() && !options.scripted && options.frames == 0) {
             window->WaitForEvent(100);
             last = Clock::now();

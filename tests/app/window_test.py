@@ -15,6 +15,7 @@ import signal
 import struct
 import subprocess
 import sys
+import threading
 import time
 import zlib
 
@@ -316,6 +317,35 @@ def case_town_close_saves(case):
     rest, _ = process.communicate(timeout=30)
     if process.returncode != 0:
         raise Failure(f"harbour play exited {process.returncode} on close:\n{''.join(lines)}{rest}")
+    show = subprocess.run([case.harbour, "save", "show", "--data-dir", case.data], env=case.env,
+                          capture_output=True, text=True, check=True)
+    quit_time = json.loads(show.stdout)["quitAppTime"]
+    if not quit_time >= started:
+        raise Failure(f"the save's quitAppTime {quit_time} is older than the run ({started})")
+
+
+def case_town_pause_saves(case):
+    """Going to the background reaches the town's behaviours: the game saves then, not only on close."""
+    case.require_town()
+    case.finished_tutorial_save()
+    started = time.time()
+    script = case.script("wait 150\npause\nwait 100000\n")
+    process = subprocess.Popen([case.harbour, "play", "--data-dir", case.data, "--input-script", script],
+                               env=case.env, cwd=case.workdir, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                               text=True)
+    watchdog = threading.Timer(60, process.kill)
+    watchdog.start()
+    lines = []
+    for line in process.stdout:
+        lines.append(line)
+        if "window: the app goes to the background" in line:
+            time.sleep(0.5)  # the pause is delivered right after the line
+            break
+    watchdog.cancel()
+    process.kill()  # no close, so nothing but the pause can have saved
+    process.wait(timeout=30)
+    if not any("goes to the background" in line for line in lines):
+        raise Failure("the app was never paused:\n" + "".join(lines))
     show = subprocess.run([case.harbour, "save", "show", "--data-dir", case.data], env=case.env,
                           capture_output=True, text=True, check=True)
     quit_time = json.loads(show.stdout)["quitAppTime"]
