@@ -40,8 +40,10 @@ constexpr float kLongestFrame = 0.25f;
 class FpsReadout {
 public:
     void Update(engine::Scene* scene) {
-        if (engine::Input::GetKeyDown(engine::KeyCode::F3)) shown_ = !shown_;
-        if (scene == nullptr) return;
+        const bool toggled = engine::Input::GetKeyDown(engine::KeyCode::F3);
+        if (toggled) shown_ = !shown_;
+        // While hidden there is nothing to look for, except right after F3 hid it.
+        if (scene == nullptr || (!shown_ && !toggled)) return;
         FpsShow* present = scene->FindObjectOfType<FpsShow>();
         if (shown_ && present == nullptr) {
             scene->CreateGameObject("FpsShow")->AddComponent<FpsShow>();

@@ -2,8 +2,7 @@
 
 #include <epoxy/gl.h>
 
-#include <set>
-#include <string>
+#include <algorithm>
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -48,8 +47,7 @@ void Renderer::Draw(const engine::Scene* scene, int width, int height, float tim
     stats_ = {};
     const engine::Camera* camera = scene != nullptr ? engine::Camera::main(*scene) : nullptr;
     if (camera == nullptr) {
-        static std::set<std::string> reported;
-        if (scene != nullptr && reported.insert(scene->name()).second)
+        if (scene != nullptr && withoutCamera_.insert(scene->name()).second)
             engine::Log::Info(
                 "renderer: the scene \"{}\" has no camera tagged {}; showing a default view of the origin",
                 scene->name(), engine::Camera::kMainCameraTag);

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "render/FrameStats.h"
@@ -37,7 +39,8 @@ private:
     std::unique_ptr<WorldRenderer> world_;
     std::unique_ptr<CanvasRenderer> canvases_;
     FrameStats stats_;
-    bool reportedNoCamera_ = false;
+    // Scenes already reported as having no main camera.
+    std::set<std::string> withoutCamera_;
 };
 
 }  // namespace harbour::render
