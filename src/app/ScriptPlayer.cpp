@@ -1,5 +1,7 @@
 #include "app/ScriptPlayer.h"
 
+#include <fmt/format.h>
+
 #include "engine/BoxCollider.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -49,6 +51,15 @@ std::string Target(Vector2 screen, const engine::Scene* scene) {
             return "the object \"" + hit->gameObject()->name() + "\"";
     }
     return "nothing";
+}
+
+// A tap by name lands where a player could tap: on the screen.
+Vector2 OnScreen(const ScriptCommand& command, Vector2 screen) {
+    if (screen.x < 0.0f || screen.y < 0.0f || screen.x >= static_cast<float>(engine::Screen::width()) ||
+        screen.y >= static_cast<float>(engine::Screen::height()))
+        Fail(command, fmt::format("\"{}\" is off the screen, at screen point ({:.0f}, {:.0f})", command.text,
+                                  screen.x, screen.y));
+    return screen;
 }
 
 }  // namespace
@@ -115,12 +126,12 @@ bool ScriptPlayer::Run(const ScriptCommand& command, const engine::Scene* scene)
             return true;
         }
         case Kind::TapObject: {
-            const Vector2 at = ObjectPoint(command, scene);
+            const Vector2 at = OnScreen(command, ObjectPoint(command, scene));
             startGesture(at, at, 0);
             return true;
         }
         case Kind::TapUi: {
-            const Vector2 at = ElementPoint(command, scene);
+            const Vector2 at = OnScreen(command, ElementPoint(command, scene));
             startGesture(at, at, 0);
             return true;
         }

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -257,6 +258,19 @@ TEST_F(ScriptPlayerTest, ANameThatNoActiveObjectHasStopsTheScriptWithItsLine) {
     } catch (const InputScriptError& error) {
         EXPECT_STREQ(error.what(), "line 1: no camera is tagged MainCamera to find \"MiscShop\" on screen");
     }
+}
+
+TEST_F(ScriptPlayerTest, ATapByNameOffTheScreenStopsTheScript) {
+    runner_.scene()->Find("MiscShop")->transform()->SetPosition({300.0f, 1.0f, 0.0f});
+    ScriptPlayer player = Player("tap-object MiscShop");
+    try {
+        Frames(player, 1);
+        FAIL();
+    } catch (const InputScriptError& error) {
+        EXPECT_THAT(error.what(),
+                    ::testing::StartsWith("line 1: \"MiscShop\" is off the screen, at screen point ("));
+    }
+    EXPECT_EQ(counter_->taps, 0);
 }
 
 }  // namespace
