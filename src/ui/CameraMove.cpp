@@ -83,9 +83,11 @@ void CameraMove::Zoom() {
     }
     last = -1.0f;
     const float wheel = Input::GetAxis("Mouse ScrollWheel");
+    // A wheel turned over the interface scrolls the interface (the build list), not the town.
+    if (wheel == 0.0f || engine::PointerDispatcher::IsPointerOverUI(scene())) return;
     if (wheel > 0.0f) {
         SetZoom(maincamera->orthographicSize - kWheelStep);
-    } else if (wheel < 0.0f) {
+    } else {
         SetZoom(maincamera->orthographicSize + kWheelStep);
     }
 }

@@ -254,6 +254,20 @@ TEST_F(CameraControlTest, WheelZoomsByTwoWithinTheLimitsAndPinchCarriesOnFromIt)
     EXPECT_FLOAT_EQ(size(), 12.0f);
 }
 
+TEST_F(CameraControlTest, WheelOverTheInterfaceLeavesTheZoomAlone) {
+    move->CanNotControl(true);
+    engine::RectTransform* canvas = MakeCanvas();
+    MakeWidget<engine::Image>(canvas, "List", {0.0f, 0.0f}, {200.0f, 200.0f});
+    MoveTo(kCentre);
+    Input::Scroll(-1.0f);
+    Frame();
+    EXPECT_FLOAT_EQ(size(), 30.0f);
+    MoveTo(kCentre + Vector2(300.0f, 0.0f));
+    Input::Scroll(-1.0f);
+    Frame();
+    EXPECT_FLOAT_EQ(size(), 32.0f);
+}
+
 TEST_F(CameraControlTest, WithoutControlNothingPansOrZoomsAndTakingControlEndsADrag) {
     move->CanNotControl(true);
     Press(kCentre);
