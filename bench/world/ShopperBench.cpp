@@ -3,35 +3,19 @@
 // again at once, so `range(0)` shoppers are always out. Targets: one frame with 200 shoppers
 // under 1 ms; the stress runs show how the frame grows with 100, 1,000 and 5,000.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <filesystem>
-#include <memory>
-#include <string>
 #include <vector>
 
-#include "config/ShopType.h"
-#include "controller/GameController.h"
-#include "core/ArchiveMgr.h"
-#include "core/GameMgr.h"
-#include "engine/GameObject.h"
+#include "../support/HeadlessTown.h"
 #include "engine/NavSurface.h"
 #include "engine/NavWorld.h"
 #include "engine/Random.h"
-#include "engine/Runner.h"
-#include "engine/Scene.h"
-#include "tasks/TaskManager.h"
-#include "ui/CameraMove.h"
 #include "world/AStarPath.h"
 #include "world/BoatController.h"
-#include "world/BoatSpawner.h"
 #include "world/SalesmanController.h"
-#include "world/ShopController.h"
 #include "world/ShopperController.h"
 #include "world/ShopperPool.h"
-#include "world/TakeOutWharf.h"
-#include "world/TouristWharfController.h"
 
 namespace harbour {
 namespace {
@@ -42,14 +26,8 @@ constexpr int kSalesmen = 3;
 constexpr int kSpots = 6;
 
 Shop Record(int index) {
-    Shop shop;
-    shop.base_cost = 10.0 * (index + 1);
-    shop.build_cost = 100.0 * (index + 1);
-    shop.grow_cost = 0.07f;
-    shop.grow_production = 0.13f;
+    Shop shop = bench::ShopRecord(index);
     shop.start_speed = 2.0f + static_cast<float>(index % 4);
-    shop.start_sell_price = 3.0 + index;
-    shop.max_level = 1000;
     shop.max_queue = kSpots;
     shop.bonus_level = {1, 10, 25};
     shop.bonus_parameter = {1, 2, 3};
@@ -80,35 +58,12 @@ public:
 class Town {
 public:
     explicit Town(size_t shoppers)
-        : folder_(std::filesystem::temp_directory_path() / ("harbour-bench-" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(folder_);
-        GameMgr::ResetForTests();
-        engine::Random::Seed(3);
-        GameConfig config;
-        GameStatus status;
-        for (int32_t i = 0; i < kShopTypeCount; ++i) {
-            config.ShopConfig.*kShopConifgTableRecords[static_cast<size_t>(i)] = Record(i);
-            if (i > 0 && i <= kShops)
-                *status.Shop(static_cast<ShopType>(i)) = ShopStatus{20, true, kSalesmen, 5};
-        }
-        GameMgr& gameMgr = GameMgr::Instance();
-        gameMgr.SetArchiveMgr(std::make_unique<ArchiveMgr>(folder_.string()));
-        gameMgr.SetGameConfig(config);
-        gameMgr.SetGameStatus(status);
-
-        runner_ = std::make_unique<engine::Runner>();
-        runner_->RegisterScene(GameMgr::kTownScene,
-                               [this, shoppers](engine::Scene& scene) { Build(scene, shoppers); });
-        runner_->LoadScene(GameMgr::kTownScene);
-        runner_->RunFor(30.0f);  // into the steady flow
-    }
-    ~Town() {
-        runner_.reset();
-        GameMgr::ResetForTests();
-        std::filesystem::remove_all(folder_);
+        : town_(bench::ConfigOf(Record), bench::StatusOf(kShops, ShopStatus{20, true, kSalesmen, 5}),
+                [this, shoppers](engine::Scene& scene) { Build(scene, shoppers); }) {
+        town_.runner().RunFor(30.0f);  // into the steady flow
     }
 
-    void Step() { runner_->Step(); }
+    void Step() { town_.runner().Step(); }
     // Shoppers whose path agent is under way.
     int Walking() const {
         int walking = 0;
@@ -121,6 +76,7 @@ public:
 
 private:
     void Build(engine::Scene& scene, size_t shoppers) {
+        engine::Random::Seed(3);  // the same landing spots and shoppers every run
         scene.CreateGameObject("Walkway")->AddComponent<engine::NavSurface>()->polygons = {
             {{-kHalfSize, 0.0f, -kHalfSize},
              {kHalfSize, 0.0f, -kHalfSize},
@@ -128,19 +84,7 @@ private:
              {-kHalfSize, 0.0f, kHalfSize}}};
         scene.CreateGameObject("Navigation")->AddComponent<engine::NavWorld>()->cellSize = 1.0f;
 
-        engine::GameObject* object = scene.CreateGameObject("GameController");
-        object->SetTag(GameController::kTag);
-        auto* controller = object->AddComponent<GameController>();
-        controller->taskManager = scene.CreateGameObject("TaskManager")->AddComponent<TaskManager>();
-        controller->cameraMove = scene.CreateGameObject("Camera")->AddComponent<CameraMove>();
-        controller->touristWharf = scene.CreateGameObject("Wharf")->AddComponent<TouristWharfController>();
-        controller->touristWharf->gameController = controller;
-        controller->takeOutWharf = scene.CreateGameObject("TakeOut")->AddComponent<TakeOutWharf>();
-        engine::GameObject* shelf = scene.CreateGameObject("Shelf");
-        shelf->SetActive(false);
-        controller->takeOutWharf->takeOutBoatSpawner =
-            scene.CreateGameObject("Spawner", shelf->transform())->AddComponent<BoatSpawner>();
-
+        GameController* controller = bench::AddController(scene);
         auto* pool = scene.CreateGameObject("ShopperPool")->AddComponent<ShopperPool>();
         pool->shopperTemplate = ShopperController::Template({ShopperController::ModelTemplate(0),
                                                              ShopperController::ModelTemplate(1),
@@ -187,9 +131,8 @@ private:
         }
     }
 
-    std::filesystem::path folder_;
-    std::unique_ptr<engine::Runner> runner_;
     BoatController* boat_ = nullptr;
+    bench::HeadlessTown town_;
 };
 
 void WorldFrames(benchmark::State& state) {
