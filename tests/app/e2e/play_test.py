@@ -14,13 +14,15 @@ import re
 import shutil
 import subprocess
 import sys
-from decimal import Decimal
+from decimal import Decimal, getcontext
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from window_test import HEIGHT, SKIP, WIDTH, Display, Failure, Picture  # noqa: E402
 
+getcontext().prec = 1000  # coin amounts are exact decimals of any length
+
 TOWN_SHOWN = 150  # frames until the town is on screen and settled (the boot bar takes about 110)
-HEADER = (33, 97, 168)  # a dialog's title bar
+PANEL = (247, 247, 242)  # a dialog's panel
 PRESS = re.compile(r'input script line (\d+): (press|release) at screen point \((-?\d+), (-?\d+)\) over (.*)')
 
 
@@ -60,13 +62,14 @@ class Play:
             raise Failure(f"harbour {' '.join(args)} exited {done.returncode}:\n{done.stdout}{done.stderr}")
         return done.stdout + done.stderr
 
-    def play(self, script):
-        """Plays a Script, then quits, and returns what the run logged."""
+    def play(self, script, data=None):
+        """Plays a Script, then quits, and returns what the run logged. `data` is another data
+        folder, for a look ahead that leaves the case's own save alone."""
         self.runs += 1
         path = os.path.join(self.workdir, f"script-{self.runs}.txt")
         with open(path, "w") as f:
             f.write(script.text() + "quit\n")
-        self.output = self.run("play", "--data-dir", self.data, "--seed", "5", "--input-script", path)
+        self.output = self.run("play", "--data-dir", data or self.data, "--seed", "5", "--input-script", path)
         return self.output
 
     def save(self):
@@ -115,10 +118,11 @@ class Script:
 
 
 def dialog_open(picture):
-    """A dialog's title bar spans the top of the screen (above and below its title text)."""
-    def bar(y):
-        return picture.count(200, y, 1000, y + 6, lambda c: max(abs(a - b) for a, b in zip(c, HEADER)) < 12)
-    return bar(44) + bar(106) > 2 * 800 * 6 * 0.9
+    """A dialog's light panel covers much of the screen; the town has next to none of its colour."""
+    def panel(c):
+        return max(abs(a - b) for a, b in zip(c, PANEL)) < 10
+
+    return picture.count(0, 0, picture.width, picture.height, panel) > 50000
 
 
 def expect_dialog(picture, open_, what):
@@ -211,6 +215,45 @@ def case_build_second_shop(play):
                if isinstance(status, dict) and name != "MiscShop" and after[name] != status]
     if changed:
         raise Failure(f"building MiscShop also changed {changed}")
+
+
+def case_hold_upgrade_to_task(play):
+    """A fresh game: hold the restaurant's upgrade button until the first task (level 10) is met,
+    then collect the task's reward; the save has the level, the next task and the coins."""
+    probe = Script()
+    probe.add("tap-object RestaurantShop", "wait 10")
+    button = probe.add("tap-ui upLevelBtn", "wait 1")
+    play.play(probe, data=os.path.join(play.workdir, "probe"))
+    x, y = play.expect_target(button, "press", 'the interface element "upLevelBtn"')
+
+    task = play.config["Task"][0]
+    start = int(play.config["ShopConfig"]["RestaurantShop"]["initial_leve"])
+    target = int(task["targetValue"])
+    if target - start != 9:
+        raise Failure(f"the first task wants the restaurant {target - start} levels up; this case holds for 9")
+    script = Script()
+    script.add("tap-object RestaurantShop", "wait 10")
+    # Held, the button clicks at 0, 0.49, 0.97, 1.44, 1.90, 2.35, 2.80, 3.23 and 3.66 s; the next
+    # click would come at 4.07 s.
+    hold = script.add(f"drag {x} {y} {x} {y} 230", "wait 10")
+    script.step("step-1.png")
+    script.add("tap-ui Close", "wait 10", "tap-ui taskBtn", "wait 10")
+    script.step("step-2.png")
+    collect = script.add("tap-ui rewardBtn", "wait 10")
+    script.step("step-3.png")
+    play.play(script)
+    play.expect_target(hold, "release", 'the interface element "upLevelBtn"')
+    play.expect_target(collect, "press", 'the interface element "rewardBtn"')
+    expect_dialog(play.picture("step-2.png"), True, "after the task button")
+
+    levels = {row["level"]: row for row in play.balance("RestaurantShop")["levels"]}
+    spent = sum(Decimal(levels[level]["upgradeCost"]) for level in range(start, target))
+    expected = Decimal(str(play.config["Initial_gold"])) - spent + Decimal(str(task["rewardValue"]))
+    state = play.save()
+    got = (state["RestaurantShop"]["level"], state["taskLevel"], Decimal(state["Coin"]))
+    if got != (target, 1, expected):
+        raise Failure(f"level, task and coins are {got[0]}, {got[1]}, {coin_text(got[2])}; expected "
+                      f"{target}, 1, {coin_text(expected)} ({state['serveCustomerCount']} customers served)")
 
 
 def case_drag_over_building(play):
