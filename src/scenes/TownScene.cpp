@@ -80,6 +80,10 @@ constexpr float kCameraPitch = 45.0f;
 constexpr float kCameraDistance = 200.0f;
 constexpr float kCameraSize = 30.0f;
 constexpr float kCameraDamping = 0.3f;
+// The pan moves the view by pointer movement x frame time x window width x 0.005 x this speed:
+// at 60 frames a second in a window 1280 pixels wide the town keeps up with the pointer (at 1 it
+// moved a tenth as far, and a drag across the screen hardly moved the town).
+constexpr float kPanSpeed = 9.0f;
 
 // Building models stand in a 6 x 6 footprint with their fronts toward -z; lots face their street
 // along +z, so the models turn round and grow to fill most of the lot.
@@ -257,6 +261,7 @@ private:
         move->constrains[3] = bounds.max.y;
         // The player pans from the start; the tutorial takes the camera while it runs.
         move->isCanControl = true;
+        move->moveSpeed = kPanSpeed;
         object->AddComponent<CameraController>();
         controller_->cameraMove = move;
     }

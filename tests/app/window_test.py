@@ -276,14 +276,14 @@ def town_with_and_without(case, lines):
 
 
 def case_town_drag_pans(case):
-    """A drag to the left moves the town to the left with the pointer."""
-    control, dragged = town_with_and_without(case, "drag 700 400 400 400 20")
+    """A drag 100 pixels to the left moves the town to the left with the pointer, about as far."""
+    control, dragged = town_with_and_without(case, "drag 700 400 600 400 20")
     shifts = {dx: mismatch(control, dragged, lambda x, y, dx=dx: (x - dx, y)) for dx in range(-120, 121, 4)}
     best = min(shifts, key=shifts.get)
     if shifts[0] < 0.05:
         raise Failure("the view did not move after the drag")
-    if not best < -8:
-        raise Failure(f"the town moved by {best} pixels across; a drag to the left moves it left")
+    if not -120 < best < -80:
+        raise Failure(f"the town moved by {best} pixels across; a drag 100 pixels to the left moves it as far")
 
 
 def case_town_wheel_zooms(case):
