@@ -16,6 +16,7 @@ import subprocess
 import sys
 from decimal import Decimal, getcontext
 
+sys.dont_write_bytecode = True  # no cache files in the source tree
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from window_test import HEIGHT, SKIP, WIDTH, Display, Failure, Picture  # noqa: E402
 
