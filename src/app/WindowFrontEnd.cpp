@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/ScriptPlayer.h"
+#include "core/GameMgr.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -17,8 +18,10 @@
 #include "engine/Time.h"
 #include "render/Png.h"
 #include "render/Renderer.h"
+#include "render/sprites/GeneratedSprites.h"
 #include "scenes/BootScene.h"
 #include "scenes/GameScenes.h"
+#include "scenes/TownScene.h"
 #include "ui/FpsShow.h"
 
 namespace harbour::app {
@@ -88,6 +91,12 @@ int WindowFrontEnd::Run(const Options& options) {
 
     auto runner = std::make_unique<engine::Runner>();
     RegisterGameScenes(*runner);
+    // The interface's pictures come from the configuration, which the boot scene has loaded by
+    // the time the town builds.
+    runner->RegisterScene(GameMgr::kTownScene, [](engine::Scene& scene) {
+        render::RegisterGeneratedSprites(GameMgr::Instance().gameConfig());
+        TownScene::Build(scene);
+    });
     engine::Input::Reset();
     runner->LoadScene(BootScene::kName);
 
