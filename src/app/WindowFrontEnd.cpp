@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/ScriptPlayer.h"
+#include "audio/AudioDevice.h"
 #include "core/GameMgr.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -89,6 +90,10 @@ int WindowFrontEnd::Run(const Options& options) {
         return 1;
     }
 
+    // Without a sound device the game runs silent; the device logs that once.
+    audio::AudioDevice sound;
+    sound.Open();
+
     auto runner = std::make_unique<engine::Runner>();
     RegisterGameScenes(*runner);
     // The interface's pictures come from the configuration, which the boot scene has loaded by
@@ -152,6 +157,7 @@ int WindowFrontEnd::Run(const Options& options) {
         const float elapsed = static_cast<float>(Seconds(begin - last));
         last = begin;
         runner->Step(options.scripted ? kScriptedFrameTime : std::clamp(elapsed, 0.0f, kLongestFrame));
+        if (runner->scene() != nullptr) sound.Update(*runner->scene());
         const Clock::time_point stepped = Clock::now();
         if (runner->scene() != nullptr && runner->scene()->name() != shown) {
             shown = runner->scene()->name();
