@@ -45,7 +45,7 @@ def roof(c):
 
 class Play:
     def __init__(self, harbour, config, workdir, display):
-        self.harbour, self.workdir = harbour, workdir
+        self.harbour, self.workdir = os.path.abspath(harbour), workdir
         with open(config) as f:
             self.config = json.load(f, parse_float=Decimal, parse_int=Decimal)
         self.config_path = config
