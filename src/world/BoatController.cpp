@@ -48,14 +48,16 @@ engine::ObjectTemplate BoatController::Template() {
 }
 
 void BoatController::AddEffects(engine::Scene& scene, BoatController& boat) {
-    const auto effect = [&](const char* name, bool loop) {
+    // The particle mesh names the look the renderer gives the burst.
+    const auto effect = [&](const char* name, const char* look, bool loop) {
         engine::GameObject* object = scene.CreateGameObject(name, boat.transform());
         object->AddComponent<engine::ParticleSystem>()->loop = loop;
+        object->AddComponent<engine::Visual>()->mesh = look;
         object->SetActive(false);
         return object;
     };
-    boat.waveEffects = effect("Wave", true);
-    boat.parkEffect = effect("Park", false);
+    boat.waveEffects = effect("Wave", "particle/wake", true);
+    boat.parkEffect = effect("Park", "particle/mooring", false);
 }
 
 void BoatController::Awake() {
