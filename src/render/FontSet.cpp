@@ -62,6 +62,8 @@ FontSet::FontSet() {
         faces_.push_back(face);
         files_.push_back(file);
     }
+    // Only the file names are kept; fontconfig's configuration and caches go.
+    FcFini();
     if (faces_.empty()) engine::Log::Error("renderer: fontconfig found no font; text is not drawn");
 }
 

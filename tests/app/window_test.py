@@ -125,6 +125,9 @@ class Case:
         self.data = os.path.join(workdir, "data")
         os.makedirs(self.data)
         self.env = dict(os.environ, DISPLAY=display.name, LIBGL_ALWAYS_SOFTWARE="1")
+        # Under AddressSanitizer the window's drivers (Mesa, D-Bus) leave allocations behind at
+        # exit that are not ours to free; the unit tests check our code for leaks.
+        self.env["ASAN_OPTIONS"] = ":".join(filter(None, [self.env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
         self.env.pop("WAYLAND_DISPLAY", None)
 
     def path(self, name):
