@@ -155,7 +155,8 @@ def case_upgrade_restaurant(play):
     script.step("step-1.png")
     tap = script.add("tap-object RestaurantShop", "wait 10")
     script.step("step-2.png")
-    # The upgrade button repeats while held and fires at most once per half second.
+    # The upgrade button repeats while held, and a click comes only once more than its interval
+    # (half a second at first) has passed since the last one.
     first = script.add("tap-ui upLevelBtn", "wait 40")
     second = script.add("tap-ui upLevelBtn", "wait 40")
     script.step("step-3.png")
@@ -262,7 +263,7 @@ def case_drag_over_building(play):
     restaurant afterwards still opens its dialog."""
     probe = Script()
     tap = probe.add("tap-object RestaurantShop", "wait 1")
-    play.play(probe)
+    play.play(probe, data=os.path.join(play.workdir, "probe"))
     x, y = play.expect_target(tap, "press", 'the object "RestaurantShop"')
 
     script = Script()
@@ -287,17 +288,19 @@ def main():
     if len(sys.argv) != 5 or sys.argv[1] not in CASES:
         print(f"usage: {sys.argv[0]} {{{','.join(CASES)}}} HARBOUR CONFIG WORKDIR", file=sys.stderr)
         return 2
-    if shutil.which("xvfb-run") is None or shutil.which("Xvfb") is None:
+    if shutil.which("Xvfb") is None:
         print("skipped: Xvfb is not installed", file=sys.stderr)
         return SKIP
-    display = Display()
+    display = None
     try:
+        display = Display()
         CASES[sys.argv[1]](Play(sys.argv[2], sys.argv[3], sys.argv[4], display))
     except Failure as failure:
         print(f"FAILED: {failure}", file=sys.stderr)
         return 1
     finally:
-        display.close()
+        if display is not None:
+            display.close()
     print("passed")
     return 0
 
