@@ -101,9 +101,13 @@ void Boat(B& b) {
 void TakeoutBoat(B& b) {
     Hull(b, 1.6f, 3.6f, kOrange);
     b.Box({0, 0.82f, -1.0f}, {1.0f, 0.8f, 0.9f}, kWhite);
-    b.Box({0, 0.82f, 0.3f}, {1.0f, 0.7f, 0.9f}, kWood);  // the delivery box
-    b.Box({0, 1.52f, 0.3f}, {1.04f, 0.06f, 0.94f}, kRed);
     b.Box({0, 1.62f, -1.0f}, {1.2f, 0.08f, 1.1f}, kRed);
+}
+
+// The delivery box a take-out boat carries until it is collected, in the boat's space.
+void TakeoutBox(B& b) {
+    b.Box({0, 0.82f, 0.3f}, {1.0f, 0.7f, 0.9f}, kWood);
+    b.Box({0, 1.52f, 0.3f}, {1.04f, 0.06f, 0.94f}, kRed);
 }
 
 void Train(B& b) {
@@ -181,7 +185,7 @@ bool BuildNamed(std::string_view name, B& b) {
         std::string_view name;
         void (*build)(B&);
     };
-    static constexpr std::array<Simple, 13> kSimple{{{"ground", Ground},
+    static constexpr std::array<Simple, 14> kSimple{{{"ground", Ground},
                                                      {"street", Street},
                                                      {"lot", Lot},
                                                      {"water", Water},
@@ -192,6 +196,7 @@ bool BuildNamed(std::string_view name, B& b) {
                                                      {"tree", Tree},
                                                      {"boat", Boat},
                                                      {"takeout_boat", TakeoutBoat},
+                                                     {"takeout_box", TakeoutBox},
                                                      {"train", Train},
                                                      {"balloon", Balloon}}};
     for (const Simple& simple : kSimple) {

@@ -22,6 +22,7 @@ engine::ObjectTemplate TakeOutBoat::Template(int32_t graph) {
         path->SetGraghMask(graph);
         auto* boat = object->AddComponent<TakeOutBoat>();
         boat->box = scene.CreateGameObject("Box", object->transform());
+        boat->box->AddComponent<engine::Visual>()->mesh = "takeout_box";
         AddEffects(scene, *boat);
         return object;
     };

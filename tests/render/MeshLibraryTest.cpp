@@ -86,8 +86,8 @@ TEST(MeshLibraryTest, TownPiecesHaveModelsAndUnknownNamesGetALoggedBox) {
     engine::LogCapture log;
     const Mesh& box = library.Get("no-such-model");
     for (const char* name : {"ground", "street", "lot", "water", "pier", "berth", "track", "station", "tree",
-                             "boat", "takeout_boat", "train", "balloon", "shopper", "shopper/3", "shopper/12",
-                             "marker", "marker/canBuild", "marker/cannotBuild"}) {
+                             "boat", "takeout_boat", "takeout_box", "train", "balloon", "shopper", "shopper/3",
+                             "shopper/12", "marker", "marker/canBuild", "marker/cannotBuild"}) {
         EXPECT_NE(&library.Get(name), &box) << name;
     }
     for (const char* name : {"building/MiscShop", "building/MiscShop/x", "building/Nowhere/1", "shopper/-1",
