@@ -338,20 +338,29 @@ def case_town_pause_saves(case):
                                text=True)
     watchdog = threading.Timer(60, process.kill)
     watchdog.start()
+    def saved_quit_time():
+        show = subprocess.run([case.harbour, "save", "show", "--data-dir", case.data], env=case.env,
+                              capture_output=True, text=True, check=True)
+        return json.loads(show.stdout)["quitAppTime"]
+
     lines = []
     for line in process.stdout:
         lines.append(line)
         if "window: the app goes to the background" in line:
-            time.sleep(0.5)  # the pause is delivered right after the line
             break
+    # Keep reading so a chatty log never blocks the game on a full pipe.
+    threading.Thread(target=lambda: lines.extend(process.stdout), daemon=True).start()
+    # The pause is delivered right after the line; a slow (sanitized, loaded) run may take a while.
+    quit_time = saved_quit_time()
+    deadline = time.time() + 30
+    while quit_time < started and time.time() < deadline and process.poll() is None:
+        time.sleep(0.2)
+        quit_time = saved_quit_time()
     watchdog.cancel()
     process.kill()  # no close, so nothing but the pause can have saved
     process.wait(timeout=30)
     if not any("goes to the background" in line for line in lines):
         raise Failure("the app was never paused:\n" + "".join(lines))
-    show = subprocess.run([case.harbour, "save", "show", "--data-dir", case.data], env=case.env,
-                          capture_output=True, text=True, check=True)
-    quit_time = json.loads(show.stdout)["quitAppTime"]
     if not quit_time >= started:
         raise Failure(f"the save's quitAppTime {quit_time} is older than the run ({started})")
 
