@@ -25,6 +25,12 @@ std::string SyntaxMessage(const json::parse_error& error) {
     return "invalid JSON " + (at == std::string::npos ? what : what.substr(at));
 }
 
+std::string OutOfRangeMessage(const json::out_of_range& error) {
+    const std::string what = error.what();
+    const size_t at = what.find("] ");
+    return "invalid JSON: " + (at == std::string::npos ? what : what.substr(at + 2));
+}
+
 // A float key is parsed as a double and narrowed, which rounds the same as reading it straight
 // to single precision for numbers of up to nine significant digits.
 template <class Record, size_t N>
@@ -74,6 +80,9 @@ GameConfig ConfigReader::Read(std::string_view text, std::vector<ConfigIssue>* w
         root = json::parse(text);
     } catch (const json::parse_error& error) {
         throw ConfigError({{ConfigIssue::Severity::Error, "", SyntaxMessage(error)}});
+    } catch (const json::out_of_range& error) {
+        // A number past the range of a double, such as 1e999.
+        throw ConfigError({{ConfigIssue::Severity::Error, "", OutOfRangeMessage(error)}});
     }
     std::vector<ConfigIssue> issues = ConfigValidator::Validate(root);
     if (std::any_of(issues.begin(), issues.end(), [](const ConfigIssue& issue) { return issue.isError(); })) {

@@ -234,7 +234,7 @@ TownLayout TownLayout::Read(std::string_view text) {
     json document;
     try {
         document = json::parse(text);
-    } catch (const json::parse_error& error) {
+    } catch (const json::exception& error) {  // syntax, or a number past the range of a double
         throw TownLayoutError("", std::string("invalid JSON: ") + error.what());
     }
     const Reader root(document, "");

@@ -147,6 +147,9 @@ TEST(ConfigReaderTest, SyntaxErrorsNameLineAndColumn) {
                 ElementsAre(::testing::StartsWith("invalid JSON at line 3, column 14: syntax error")));
     EXPECT_THAT(ReadErrors(""), ElementsAre(::testing::StartsWith("invalid JSON at line 1, column 1:")));
     EXPECT_THAT(ReadErrors("{\"a\": \"\xff\"}"), ElementsAre(::testing::HasSubstr("UTF-8")));
+    // A number past the range of a double is a reported error, not an escaping exception.
+    EXPECT_THAT(ReadErrors("{\"Initial_gold\": 3E333}"),
+                ElementsAre(::testing::StartsWith("invalid JSON: number overflow parsing '3E333'")));
 }
 
 TEST(ConfigReaderTest, UnreadableFileIsAConfigError) {

@@ -109,11 +109,13 @@ TEST(TownLayoutReadTest, NamesTheJsonPathOfEachProblem) {
         EXPECT_EQ(error->path(), c.path);
         EXPECT_NE(std::string(error->what()).find(c.message), std::string::npos) << error->what();
     }
-    try {
-        TownLayout::Read("{\"island\": [");
-        FAIL() << "a broken text was read";
-    } catch (const TownLayoutError& error) {
-        EXPECT_NE(std::string(error.what()).find("invalid JSON"), std::string::npos);
+    for (const char* broken : {"{\"island\": [", "{\"island\": [[1e999, 0, 0]]}"}) {
+        try {
+            TownLayout::Read(broken);
+            FAIL() << "a broken text was read: " << broken;
+        } catch (const TownLayoutError& error) {
+            EXPECT_NE(std::string(error.what()).find("invalid JSON"), std::string::npos) << broken;
+        }
     }
 }
 
