@@ -33,6 +33,20 @@ void AppendTwoDigits(std::string& text, int64_t value) {
     text += std::to_string(magnitude);
 }
 
+// "hh:mm:ss", or "mm:ss" without the hours.
+std::string FormatSpan(double timeSpan, bool withHours) {
+    const SpanParts parts = SplitSpan(timeSpan);
+    std::string text;
+    if (withHours) {
+        AppendTwoDigits(text, parts.hours);
+        text += ':';
+    }
+    AppendTwoDigits(text, parts.minutes);
+    text += ':';
+    AppendTwoDigits(text, parts.seconds);
+    return text;
+}
+
 }  // namespace
 
 double DeTime::GetTimeStamp() {
@@ -51,23 +65,11 @@ std::tm DeTime::GetDateTime(double timeSpan) {
 }
 
 std::string DeTime::FormatTimeStamp(double timeSpan) {
-    const SpanParts parts = SplitSpan(timeSpan);
-    std::string text;
-    AppendTwoDigits(text, parts.hours);
-    text += ':';
-    AppendTwoDigits(text, parts.minutes);
-    text += ':';
-    AppendTwoDigits(text, parts.seconds);
-    return text;
+    return FormatSpan(timeSpan, true);
 }
 
 std::string DeTime::FormatTimeStampNoHour(double timeSpan) {
-    const SpanParts parts = SplitSpan(timeSpan);
-    std::string text;
-    AppendTwoDigits(text, parts.minutes);
-    text += ':';
-    AppendTwoDigits(text, parts.seconds);
-    return text;
+    return FormatSpan(timeSpan, false);
 }
 
 }  // namespace harbour
