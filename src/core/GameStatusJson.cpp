@@ -4,6 +4,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "core/BigDecimalErrors.h"
@@ -113,6 +114,11 @@ void FromJsonValue(const Json& json, const std::string& field, BigDecimal& out) 
 
 void FromJsonValue(const Json& json, const std::string& field, ShopStatus& out);
 
+// "prefix.key", or just "key" at the top.
+std::string FieldPath(const std::string& prefix, std::string_view key) {
+    return prefix.empty() ? std::string(key) : prefix + "." + std::string(key);
+}
+
 // Checks that `json` is an object with exactly the fields of `fields`, then reads each.
 template <class Record, class Fields>
 void FromJsonObject(const Json& json, const std::string& prefix, const Fields& fields, Record& out) {
@@ -123,11 +129,10 @@ void FromJsonObject(const Json& json, const std::string& prefix, const Fields& f
     for (const auto& [key, value] : json.items()) {
         bool known = false;
         for (const auto& field : fields) known = known || field.name == key;
-        if (!known) Fail(prefix.empty() ? key : prefix + "." + key, "unknown field");
+        if (!known) Fail(FieldPath(prefix, key), "unknown field");
     }
     for (const auto& field : fields) {
-        const std::string name =
-            prefix.empty() ? std::string(field.name) : prefix + "." + std::string(field.name);
+        const std::string name = FieldPath(prefix, field.name);
         const auto found = json.find(std::string(field.name));
         if (found == json.end()) Fail(name, "missing");
         std::visit([&](auto member) { FromJsonValue(*found, name, out.*member); }, field.member);
