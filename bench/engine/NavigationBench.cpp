@@ -29,25 +29,24 @@ void BuildGrid(Scene& scene) {
     square->polygons.push_back(Rect(110, 110, 204, 204));
 }
 
-// One straight-path query across the whole grid, corner to corner. Target: under 100 µs.
-void BM_FindPathAcrossTown(benchmark::State& state) {
+// Path queries on the grid from its first corner to `to`.
+void RunFindPath(benchmark::State& state, const Vector3& to) {
     Scene scene("bench");
     BuildGrid(scene);
     auto* world = scene.CreateGameObject("navigation")->AddComponent<NavWorld>();
     const Vector3 from{7, 0, 7};
-    const Vector3 to{307, 0, 307};
     for (auto _ : state) benchmark::DoNotOptimize(world->FindPath(from, to, 1));
+}
+
+// One straight-path query across the whole grid, corner to corner. Target: under 100 µs.
+void BM_FindPathAcrossTown(benchmark::State& state) {
+    RunFindPath(state, {307, 0, 307});
 }
 BENCHMARK(BM_FindPathAcrossTown)->Unit(benchmark::kMicrosecond);
 
 // A query whose destination lies on a block, off the streets.
 void BM_FindPathToOffMeshPoint(benchmark::State& state) {
-    Scene scene("bench");
-    BuildGrid(scene);
-    auto* world = scene.CreateGameObject("navigation")->AddComponent<NavWorld>();
-    const Vector3 from{7, 0, 7};
-    const Vector3 to{150, 0, 270};
-    for (auto _ : state) benchmark::DoNotOptimize(world->FindPath(from, to, 1));
+    RunFindPath(state, {150, 0, 270});
 }
 BENCHMARK(BM_FindPathToOffMeshPoint)->Unit(benchmark::kMicrosecond);
 
