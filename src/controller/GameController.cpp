@@ -7,10 +7,12 @@
 #include "controller/TeachSignal.h"
 #include "core/GameMgr.h"
 #include "engine/Clock.h"
+#include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/NavWorld.h"
 #include "engine/Random.h"
+#include "engine/Scene.h"
 #include "engine/Time.h"
 #include "tasks/TaskManager.h"
 #include "ui/AudioManage.h"
@@ -39,6 +41,11 @@ double BaseCost(const GameConfig& config, ShopType shopType) {
 }
 
 }  // namespace
+
+GameController* GameController::Find(const engine::Scene& scene) {
+    engine::GameObject* found = scene.FindWithTag(kTag);
+    return found != nullptr ? found->GetComponent<GameController>() : nullptr;
+}
 
 // Set-up and tear-down.
 

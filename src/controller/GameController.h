@@ -48,6 +48,8 @@ class GameController : public engine::Behaviour {
 public:
     // The tag of the controller's object, by which shops and berths find it.
     static constexpr const char* kTag = "GameController";
+    // The controller on the object tagged kTag in `scene`, or nullptr when there is none.
+    static GameController* Find(const engine::Scene& scene);
     // Presses of the secondary mouse button that reset the game in debug mode.
     static constexpr int32_t kDebugResetPresses = 7;
     // Wall-clock seconds between saves outside the tutorial.

@@ -52,8 +52,7 @@ std::string_view AutoPlayer::StrategyName(Strategy strategy) {
 
 void AutoPlayer::Start() {
     if (gameController != nullptr) return;
-    if (engine::GameObject* found = scene().FindWithTag(GameController::kTag))
-        gameController = found->GetComponent<GameController>();
+    gameController = GameController::Find(scene());
 }
 
 void AutoPlayer::Update() {

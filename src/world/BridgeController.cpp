@@ -39,8 +39,7 @@ engine::Vector3 BridgeController::GetStandingPosition() const {
 }
 
 void BridgeController::Start() {
-    engine::GameObject* found = scene().FindWithTag(GameController::kTag);
-    gameController = found != nullptr ? found->GetComponent<GameController>() : nullptr;
+    gameController = GameController::Find(scene());
     if (gameController == nullptr) engine::Log::Error("bridge need game controller component");
 }
 

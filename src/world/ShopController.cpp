@@ -59,8 +59,7 @@ engine::Vector3 ShopController::shopPosition() const {
 }
 
 void ShopController::Start() {
-    engine::GameObject* found = scene().FindWithTag(GameController::kTag);
-    gameController = found != nullptr ? found->GetComponent<GameController>() : nullptr;
+    gameController = GameController::Find(scene());
     if (gameController == nullptr) {
         engine::Log::Error("shop {} finds no game controller", ShopTypeName(shopType));
         return;
