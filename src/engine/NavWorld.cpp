@@ -262,7 +262,7 @@ struct NavWorld::Graph {
     std::vector<Vector3> Path(const Spot& start, const Vector3& to) const {
         Spot end;
         if (!Nearest(to, end)) return {};
-        std::vector<dtPolyRef> polys(kMaxPathPolys);
+        std::array<dtPolyRef, kMaxPathPolys> polys;
         int count = 0;
         dtStatus status = query->findPath(start.ref, end.ref, Ptr(start.point), Ptr(end.point), &filter,
                                           polys.data(), &count, kMaxPathPolys);
