@@ -6,31 +6,20 @@
 #include "core/GameMgr.h"
 #include "engine/GameObject.h"
 #include "engine/Slider.h"
+#include "support/TownParts.h"
 #include "ui/InterfaceFixture.h"
 
 namespace harbour {
 namespace {
-
-TaskConfig Task(TaskType type, std::string targetShop, std::string targetValue, int32_t rewardType,
-                int32_t rewardValue, std::string title) {
-    TaskConfig task;
-    task.title = std::move(title);
-    task.taskDescribe = "About " + task.title;
-    task.type = static_cast<int32_t>(type);
-    task.targetShop = std::move(targetShop);
-    task.targetValue = std::move(targetValue);
-    task.rewardType = rewardType;
-    task.rewardValue = rewardValue;
-    return task;
-}
 
 // Two tasks: the restaurant to level 5 for 100 coins, then the General Store built for 7
 // diamonds.
 class TaskDialogTest : public test::InterfaceFixture {
 protected:
     TaskDialogTest() {
-        config.Task = {Task(TaskType::UplevelShopToLevel, "RestaurantShop", "5", 0, 100, "Grow"),
-                       Task(TaskType::BuildNewShop, "MiscShop", "1", 1, 7, "Store")};
+        config.Task = {test::TaskRecord("Grow", TaskType::UplevelShopToLevel, "RestaurantShop", "5", 0, 100),
+                       test::TaskRecord("Store", TaskType::BuildNewShop, "MiscShop", "1", 1, 7)};
+        for (TaskConfig& task : config.Task) task.taskDescribe = "About " + task.title;
         status.RestaurantShop = ShopStatus{3, true, 1, 1};
         status.Coin = 100'000;
     }
