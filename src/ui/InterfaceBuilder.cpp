@@ -229,6 +229,15 @@ void OnClick(engine::Button* button, std::function<void()> action) {
     button->onClick.Add(std::move(action));
 }
 
+// Hands a priced pair's faces to a dialog's members and its button's clicks to `action`.
+void Bind(const PricedPair& pair, GameObject*& active, GameObject*& inactive, GameObject*& maxMarker,
+          std::function<void()> action) {
+    active = pair.active;
+    inactive = pair.inactive;
+    maxMarker = pair.maxMarker;
+    OnClick(pair.button, std::move(action));
+}
+
 // Close controls run the dialog's close action and play the close sound.
 void OnClose(const DialogFrame& frame, GameController& gameController, std::function<void()> close) {
     OnClick(frame.close, [&gameController, close = std::move(close)] {
@@ -283,10 +292,8 @@ ShopInfoDialog* BuildShopInfoDialog(Scene& scene, Transform* parent, GameControl
                                           96.0f, "", 18, kMutedInk, TextAnchor::UpperLeft);
     PricedPair level = MakePricedPair(scene, upgrade, "upLevelBtn", "noLevelBtn", "isMaxLevel", "Upgrade",
                                       kRight - 210.0f, 34.0f);
-    dialog->upLevelBtn = level.active;
-    dialog->noLevelBtn = level.inactive;
-    dialog->isMaxLevel = level.maxMarker;
-    OnClick(level.button, [dialog] { dialog->OnClickUpShopLevelBtn(); });
+    Bind(level, dialog->upLevelBtn, dialog->noLevelBtn, dialog->isMaxLevel,
+         [dialog] { dialog->OnClickUpShopLevelBtn(); });
 
     RectTransform* hire = Card(scene, "Hire", panel, x, 104.0f + kSection + 12.0f, kRight, kSection);
     Label(scene, "HireCaption", hire, 20.0f, 12.0f, kDetail, 32.0f, "Salesmen", 22, kInk);
@@ -294,10 +301,8 @@ ShopInfoDialog* BuildShopInfoDialog(Scene& scene, Transform* parent, GameControl
                                            96.0f, "", 18, kMutedInk, TextAnchor::UpperLeft);
     PricedPair employ = MakePricedPair(scene, hire, "employeeBtn", "noEmployeeBtn", "isMaxCount", "Hire",
                                        kRight - 210.0f, 34.0f);
-    dialog->employeeBtn = employ.active;
-    dialog->noEmployeeBtn = employ.inactive;
-    dialog->isMaxCount = employ.maxMarker;
-    OnClick(employ.button, [dialog] { dialog->OnClickEmployeeBtn(); });
+    Bind(employ, dialog->employeeBtn, dialog->noEmployeeBtn, dialog->isMaxCount,
+         [dialog] { dialog->OnClickEmployeeBtn(); });
 
     RectTransform* salary =
         Card(scene, "Salary", panel, x, 104.0f + 2.0f * (kSection + 12.0f), kRight, kSection);
@@ -316,10 +321,8 @@ ShopInfoDialog* BuildShopInfoDialog(Scene& scene, Transform* parent, GameControl
           "", 20, kGo, TextAnchor::MiddleRight);
     PricedPair raise = MakePricedPair(scene, salary, "addSalaryLevelBtn", "noAddSalaryLevelBtn",
                                       "isSalaryMaxLevel", "Raise pay", kRight - 210.0f, 34.0f);
-    dialog->addSalaryLevelBtn = raise.active;
-    dialog->noAddSalaryLevelBtn = raise.inactive;
-    dialog->isSalaryMaxLevel = raise.maxMarker;
-    OnClick(raise.button, [dialog] { dialog->OnClickAddSalaryBtn(); });
+    Bind(raise, dialog->addSalaryLevelBtn, dialog->noAddSalaryLevelBtn, dialog->isSalaryMaxLevel,
+         [dialog] { dialog->OnClickAddSalaryBtn(); });
 
     OnClose(frame, gameController, [dialog] { dialog->Close(); });
     return dialog;
@@ -353,10 +356,8 @@ ParkingInfoDialog* BuildParkingInfoDialog(Scene& scene, Transform* parent, GameC
                                           150.0f, "", 20, kMutedInk, TextAnchor::UpperLeft);
     PricedPair level = MakePricedPair(scene, expansion, "upLevelBtn", "noLevelBtn", "isMaxLevel", "Expand",
                                       kRight - 210.0f, 66.0f);
-    dialog->upLevelBtn = level.active;
-    dialog->noLevelBtn = level.inactive;
-    dialog->isMaxLevel = level.maxMarker;
-    OnClick(level.button, [dialog] { dialog->OnClickUpLevelWharf(); });
+    Bind(level, dialog->upLevelBtn, dialog->noLevelBtn, dialog->isMaxLevel,
+         [dialog] { dialog->OnClickUpLevelWharf(); });
 
     RectTransform* advertising =
         Card(scene, "Advertising", panel, x, 104.0f + kSection + 20.0f, kRight, kSection);
@@ -372,10 +373,8 @@ ParkingInfoDialog* BuildParkingInfoDialog(Scene& scene, Transform* parent, GameC
         MakeSlider(scene, "advertisingLevelSlide", advertising, 20.0f, 186.0f, kDetail, 22.0f);
     PricedPair advert = MakePricedPair(scene, advertising, "upAdvertisingLevelBtn", "noUpAdvertisingLevelBtn",
                                        "advertisingIsMaxLevel", "Advertise", kRight - 210.0f, 66.0f);
-    dialog->upAdvertisingLevelBtn = advert.active;
-    dialog->noUpAdvertisingLevelBtn = advert.inactive;
-    dialog->advertisingIsMaxLevel = advert.maxMarker;
-    OnClick(advert.button, [dialog] { dialog->OnClickAddAdvertisingLevel(); });
+    Bind(advert, dialog->upAdvertisingLevelBtn, dialog->noUpAdvertisingLevelBtn,
+         dialog->advertisingIsMaxLevel, [dialog] { dialog->OnClickAddAdvertisingLevel(); });
 
     OnClose(frame, gameController, [dialog] { dialog->Close(); });
     return dialog;
