@@ -3,6 +3,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "render/FrameStats.h"
+#include "render/VertexAttribute.h"
 
 namespace harbour::render {
 
@@ -88,18 +89,13 @@ QuadBatch::QuadBatch() : program_(kVertexShader, kFragmentShader) {
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    auto attribute = [stride](GLuint index, GLint count, std::size_t offset) {
-        glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offset));
-    };
-    attribute(0, 3, offsetof(Vertex, position));
-    attribute(1, 2, offsetof(Vertex, uv));
-    attribute(2, 4, offsetof(Vertex, color));
-    attribute(3, 2, offsetof(Vertex, local));
-    attribute(4, 2, offsetof(Vertex, half));
-    attribute(5, 1, offsetof(Vertex, radius));
-    attribute(6, 1, offsetof(Vertex, shape));
+    VertexAttribute(0, 3, stride, offsetof(Vertex, position));
+    VertexAttribute(1, 2, stride, offsetof(Vertex, uv));
+    VertexAttribute(2, 4, stride, offsetof(Vertex, color));
+    VertexAttribute(3, 2, stride, offsetof(Vertex, local));
+    VertexAttribute(4, 2, stride, offsetof(Vertex, half));
+    VertexAttribute(5, 1, stride, offsetof(Vertex, radius));
+    VertexAttribute(6, 1, stride, offsetof(Vertex, shape));
     std::vector<GLuint> indices(kQuadsPerDraw * 6);
     for (std::size_t q = 0; q < kQuadsPerDraw; ++q) {
         const auto base = static_cast<GLuint>(q * 4);

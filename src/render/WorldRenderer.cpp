@@ -12,6 +12,7 @@
 #include "engine/Scene.h"
 #include "engine/Visual.h"
 #include "render/FrameStats.h"
+#include "render/VertexAttribute.h"
 
 namespace harbour::render {
 
@@ -115,16 +116,10 @@ WorldRenderer::Model& WorldRenderer::ModelOf(const std::string& mesh) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(source.vertices.size() * sizeof(MeshVertex)),
                  source.vertices.data(), GL_STATIC_DRAW);
     const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+    VertexAttribute(0, 3, stride, offsetof(MeshVertex, position));
+    VertexAttribute(1, 3, stride, offsetof(MeshVertex, normal));
     // Colour and swell share one attribute: rgb and wave.
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(MeshVertex, color)));
+    VertexAttribute(2, 4, stride, offsetof(MeshVertex, color));
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     for (GLuint i = 3; i <= 7; ++i) {
         glEnableVertexAttribArray(i);
