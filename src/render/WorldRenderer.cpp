@@ -86,7 +86,10 @@ glm::mat4 WorldMatrix(const engine::Transform& at, const engine::Vector3& scale)
 WorldRenderer::WorldRenderer() : program_(kVertexShader, kFragmentShader) {
     viewProjectionUniform_ = program_.Uniform("uViewProjection");
     timeUniform_ = program_.Uniform("uTime");
-    lightUniform_ = program_.Uniform("uLight");
+    // The light never moves: the program keeps it from here on.
+    program_.Use();
+    glUniform3fv(program_.Uniform("uLight"), 1,
+                 glm::value_ptr(glm::normalize(engine::Vector3(0.45f, -0.8f, 0.35f))));
     glGenBuffers(1, &instanceBuffer_);
 }
 
@@ -179,7 +182,6 @@ void WorldRenderer::Draw(const engine::Scene& scene, const View& view, float tim
     program_.Use();
     glUniformMatrix4fv(viewProjectionUniform_, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
     glUniform1f(timeUniform_, time);
-    glUniform3fv(lightUniform_, 1, glm::value_ptr(glm::normalize(engine::Vector3(0.45f, -0.8f, 0.35f))));
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     // Faces are wound so that cross(b - a, c - a) points out of the model; in the engine's

@@ -58,7 +58,6 @@ private:
     GlProgram program_;
     GLint viewProjectionUniform_ = -1;
     GLint timeUniform_ = -1;
-    GLint lightUniform_ = -1;
     MeshLibrary library_;
     std::unordered_map<std::string, Model> models_;
     std::vector<Model*> used_;
