@@ -104,6 +104,13 @@ void CanvasRenderer::BeginPass(const glm::mat4& matrix, bool depthTest, FrameSta
     batch_.Begin(matrix, depthTest, stats);
 }
 
+void CanvasRenderer::Draw(const engine::Scene& scene, const View& view, FrameStats& stats) {
+    // Both passes walk the same canvases; nothing adds or removes one while drawing.
+    OuterCanvases(scene, canvases_);
+    DrawWorld(scene, view, stats);
+    DrawOverlay(view, stats);
+}
+
 void CanvasRenderer::DrawWorld(const engine::Scene& scene, const View& view, FrameStats& stats) {
     atlas_.BeginFrame();
     // Bursts in the world hide behind buildings; labels in the world stay readable on top.
@@ -115,7 +122,6 @@ void CanvasRenderer::DrawWorld(const engine::Scene& scene, const View& view, Fra
     });
     batch_.End();
 
-    OuterCanvases(scene, canvases_);
     bool any = false;
     for (const engine::Canvas* canvas : canvases_) {
         if (canvas->renderMode != engine::Canvas::RenderMode::WorldSpace) continue;
@@ -126,11 +132,10 @@ void CanvasRenderer::DrawWorld(const engine::Scene& scene, const View& view, Fra
     if (any) batch_.End();
 }
 
-void CanvasRenderer::DrawOverlay(const engine::Scene& scene, const View& view, FrameStats& stats) {
+void CanvasRenderer::DrawOverlay(const View& view, FrameStats& stats) {
     const glm::mat4 pixels =
         glm::ortho(0.0f, static_cast<float>(view.width), 0.0f, static_cast<float>(view.height));
     BeginPass(pixels, false, stats);
-    OuterCanvases(scene, canvases_);
     for (const engine::Canvas* canvas : canvases_) {
         if (canvas->renderMode == engine::Canvas::RenderMode::ScreenSpaceOverlay)
             Visit(*canvas->transform(), true, view);

@@ -44,10 +44,11 @@ public:
     CanvasRenderer& operator=(const CanvasRenderer&) = delete;
     ~CanvasRenderer();
 
-    void DrawWorld(const engine::Scene& scene, const View& view, FrameStats& stats);
-    void DrawOverlay(const engine::Scene& scene, const View& view, FrameStats& stats);
+    void Draw(const engine::Scene& scene, const View& view, FrameStats& stats);
 
 private:
+    void DrawWorld(const engine::Scene& scene, const View& view, FrameStats& stats);
+    void DrawOverlay(const View& view, FrameStats& stats);
     // Where an element's local points land in the world: origin + x * xAxis + y * yAxis.
     struct Frame {
         engine::Vector3 origin;

@@ -68,8 +68,7 @@ void Renderer::Draw(const engine::Scene* scene, int width, int height, float tim
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (scene == nullptr) return;
     world_->Draw(*scene, view, time, stats_);
-    canvases_->DrawWorld(*scene, view, stats_);
-    canvases_->DrawOverlay(*scene, view, stats_);
+    canvases_->Draw(*scene, view, stats_);
 }
 
 std::vector<std::uint8_t> Renderer::ReadPixels(int width, int height) const {
