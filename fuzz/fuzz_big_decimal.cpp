@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/BigDecimal.h"
-#include "core/BigDecimalErrors.h"
-#include "core/NumberUnit.h"
+#include "numbers/BigDecimal.h"
+#include "numbers/BigDecimalErrors.h"
+#include "numbers/NumberUnit.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (size < 3) return 0;

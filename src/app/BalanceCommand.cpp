@@ -15,7 +15,7 @@
 #include "config/ConfigError.h"
 #include "config/ConfigReader.h"
 #include "config/ShopType.h"
-#include "core/NumberUnit.h"
+#include "numbers/NumberUnit.h"
 
 namespace harbour::app {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/Commands.h"
-#include "core/BigDecimal.h"
-#include "core/NumberUnit.h"
+#include "numbers/BigDecimal.h"
+#include "numbers/NumberUnit.h"
 
 namespace harbour::app {
 

@@ -10,7 +10,7 @@
 
 #include "app/CommandSupport.h"
 #include "app/Commands.h"
-#include "core/NumberUnit.h"
+#include "numbers/NumberUnit.h"
 #include "engine/Log.h"
 #include "scenes/AutoPlayer.h"
 #include "scenes/TownSimulation.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/BigDecimal.h"
+#include "numbers/BigDecimal.h"
 
 namespace harbour {
 

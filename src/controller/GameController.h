@@ -8,7 +8,7 @@
 #include "config/GameConfig.h"
 #include "config/Shop.h"
 #include "config/ShopType.h"
-#include "core/BigDecimal.h"
+#include "numbers/BigDecimal.h"
 #include "core/ShopStatus.h"
 #include "engine/Behaviour.h"
 #include "engine/Event.h"

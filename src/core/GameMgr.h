@@ -7,7 +7,7 @@
 
 #include "config/GameConfig.h"
 #include "config/ShopType.h"
-#include "core/BigDecimal.h"
+#include "numbers/BigDecimal.h"
 #include "core/GameStatus.h"
 #include "core/ShopStatus.h"
 #include "engine/Routine.h"

@@ -7,7 +7,7 @@
 #include <variant>
 
 #include "config/ShopType.h"
-#include "core/BigDecimal.h"
+#include "numbers/BigDecimal.h"
 #include "core/ShopStatus.h"
 
 namespace harbour {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "core/BigDecimalErrors.h"
+#include "numbers/BigDecimalErrors.h"
 
 namespace harbour {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "config/Shop.h"
 #include "controller/GameController.h"
-#include "core/BigDecimal.h"
+#include "numbers/BigDecimal.h"
 #include "core/ShopStatus.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/BigDecimal.h"
+#include "numbers/BigDecimal.h"
 #include "scenes/AutoPlayer.h"
 
 namespace harbour {

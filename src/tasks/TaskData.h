@@ -4,7 +4,7 @@
 #include <string>
 
 #include "config/TaskConfig.h"
-#include "core/BigDecimal.h"
+#include "numbers/BigDecimal.h"
 #include "tasks/TaskType.h"
 
 namespace harbour {

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "config/TaskConfig.h"
-#include "core/BigDecimal.h"
+#include "numbers/BigDecimal.h"
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
 #include "tasks/TaskData.h"

@@ -5,7 +5,7 @@
 #include "config/Shop.h"
 #include "controller/GameController.h"
 #include "controller/TeachSignal.h"
-#include "core/NumberUnit.h"
+#include "numbers/NumberUnit.h"
 #include "engine/GameObject.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/BigDecimal.h"
+#include "numbers/BigDecimal.h"
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
 

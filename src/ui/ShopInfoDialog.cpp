@@ -6,7 +6,7 @@
 #include "config/Shop.h"
 #include "controller/GameController.h"
 #include "controller/TeachSignal.h"
-#include "core/NumberUnit.h"
+#include "numbers/NumberUnit.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Log.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/ShopType.h"
-#include "core/BigDecimal.h"
+#include "numbers/BigDecimal.h"
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "controller/GameController.h"
-#include "core/NumberUnit.h"
+#include "numbers/NumberUnit.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 

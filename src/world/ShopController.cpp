@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "controller/GameController.h"
-#include "core/NumberUnit.h"
+#include "numbers/NumberUnit.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

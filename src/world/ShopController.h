@@ -7,7 +7,7 @@
 
 #include "config/Shop.h"
 #include "config/ShopType.h"
-#include "core/BigDecimal.h"
+#include "numbers/BigDecimal.h"
 #include "core/ShopStatus.h"
 #include "engine/Behaviour.h"
 #include "engine/Event.h"

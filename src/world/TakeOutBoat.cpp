@@ -1,7 +1,7 @@
 #include "world/TakeOutBoat.h"
 
 #include "controller/GameController.h"
-#include "core/NumberUnit.h"
+#include "numbers/NumberUnit.h"
 #include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"

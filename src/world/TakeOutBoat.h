@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/BigDecimal.h"
+#include "numbers/BigDecimal.h"
 #include "world/BoatController.h"
 
 namespace harbour {

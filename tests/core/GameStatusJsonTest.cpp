@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/BigDecimalErrors.h"
+#include "numbers/BigDecimalErrors.h"
 #include "core/GameStatusJson.h"
 
 namespace harbour {

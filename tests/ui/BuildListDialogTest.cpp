@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "controller/GameController.h"
-#include "core/NumberUnit.h"
+#include "numbers/NumberUnit.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "controller/GameController.h"
-#include "core/NumberUnit.h"
+#include "numbers/NumberUnit.h"
 #include "engine/GameObject.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/BigDecimal.h"
-#include "core/NumberUnit.h"
+#include "numbers/BigDecimal.h"
+#include "numbers/NumberUnit.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"

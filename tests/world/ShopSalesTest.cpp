@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "controller/GameController.h"
-#include "core/NumberUnit.h"
+#include "numbers/NumberUnit.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "world/AStarPath.h"

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "controller/GameController.h"
-#include "core/BigDecimal.h"
+#include "numbers/BigDecimal.h"
 #include "core/GameMgr.h"
-#include "core/NumberUnit.h"
+#include "numbers/NumberUnit.h"
 #include "engine/AudioSource.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"

@@ -1,4 +1,4 @@
-#include "core/BigDecimal.h"
+#include "numbers/BigDecimal.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +10,7 @@
 #include <limits>
 #include <ostream>
 
-#include "core/BigDecimalErrors.h"
+#include "numbers/BigDecimalErrors.h"
 
 namespace harbour {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/BigDecimal.h"
-#include "core/BigDecimalErrors.h"
+#include "numbers/BigDecimal.h"
+#include "numbers/BigDecimalErrors.h"
 
 namespace harbour {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/BigDecimal.h"
+#include "numbers/BigDecimal.h"
 
 namespace harbour {
 

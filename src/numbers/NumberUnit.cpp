@@ -1,4 +1,4 @@
-#include "core/NumberUnit.h"
+#include "numbers/NumberUnit.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "core/BigDecimalErrors.h"
+#include "numbers/BigDecimalErrors.h"
 
 namespace harbour {
 namespace {

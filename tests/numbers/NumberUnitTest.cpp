@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/NumberUnit.h"
+#include "numbers/NumberUnit.h"
 
 namespace harbour {
 namespace {

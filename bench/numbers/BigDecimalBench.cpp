@@ -6,8 +6,8 @@
 #include <random>
 #include <string>
 
-#include "core/BigDecimal.h"
-#include "core/NumberUnit.h"
+#include "numbers/BigDecimal.h"
+#include "numbers/NumberUnit.h"
 
 namespace harbour {
 namespace {
