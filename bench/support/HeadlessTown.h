@@ -21,7 +21,7 @@
 #include "engine/Runner.h"
 #include "engine/Scene.h"
 #include "tasks/TaskManager.h"
-#include "ui/CameraMove.h"
+#include "view/CameraMove.h"
 #include "world/BoatSpawner.h"
 #include "world/ShopController.h"
 #include "world/TakeOutWharf.h"

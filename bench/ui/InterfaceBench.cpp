@@ -10,12 +10,12 @@
 #include "engine/AudioSource.h"
 #include "engine/Resources.h"
 #include "tasks/TaskDialog.h"
-#include "ui/AudioManage.h"
 #include "ui/BuildListDialog.h"
 #include "ui/InterfaceBuilder.h"
 #include "ui/ParkingInfoDialog.h"
 #include "ui/ShopInfoDialog.h"
 #include "ui/UIController.h"
+#include "view/AudioManage.h"
 #include "world/BridgeController.h"
 
 namespace harbour {

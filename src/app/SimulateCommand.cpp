@@ -10,8 +10,8 @@
 
 #include "app/CommandSupport.h"
 #include "app/Commands.h"
-#include "numbers/NumberUnit.h"
 #include "engine/Log.h"
+#include "numbers/NumberUnit.h"
 #include "scenes/AutoPlayer.h"
 #include "scenes/TownSimulation.h"
 

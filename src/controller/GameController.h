@@ -8,16 +8,16 @@
 #include "config/GameConfig.h"
 #include "config/Shop.h"
 #include "config/ShopType.h"
-#include "numbers/BigDecimal.h"
 #include "core/ShopStatus.h"
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
+#include "numbers/BigDecimal.h"
 #include "tasks/TaskData.h"
 #include "tasks/TaskType.h"
-#include "ui/AudioType.h"
 #include "ui/Dialog.h"
+#include "view/AudioType.h"
 #include "world/TargetWharf.h"
 
 namespace harbour {

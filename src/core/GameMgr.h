@@ -7,10 +7,10 @@
 
 #include "config/GameConfig.h"
 #include "config/ShopType.h"
-#include "numbers/BigDecimal.h"
 #include "core/GameStatus.h"
 #include "core/ShopStatus.h"
 #include "engine/Routine.h"
+#include "numbers/BigDecimal.h"
 
 namespace harbour {
 

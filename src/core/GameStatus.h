@@ -7,8 +7,8 @@
 #include <variant>
 
 #include "config/ShopType.h"
-#include "numbers/BigDecimal.h"
 #include "core/ShopStatus.h"
+#include "numbers/BigDecimal.h"
 
 namespace harbour {
 

@@ -6,11 +6,11 @@
 
 #include "config/Shop.h"
 #include "controller/GameController.h"
-#include "numbers/BigDecimal.h"
 #include "core/ShopStatus.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "numbers/BigDecimal.h"
 #include "world/ShopController.h"
 #include "world/TakeOutBoat.h"
 #include "world/TouristWharfController.h"

@@ -4,9 +4,9 @@
 #include <span>
 
 #include "config/TaskConfig.h"
-#include "numbers/BigDecimal.h"
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
+#include "numbers/BigDecimal.h"
 #include "tasks/TaskData.h"
 #include "tasks/TaskType.h"
 

@@ -4,12 +4,12 @@
 
 #include "config/Shop.h"
 #include "controller/GameController.h"
-#include "numbers/NumberUnit.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "numbers/NumberUnit.h"
 #include "ui/SpriteLoader.h"
 
 namespace harbour {

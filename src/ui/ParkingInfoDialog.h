@@ -1,8 +1,8 @@
 #pragma once
 
-#include "numbers/BigDecimal.h"
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
+#include "numbers/BigDecimal.h"
 
 namespace harbour {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "config/ShopType.h"
-#include "numbers/BigDecimal.h"
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
+#include "numbers/BigDecimal.h"
 
 namespace harbour {
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "controller/GameController.h"
-#include "numbers/NumberUnit.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
+#include "numbers/NumberUnit.h"
 
 namespace harbour {
 

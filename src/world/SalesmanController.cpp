@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Time.h"
-#include "ui/RewardEffectController.h"
+#include "view/RewardEffectController.h"
 #include "world/AStarPath.h"
 #include "world/ShopController.h"
 #include "world/ShopperController.h"

@@ -5,14 +5,14 @@
 #include <utility>
 
 #include "controller/GameController.h"
-#include "numbers/NumberUnit.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/NavWorld.h"
 #include "engine/Scene.h"
 #include "engine/Visual.h"
-#include "ui/CameraMove.h"
+#include "numbers/NumberUnit.h"
+#include "view/CameraMove.h"
 #include "world/SalesmanController.h"
 
 namespace harbour {

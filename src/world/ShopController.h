@@ -7,12 +7,12 @@
 
 #include "config/Shop.h"
 #include "config/ShopType.h"
-#include "numbers/BigDecimal.h"
 #include "core/ShopStatus.h"
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Scene.h"
+#include "numbers/BigDecimal.h"
 
 namespace harbour {
 

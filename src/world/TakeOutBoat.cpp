@@ -1,11 +1,11 @@
 #include "world/TakeOutBoat.h"
 
 #include "controller/GameController.h"
-#include "numbers/NumberUnit.h"
 #include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Visual.h"
+#include "numbers/NumberUnit.h"
 #include "world/AStarPath.h"
 
 namespace harbour {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "audio/ClipSynth.h"
-#include "ui/AudioManage.h"
+#include "view/AudioManage.h"
 
 namespace harbour::audio {
 namespace {

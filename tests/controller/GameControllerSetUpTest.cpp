@@ -8,7 +8,7 @@
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "tasks/TaskManager.h"
-#include "ui/CameraMove.h"
+#include "view/CameraMove.h"
 #include "world/BoatSpawner.h"
 #include "world/BridgeController.h"
 #include "world/ShopController.h"

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "numbers/BigDecimalErrors.h"
 #include "core/GameStatusJson.h"
+#include "numbers/BigDecimalErrors.h"
 
 namespace harbour {
 namespace {

@@ -27,7 +27,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/TownLayout.h"
 #include "tasks/TaskManager.h"
-#include "ui/CameraMove.h"
+#include "view/CameraMove.h"
 #include "world/BoatSpawner.h"
 #include "world/BridgeController.h"
 #include "world/SalesmanController.h"

@@ -12,7 +12,7 @@
 #include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
-#include "ui/AudioManage.h"
+#include "view/AudioManage.h"
 #include "world/BoatController.h"
 #include "world/BoatPool.h"
 #include "world/ShopperController.h"

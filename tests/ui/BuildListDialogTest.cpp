@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "controller/GameController.h"
-#include "numbers/NumberUnit.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -13,6 +12,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
+#include "numbers/NumberUnit.h"
 #include "ui/BuildListDialog.h"
 #include "ui/BuildListItem.h"
 #include "ui/InterfaceFixture.h"

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "controller/GameController.h"
-#include "numbers/NumberUnit.h"
 #include "engine/GameObject.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
+#include "numbers/NumberUnit.h"
 #include "ui/InterfaceFixture.h"
 #include "ui/ParkingInfoDialog.h"
 #include "world/BridgeController.h"

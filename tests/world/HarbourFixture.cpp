@@ -6,7 +6,7 @@
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "support/TownParts.h"
-#include "ui/RewardEffectController.h"
+#include "view/RewardEffectController.h"
 #include "world/AStarPath.h"
 #include "world/BoatController.h"
 #include "world/SalesmanController.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "controller/GameController.h"
-#include "numbers/NumberUnit.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "numbers/NumberUnit.h"
 #include "world/AStarPath.h"
 #include "world/HarbourFixture.h"
 #include "world/SalesmanController.h"

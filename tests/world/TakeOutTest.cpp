@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "controller/GameController.h"
-#include "numbers/BigDecimal.h"
 #include "core/GameMgr.h"
-#include "numbers/NumberUnit.h"
 #include "engine/AudioSource.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
-#include "ui/RewardEffectController.h"
+#include "numbers/BigDecimal.h"
+#include "numbers/NumberUnit.h"
+#include "view/RewardEffectController.h"
 #include "world/BoatFixture.h"
 #include "world/BridgeController.h"
 #include "world/TakeOutBoat.h"

@@ -1,4 +1,4 @@
-#include "ui/CameraMove.h"
+#include "view/CameraMove.h"
 
 #include "engine/CameraRig.h"
 #include "engine/GameObject.h"

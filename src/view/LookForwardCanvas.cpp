@@ -1,4 +1,4 @@
-#include "ui/LookForwardCanvas.h"
+#include "view/LookForwardCanvas.h"
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/Behaviour.h"
-#include "ui/AudioType.h"
+#include "view/AudioType.h"
 
 namespace harbour {
 

@@ -1,10 +1,10 @@
-#include "ui/RewardEffectController.h"
+#include "view/RewardEffectController.h"
 
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
-#include "ui/LookForwardCanvas.h"
-#include "ui/ParticlePlayFinish.h"
+#include "view/LookForwardCanvas.h"
+#include "view/ParticlePlayFinish.h"
 
 namespace harbour {
 

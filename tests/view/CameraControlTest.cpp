@@ -7,9 +7,9 @@
 #include "engine/CameraRig.h"
 #include "engine/Image.h"
 #include "engine/PointerFixture.h"
-#include "ui/CameraController.h"
-#include "ui/CameraMove.h"
-#include "ui/LookForwardCanvas.h"
+#include "view/CameraController.h"
+#include "view/CameraMove.h"
+#include "view/LookForwardCanvas.h"
 
 namespace harbour {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/AudioManage.h"
+#include "view/AudioManage.h"
 
 #include "engine/AudioSource.h"
 

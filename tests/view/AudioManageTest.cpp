@@ -7,7 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
-#include "ui/AudioManage.h"
+#include "view/AudioManage.h"
 
 namespace harbour {
 namespace {

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "numbers/BigDecimal.h"
-#include "numbers/NumberUnit.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
-#include "ui/ParticlePlayFinish.h"
-#include "ui/RewardEffectController.h"
+#include "numbers/BigDecimal.h"
+#include "numbers/NumberUnit.h"
+#include "view/ParticlePlayFinish.h"
+#include "view/RewardEffectController.h"
 
 namespace harbour {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/ParticlePlayFinish.h"
+#include "view/ParticlePlayFinish.h"
 
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
