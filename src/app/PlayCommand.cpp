@@ -8,10 +8,10 @@
 #include "app/CommandSupport.h"
 #include "app/Commands.h"
 #include "app/WindowFrontEnd.h"
-#include "controller/GameController.h"
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "world/GameController.h"
 
 namespace harbour::app {
 

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "config/Shop.h"
-#include "controller/GameController.h"
 #include "core/ShopStatus.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "numbers/BigDecimal.h"
+#include "world/GameController.h"
 #include "world/ShopController.h"
 #include "world/TakeOutBoat.h"
 #include "world/TouristWharfController.h"

@@ -9,7 +9,6 @@
 
 #include "config/GameConfig.h"
 #include "config/Shop.h"
-#include "controller/GameController.h"
 #include "core/GameMgr.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
@@ -42,6 +41,7 @@
 #include "world/BoatPool.h"
 #include "world/BoatSpawner.h"
 #include "world/BridgeController.h"
+#include "world/GameController.h"
 #include "world/SalesmanController.h"
 #include "world/ShopController.h"
 #include "world/ShopperController.h"

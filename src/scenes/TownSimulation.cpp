@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "controller/GameController.h"
 #include "core/ArchiveMgr.h"
 #include "core/GameMgr.h"
 #include "core/GameStatus.h"
@@ -27,6 +26,7 @@
 #include "scenes/BootScene.h"
 #include "scenes/GameScenes.h"
 #include "world/BoatController.h"
+#include "world/GameController.h"
 #include "world/SalesmanController.h"
 #include "world/ShopController.h"
 #include "world/ShopperController.h"

@@ -1,7 +1,7 @@
 #include "ui/BtnController.h"
 
-#include "controller/GameController.h"
 #include "engine/Button.h"
+#include "world/GameController.h"
 
 namespace harbour {
 

@@ -1,10 +1,10 @@
 #include "ui/BuildListDialog.h"
 
-#include "controller/GameController.h"
-#include "controller/TeachSignal.h"
 #include "engine/GameObject.h"
 #include "ui/BuildListItem.h"
+#include "world/GameController.h"
 #include "world/ShopController.h"
+#include "world/TeachSignal.h"
 
 namespace harbour {
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "config/Shop.h"
-#include "controller/GameController.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -11,6 +10,7 @@
 #include "engine/Text.h"
 #include "numbers/NumberUnit.h"
 #include "ui/SpriteLoader.h"
+#include "world/GameController.h"
 
 namespace harbour {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <iterator>
 
-#include "controller/GameController.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "ui/DiamondDialog.h"
 #include "ui/ShopInfoDialog.h"
 #include "ui/TextDialog.h"
+#include "world/GameController.h"
 
 namespace harbour {
 

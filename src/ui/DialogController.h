@@ -5,7 +5,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
-#include "ui/Dialog.h"
+#include "world/Dialog.h"
 
 namespace harbour {
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "controller/GameController.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -14,7 +13,6 @@
 #include "engine/Scene.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
-#include "tasks/TaskDialog.h"
 #include "ui/BtnController.h"
 #include "ui/BuildListDialog.h"
 #include "ui/BuildListItem.h"
@@ -26,8 +24,10 @@
 #include "ui/ScrollList.h"
 #include "ui/ShopInfoDialog.h"
 #include "ui/SpriteLoader.h"
+#include "ui/TaskDialog.h"
 #include "ui/TextDialog.h"
 #include "ui/UIController.h"
+#include "world/GameController.h"
 
 namespace harbour {
 

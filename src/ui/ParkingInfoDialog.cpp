@@ -3,14 +3,14 @@
 #include <string>
 
 #include "config/Shop.h"
-#include "controller/GameController.h"
-#include "controller/TeachSignal.h"
 #include "engine/GameObject.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "numbers/NumberUnit.h"
 #include "ui/NumberFormat.h"
 #include "ui/PriceButtons.h"
+#include "world/GameController.h"
+#include "world/TeachSignal.h"
 #include "world/TouristWharfController.h"
 
 namespace harbour {

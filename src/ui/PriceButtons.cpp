@@ -1,8 +1,8 @@
 #include "ui/PriceButtons.h"
 
-#include "controller/GameController.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
+#include "world/GameController.h"
 
 namespace harbour {
 

@@ -4,8 +4,6 @@
 #include <string>
 
 #include "config/Shop.h"
-#include "controller/GameController.h"
-#include "controller/TeachSignal.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
@@ -15,6 +13,8 @@
 #include "ui/NumberFormat.h"
 #include "ui/PriceButtons.h"
 #include "ui/SpriteLoader.h"
+#include "world/GameController.h"
+#include "world/TeachSignal.h"
 
 namespace harbour {
 

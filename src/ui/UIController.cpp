@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "controller/GameController.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "numbers/NumberUnit.h"
+#include "world/GameController.h"
 
 namespace harbour {
 

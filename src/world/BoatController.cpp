@@ -1,6 +1,5 @@
 #include "world/BoatController.h"
 
-#include "controller/GameController.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
@@ -9,6 +8,7 @@
 #include "world/AStarPath.h"
 #include "world/BoatPool.h"
 #include "world/BridgeController.h"
+#include "world/GameController.h"
 #include "world/ShopperController.h"
 #include "world/ShopperPool.h"
 

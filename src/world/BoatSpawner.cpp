@@ -1,11 +1,11 @@
 #include "world/BoatSpawner.h"
 
-#include "controller/GameController.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "world/BoatController.h"
 #include "world/BoatPool.h"
+#include "world/GameController.h"
 
 namespace harbour {
 

@@ -2,12 +2,12 @@
 
 #include <limits>
 
-#include "controller/GameController.h"
 #include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "world/GameController.h"
 
 namespace harbour {
 

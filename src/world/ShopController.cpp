@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "controller/GameController.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -13,6 +12,7 @@
 #include "engine/Visual.h"
 #include "numbers/NumberUnit.h"
 #include "view/CameraMove.h"
+#include "world/GameController.h"
 #include "world/SalesmanController.h"
 
 namespace harbour {

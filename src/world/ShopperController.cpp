@@ -4,15 +4,15 @@
 #include <string>
 #include <utility>
 
-#include "controller/GameController.h"
-#include "controller/TeachSignal.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Visual.h"
 #include "world/AStarPath.h"
 #include "world/BoatController.h"
+#include "world/GameController.h"
 #include "world/ShopController.h"
+#include "world/TeachSignal.h"
 
 namespace harbour {
 

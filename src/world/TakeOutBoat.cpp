@@ -1,12 +1,12 @@
 #include "world/TakeOutBoat.h"
 
-#include "controller/GameController.h"
 #include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Visual.h"
 #include "numbers/NumberUnit.h"
 #include "world/AStarPath.h"
+#include "world/GameController.h"
 
 namespace harbour {
 

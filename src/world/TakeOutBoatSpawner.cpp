@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "controller/GameController.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "world/GameController.h"
 #include "world/TakeOutBoat.h"
 
 namespace harbour {

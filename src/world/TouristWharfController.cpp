@@ -2,12 +2,12 @@
 
 #include <cstddef>
 
-#include "controller/GameController.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/NavWorld.h"
 #include "world/BoatSpawner.h"
 #include "world/BridgeController.h"
+#include "world/GameController.h"
 
 namespace harbour {
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "config/GameConfig.h"
-#include "controller/GameController.h"
 #include "core/GameMgr.h"
 #include "core/TestSupport.h"
 #include "engine/BoxCollider.h"
@@ -30,6 +29,7 @@
 #include "view/CameraMove.h"
 #include "world/BoatSpawner.h"
 #include "world/BridgeController.h"
+#include "world/GameController.h"
 #include "world/SalesmanController.h"
 #include "world/ShopController.h"
 #include "world/TakeOutBoat.h"

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "controller/GameController.h"
 #include "engine/AudioSource.h"
 #include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
@@ -19,6 +18,7 @@
 #include "world/BoatPool.h"
 #include "world/BoatSpawner.h"
 #include "world/BridgeController.h"
+#include "world/GameController.h"
 #include "world/SalesmanController.h"
 #include "world/ShopController.h"
 #include "world/ShopperPool.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "controller/GameController.h"
 #include "core/ArchiveMgr.h"
 #include "core/GameMgr.h"
 #include "engine/AudioSource.h"
@@ -15,6 +14,7 @@
 #include "view/AudioManage.h"
 #include "world/BoatController.h"
 #include "world/BoatPool.h"
+#include "world/GameController.h"
 #include "world/ShopperController.h"
 #include "world/ShopperPool.h"
 

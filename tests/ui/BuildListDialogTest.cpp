@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "controller/GameController.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -17,6 +16,7 @@
 #include "ui/BuildListItem.h"
 #include "ui/InterfaceFixture.h"
 #include "ui/ScrollList.h"
+#include "world/GameController.h"
 #include "world/ShopController.h"
 
 namespace harbour {

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "controller/GameController.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Input.h"
@@ -14,6 +13,7 @@
 #include "ui/DialogController.h"
 #include "ui/DiamondDialog.h"
 #include "ui/InterfaceFixture.h"
+#include "world/GameController.h"
 
 namespace harbour {
 namespace {

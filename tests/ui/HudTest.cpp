@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "controller/GameController.h"
 #include "core/GameMgr.h"
 #include "engine/GameObject.h"
 #include "ui/InterfaceFixture.h"
 #include "ui/UIController.h"
+#include "world/GameController.h"
 
 namespace harbour {
 namespace {

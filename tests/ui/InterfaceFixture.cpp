@@ -4,7 +4,6 @@
 
 #include "config/ConfigReader.h"
 #include "config/ShopConifgTable.h"
-#include "controller/GameController.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/PointerDispatcher.h"
@@ -12,6 +11,7 @@
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/Text.h"
+#include "world/GameController.h"
 #include "world/ShopController.h"
 
 namespace harbour::test {

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "config/ShopType.h"
-#include "controller/TownFixture.h"
 #include "engine/Math.h"
 #include "ui/InterfaceBuilder.h"
+#include "world/TownFixture.h"
 
 namespace harbour {
 

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "controller/GameController.h"
 #include "engine/GameObject.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
@@ -11,6 +10,7 @@
 #include "ui/InterfaceFixture.h"
 #include "ui/ParkingInfoDialog.h"
 #include "world/BridgeController.h"
+#include "world/GameController.h"
 #include "world/TouristWharfController.h"
 
 namespace harbour {

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "controller/GameController.h"
 #include "core/GameMgr.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -13,6 +12,7 @@
 #include "engine/Text.h"
 #include "ui/InterfaceFixture.h"
 #include "ui/ShopInfoDialog.h"
+#include "world/GameController.h"
 
 namespace harbour {
 namespace {

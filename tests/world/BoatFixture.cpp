@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "controller/GameController.h"
 #include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
 #include "engine/NavWorld.h"
@@ -10,6 +9,7 @@
 #include "support/TownParts.h"
 #include "world/BoatController.h"
 #include "world/BridgeController.h"
+#include "world/GameController.h"
 #include "world/ShopController.h"
 #include "world/ShopperController.h"
 #include "world/TakeOutBoat.h"

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "controller/GameController.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
 #include "engine/Time.h"
@@ -15,6 +14,7 @@
 #include "world/BoatPool.h"
 #include "world/BoatSpawner.h"
 #include "world/BridgeController.h"
+#include "world/GameController.h"
 #include "world/ShopperController.h"
 #include "world/ShopperPool.h"
 #include "world/TouristWharfController.h"

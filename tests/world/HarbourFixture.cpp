@@ -1,6 +1,5 @@
 #include "world/HarbourFixture.h"
 
-#include "controller/GameController.h"
 #include "engine/GameObject.h"
 #include "engine/NavWorld.h"
 #include "engine/Scene.h"
@@ -9,6 +8,7 @@
 #include "view/RewardEffectController.h"
 #include "world/AStarPath.h"
 #include "world/BoatController.h"
+#include "world/GameController.h"
 #include "world/SalesmanController.h"
 #include "world/ShopController.h"
 #include "world/ShopperController.h"

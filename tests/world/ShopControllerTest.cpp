@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "controller/GameController.h"
-#include "controller/TownFixture.h"
 #include "engine/GameObject.h"
+#include "world/GameController.h"
 #include "world/ShopController.h"
+#include "world/TownFixture.h"
 
 namespace harbour {
 namespace {

@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "controller/GameController.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "numbers/NumberUnit.h"
 #include "world/AStarPath.h"
+#include "world/GameController.h"
 #include "world/HarbourFixture.h"
 #include "world/SalesmanController.h"
 #include "world/ShopController.h"

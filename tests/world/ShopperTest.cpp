@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "controller/GameController.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/NavWorld.h"
 #include "engine/Visual.h"
 #include "world/AStarPath.h"
 #include "world/BoatController.h"
+#include "world/GameController.h"
 #include "world/HarbourFixture.h"
 #include "world/SalesmanController.h"
 #include "world/ShopController.h"

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "controller/GameController.h"
 #include "core/GameMgr.h"
 #include "engine/AudioSource.h"
 #include "engine/GameObject.h"
@@ -14,6 +13,7 @@
 #include "view/RewardEffectController.h"
 #include "world/BoatFixture.h"
 #include "world/BridgeController.h"
+#include "world/GameController.h"
 #include "world/TakeOutBoat.h"
 #include "world/TakeOutBoatSpawner.h"
 

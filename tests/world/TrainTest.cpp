@@ -3,10 +3,10 @@
 #include <set>
 #include <vector>
 
-#include "controller/GameController.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "world/BoatFixture.h"
+#include "world/GameController.h"
 #include "world/ShopperController.h"
 #include "world/ShopperPool.h"
 #include "world/TrainController.h"

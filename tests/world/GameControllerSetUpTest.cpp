@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "controller/GameController.h"
-#include "controller/TownFixture.h"
 #include "core/ArchiveMgr.h"
 #include "core/GameMgr.h"
 #include "engine/GameObject.h"
@@ -11,8 +9,10 @@
 #include "view/CameraMove.h"
 #include "world/BoatSpawner.h"
 #include "world/BridgeController.h"
+#include "world/GameController.h"
 #include "world/ShopController.h"
 #include "world/TouristWharfController.h"
+#include "world/TownFixture.h"
 
 namespace harbour {
 namespace {

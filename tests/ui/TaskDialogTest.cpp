@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "controller/GameController.h"
 #include "core/GameMgr.h"
 #include "engine/GameObject.h"
 #include "engine/Slider.h"
 #include "support/TownParts.h"
 #include "ui/InterfaceFixture.h"
+#include "world/GameController.h"
 
 namespace harbour {
 namespace {

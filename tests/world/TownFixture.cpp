@@ -1,11 +1,11 @@
-#include "controller/TownFixture.h"
+#include "world/TownFixture.h"
 
 #include <filesystem>
 
-#include "controller/GameController.h"
 #include "core/ArchiveMgr.h"
 #include "engine/Scene.h"
 #include "support/TownParts.h"
+#include "world/GameController.h"
 #include "world/ShopperController.h"
 #include "world/TakeOutWharf.h"
 #include "world/TouristWharfController.h"

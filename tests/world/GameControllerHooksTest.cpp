@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "controller/GameController.h"
-#include "controller/TownFixture.h"
 #include "core/GameMgr.h"
 #include "engine/AudioSource.h"
 #include "engine/Random.h"
@@ -15,7 +13,9 @@
 #include "view/ParticlePlayFinish.h"
 #include "view/RewardEffectController.h"
 #include "world/BridgeController.h"
+#include "world/GameController.h"
 #include "world/ShopController.h"
+#include "world/TownFixture.h"
 #include "world/TrainController.h"
 
 namespace harbour {

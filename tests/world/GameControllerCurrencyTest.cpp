@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "controller/GameController.h"
-#include "controller/TownFixture.h"
 #include "core/GameMgr.h"
 #include "tasks/TaskManager.h"
 #include "world/BoatSpawner.h"
 #include "world/BridgeController.h"
+#include "world/GameController.h"
 #include "world/ShopController.h"
 #include "world/TouristWharfController.h"
+#include "world/TownFixture.h"
 
 namespace harbour {
 namespace {

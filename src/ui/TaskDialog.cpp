@@ -1,13 +1,13 @@
-#include "tasks/TaskDialog.h"
+#include "ui/TaskDialog.h"
 
 #include <string>
 
-#include "controller/GameController.h"
 #include "core/GameMgr.h"
 #include "engine/GameObject.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "tasks/TaskData.h"
+#include "world/GameController.h"
 
 namespace harbour {
 

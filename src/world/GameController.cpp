@@ -1,10 +1,9 @@
-#include "controller/GameController.h"
+#include "world/GameController.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 
-#include "controller/TeachSignal.h"
 #include "core/GameMgr.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
@@ -21,6 +20,7 @@
 #include "world/BridgeController.h"
 #include "world/ShopController.h"
 #include "world/TakeOutWharf.h"
+#include "world/TeachSignal.h"
 #include "world/TouristWharfController.h"
 #include "world/TrainController.h"
 

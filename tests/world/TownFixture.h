@@ -8,7 +8,7 @@
 #include "config/ShopType.h"
 #include "core/ShopStatus.h"
 #include "support/TownTest.h"
-#include "ui/Dialog.h"
+#include "world/Dialog.h"
 
 namespace harbour {
 

@@ -16,8 +16,8 @@
 #include "numbers/BigDecimal.h"
 #include "tasks/TaskData.h"
 #include "tasks/TaskType.h"
-#include "ui/Dialog.h"
 #include "view/AudioType.h"
+#include "world/Dialog.h"
 #include "world/TargetWharf.h"
 
 namespace harbour {
