@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "art/models/BuildingModels.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
@@ -15,7 +16,6 @@
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "engine/Visual.h"
-#include "render/BuildingModels.h"
 
 namespace harbour::render {
 
@@ -99,14 +99,15 @@ void BuildBenchTown(engine::Scene& scene, int shoppers) {
         Thing(scene, "StreetZ", "street", {10.0f * static_cast<float>(i), 0.0f, 0.0f}, {3.0f, 1.0f, 66.0f},
               0.0f);
     }
-    const auto names = BuildingModels::names();
+    const auto names = art::BuildingModels::names();
     for (std::size_t i = 0; i < names.size(); ++i) {
         const float x = -30.0f + 10.0f * static_cast<float>(i % 7);
         const float z = -25.0f + 10.0f * static_cast<float>(i / 7);
         Thing(scene, "Lot", "lot", {x + 5.0f, 0.0f, z + 5.0f}, {7.0f, 1.0f, 7.0f});
-        Thing(scene, std::string(names[i]),
-              "building/" + std::string(names[i]) + "/" + std::to_string(i % BuildingModels::kStageCount),
-              {x + 5.0f, 0.05f, z + 5.0f});
+        Thing(
+            scene, std::string(names[i]),
+            "building/" + std::string(names[i]) + "/" + std::to_string(i % art::BuildingModels::kStageCount),
+            {x + 5.0f, 0.05f, z + 5.0f});
     }
     Thing(scene, "Sign", "marker/canBuild", {25.0f, 0.0f, 15.0f});
     Thing(scene, "Sign", "marker/cannotBuild", {35.0f, 0.0f, 15.0f});

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/ScriptPlayer.h"
+#include "art/pictures/GeneratedSprites.h"
 #include "audio/AudioDevice.h"
 #include "core/GameMgr.h"
 #include "engine/GameObject.h"
@@ -19,9 +20,9 @@
 #include "engine/Time.h"
 #include "render/Png.h"
 #include "render/Renderer.h"
-#include "render/sprites/GeneratedSprites.h"
 #include "scenes/BootScene.h"
 #include "scenes/GameScenes.h"
+#include "scenes/InterfaceArt.h"
 #include "scenes/TownScene.h"
 #include "ui/FpsShow.h"
 
@@ -99,7 +100,7 @@ int WindowFrontEnd::Run(const Options& options) {
     // The interface's pictures come from the configuration, which the boot scene has loaded by
     // the time the town builds.
     runner->RegisterScene(GameMgr::kTownScene, [](engine::Scene& scene) {
-        render::RegisterGeneratedSprites(GameMgr::Instance().gameConfig());
+        art::RegisterGeneratedSprites(InterfaceArt(GameMgr::Instance().gameConfig()));
         TownScene::Build(scene);
     });
     engine::Input::Reset();

@@ -106,7 +106,7 @@ WorldRenderer::Model& WorldRenderer::ModelOf(const std::string& mesh) {
     auto found = models_.find(mesh);
     if (found != models_.end()) return found->second;
     Model& model = models_[mesh];
-    const Mesh& source = library_.Get(mesh);
+    const art::Mesh& source = library_.Get(mesh);
     glGenVertexArrays(1, &model.vao);
     glGenBuffers(1, &model.vbo);
     glGenBuffers(1, &model.ibo);
@@ -116,13 +116,13 @@ WorldRenderer::Model& WorldRenderer::ModelOf(const std::string& mesh) {
                  static_cast<GLsizeiptr>(source.indices.size() * sizeof(std::uint32_t)),
                  source.indices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, model.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(source.vertices.size() * sizeof(MeshVertex)),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(source.vertices.size() * sizeof(art::MeshVertex)),
                  source.vertices.data(), GL_STATIC_DRAW);
-    const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
-    VertexAttribute(0, 3, stride, offsetof(MeshVertex, position));
-    VertexAttribute(1, 3, stride, offsetof(MeshVertex, normal));
+    const auto stride = static_cast<GLsizei>(sizeof(art::MeshVertex));
+    VertexAttribute(0, 3, stride, offsetof(art::MeshVertex, position));
+    VertexAttribute(1, 3, stride, offsetof(art::MeshVertex, normal));
     // Colour and swell share one attribute: rgb and wave.
-    VertexAttribute(2, 4, stride, offsetof(MeshVertex, color));
+    VertexAttribute(2, 4, stride, offsetof(art::MeshVertex, color));
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     for (GLuint i = 3; i <= 7; ++i) {
         glEnableVertexAttribArray(i);
@@ -135,7 +135,7 @@ WorldRenderer::Model& WorldRenderer::ModelOf(const std::string& mesh) {
 }
 
 void WorldRenderer::Draw(const engine::Scene& scene, const View& view, float time, FrameStats& stats) {
-    static_assert(offsetof(MeshVertex, wave) == offsetof(MeshVertex, color) + 3 * sizeof(float),
+    static_assert(offsetof(art::MeshVertex, wave) == offsetof(art::MeshVertex, color) + 3 * sizeof(float),
                   "colour and swell are read as one vec4");
     for (Model* model : used_) {
         model->solid.clear();

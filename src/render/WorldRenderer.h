@@ -7,9 +7,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "art/models/MeshLibrary.h"
 #include "engine/Math.h"
 #include "render/GlProgram.h"
-#include "render/MeshLibrary.h"
 #include "render/View.h"
 
 namespace harbour::engine {
@@ -58,7 +58,7 @@ private:
     GlProgram program_;
     GLint viewProjectionUniform_ = -1;
     GLint timeUniform_ = -1;
-    MeshLibrary library_;
+    art::MeshLibrary library_;
     std::unordered_map<std::string, Model> models_;
     std::vector<Model*> used_;
     std::vector<Instance> upload_;

@@ -1,0 +1,256 @@
+#include "art/models/MeshLibrary.h"
+
+#include <array>
+#include <charconv>
+#include <optional>
+
+#include "art/models/BuildingModels.h"
+#include "art/models/MeshBuilder.h"
+#include "art/models/Palette.h"
+#include "engine/Log.h"
+
+namespace harbour::art {
+
+namespace {
+
+using engine::Vector3;
+using namespace palette;
+using B = MeshBuilder;
+
+void Ground(B& b) {
+    b.Box({0, -0.3f, 0}, {1, 0.28f, 1}, kSand);
+    b.Box({0, -0.02f, 0}, {1, 0.02f, 1}, kGrass);
+}
+
+void Street(B& b) {
+    b.Box({0, 0, 0}, {1, 0.03f, 1}, kAsphalt);
+    b.Box({-0.47f, 0, 0}, {0.06f, 0.045f, 1}, kStone);
+    b.Box({0.47f, 0, 0}, {0.06f, 0.045f, 1}, kStone);
+}
+
+void Lot(B& b) {
+    b.Box({0, 0, 0}, {1, 0.04f, 1}, kStone);
+    b.Box({0, 0, 0}, {0.9f, 0.05f, 0.9f}, kSand);
+}
+
+void Water(B& b) {
+    b.Grid({0, 0, 0}, 1, 1, 12, 12, kWater, 1.0f);
+}
+
+void Pier(B& b) {
+    b.Box({0, 0.4f, 0}, {1, 0.15f, 1}, kWood);
+    for (float x : {-0.42f, 0.42f})
+        for (float z : {-0.42f, 0.42f}) b.Cylinder({x, -1.0f, z}, 0.06f, 1.4f, 5, kBrown);
+}
+
+void Berth(B& b) {
+    b.Box({0, 0.35f, 0}, {1, 0.12f, 1}, kWood);
+    b.Cylinder({-0.35f, 0.47f, -0.4f}, 0.07f, 0.2f, 6, kDark);
+    b.Cylinder({0.35f, 0.47f, -0.4f}, 0.07f, 0.2f, 6, kDark);
+    b.LyingCylinder({0, 0.35f, -0.52f}, 0.08f, 0.6f, 0, 6, kDark);  // fender
+    b.Cylinder({-0.4f, -1.0f, 0.4f}, 0.05f, 1.35f, 5, kBrown);
+    b.Cylinder({0.4f, -1.0f, 0.4f}, 0.05f, 1.35f, 5, kBrown);
+}
+
+void Track(B& b) {
+    for (float z : {-0.33f, 0.0f, 0.33f}) b.Box({0, 0, z}, {1.0f, 0.06f, 0.14f}, kBrown);
+    b.Box({-0.35f, 0.06f, 0}, {0.07f, 0.08f, 1}, kGrey);
+    b.Box({0.35f, 0.06f, 0}, {0.07f, 0.08f, 1}, kGrey);
+}
+
+void Station(B& b) {
+    b.Box({0, 0, 0}, {8.0f, 0.6f, 3.0f}, kStone);
+    b.Box({0, 0.6f, -1.45f}, {8.0f, 0.02f, 0.1f}, kYellow);
+    for (float x : {-3.0f, -1.0f, 1.0f, 3.0f}) b.Cylinder({x, 0.6f, 0.9f}, 0.08f, 2.2f, 5, kWhite);
+    b.Box({0, 2.8f, 0.6f}, {7.4f, 0.15f, 2.0f}, kRed);
+    b.Box({0, 0.6f, 1.2f}, {3.0f, 1.8f, 0.6f}, kCream);   // waiting room
+    b.Cylinder({0, 2.95f, 0.6f}, 0.3f, 0.1f, 8, kWhite);  // clock
+    b.Box({-2.0f, 0.6f, 0.4f}, {1.0f, 0.3f, 0.3f}, kWood);
+    b.Box({2.0f, 0.6f, 0.4f}, {1.0f, 0.3f, 0.3f}, kWood);
+}
+
+void Tree(B& b) {
+    b.Cylinder({0, 0, 0}, 0.15f, 0.7f, 5, kBrown);
+    b.Cone({0, 0.5f, 0}, 0.8f, 1.1f, 6, kDarkGreen);
+    b.Cone({0, 1.1f, 0}, 0.6f, 1.0f, 6, kGreen);
+}
+
+void Hull(B& b, float width, float length, const Vector3& color) {
+    const float hw = width * 0.5f;
+    const float hl = length * 0.5f;
+    b.Box({0, 0, -0.3f}, {width, 0.8f, length - 0.6f}, color);
+    const Vector3 inside{0, 0.4f, hl - 0.8f};
+    const Vector3 l0{-hw, 0, hl - 0.6f}, r0{hw, 0, hl - 0.6f}, l1{-hw, 0.8f, hl - 0.6f},
+        r1{hw, 0.8f, hl - 0.6f};
+    const Vector3 tip0{0, 0.1f, hl + 0.4f}, tip1{0, 0.9f, hl + 0.4f};
+    b.Quad(l0, tip0, tip1, l1, inside, color);
+    b.Quad(r0, tip0, tip1, r1, inside, color);
+    b.Triangle(l1, r1, tip1, inside, kWood);
+    b.Box({0, 0.8f, -0.3f}, {width - 0.2f, 0.02f, length - 0.8f}, kWood);  // deck
+}
+
+void Boat(B& b) {
+    Hull(b, 2.0f, 5.0f, kWhite);
+    b.Box({0, 0, -0.3f}, {2.04f, 0.2f, 4.44f}, kBlue);  // waterline stripe
+    b.Box({0, 0.82f, -0.6f}, {1.4f, 0.9f, 2.0f}, kWhite);
+    b.Box({0, 1.1f, 0.42f}, {1.3f, 0.45f, 0.06f}, kGlass);
+    b.Box({0, 1.72f, -0.6f}, {1.6f, 0.1f, 2.2f}, kBlue);
+    b.Cylinder({0, 1.82f, -1.2f}, 0.18f, 0.6f, 6, kRed);
+}
+
+void TakeoutBoat(B& b) {
+    Hull(b, 1.6f, 3.6f, kOrange);
+    b.Box({0, 0.82f, -1.0f}, {1.0f, 0.8f, 0.9f}, kWhite);
+    b.Box({0, 1.62f, -1.0f}, {1.2f, 0.08f, 1.1f}, kRed);
+}
+
+// The delivery box a take-out boat carries until it is collected, in the boat's space.
+void TakeoutBox(B& b) {
+    b.Box({0, 0.82f, 0.3f}, {1.0f, 0.7f, 0.9f}, kWood);
+    b.Box({0, 1.52f, 0.3f}, {1.04f, 0.06f, 0.94f}, kRed);
+}
+
+void Train(B& b) {
+    // Locomotive at the front (+z), two carriages behind it.
+    b.Box({0, 0.3f, 3.0f}, {1.6f, 0.4f, 3.6f}, kDark);
+    b.LyingCylinder({0, 1.3f, 3.6f}, 0.65f, 2.2f, 2, 10, kRed);
+    b.Box({0, 0.7f, 1.7f}, {1.6f, 1.8f, 1.2f}, kRed);
+    b.Box({0, 2.5f, 1.7f}, {1.8f, 0.12f, 1.4f}, kDark);
+    b.Cylinder({0, 1.9f, 4.3f}, 0.2f, 0.7f, 6, kDark);
+    for (float z : {-1.6f, -5.2f}) {
+        b.Box({0, 0.3f, z}, {1.6f, 1.9f, 3.2f}, z < -3.0f ? kBlue : kYellow);
+        b.Box({0, 1.3f, z}, {1.64f, 0.5f, 2.8f}, kGlass);
+        b.Box({0, 2.2f, z}, {1.7f, 0.12f, 3.3f}, kWhite);
+    }
+    for (float z : {3.9f, 2.2f, -0.6f, -2.6f, -4.2f, -6.2f}) {
+        b.LyingCylinder({-0.82f, 0.3f, z}, 0.3f, 0.1f, 0, 8, kDark);
+        b.LyingCylinder({0.82f, 0.3f, z}, 0.3f, 0.1f, 0, 8, kDark);
+    }
+}
+
+void Balloon(B& b) {
+    b.Ball({0, 4.2f, 0}, 2.0f, 6, 10, kRed);
+    b.Frustum({0, 3.6f, 0}, 2.02f, 2.02f, 0.5f, 10, kYellow);  // band
+    b.Frustum({0, 1.9f, 0}, 0.4f, 1.1f, 0.7f, 8, kRed);
+    b.Box({0, 0, 0}, {0.9f, 0.7f, 0.9f}, kWood);
+    for (float x : {-0.4f, 0.4f})
+        for (float z : {-0.4f, 0.4f}) b.Box({x, 0.7f, z}, {0.04f, 1.3f, 0.04f}, kDark);
+}
+
+void Shopper(B& b, int variant) {
+    static constexpr std::array<Vector3, MeshLibrary::kShopperVariants> kShirts{
+        kRed, kBlue, kYellow, kGreen, kPink, kPurple, kOrange, kTeal};
+    static const std::array<Vector3, 4> kTrousers{kDark, kBlue * 0.6f, kBrown, kGrey};
+    static const std::array<Vector3, 4> kHair{kBrown, kDark, kYellow, kOrange * 0.7f};
+    const std::size_t v = static_cast<std::size_t>(variant % MeshLibrary::kShopperVariants);
+    const Vector3 trousers = kTrousers[(v * 3 + 1) % kTrousers.size()];
+    b.Box({-0.12f, 0, 0}, {0.18f, 0.7f, 0.22f}, trousers);
+    b.Box({0.12f, 0, 0}, {0.18f, 0.7f, 0.22f}, trousers);
+    b.Box({0, 0.7f, 0}, {0.62f, 0.6f, 0.3f}, kShirts[v]);  // body and arms
+    b.Box({0, 1.3f, 0}, {0.32f, 0.3f, 0.32f}, kSkin);
+    b.Box({0, 1.6f, 0.02f}, {0.34f, 0.1f, 0.34f}, kHair[v % kHair.size()]);
+    if (v % 2 == 1) b.Box({0, 0.95f, -0.19f}, {0.34f, 0.34f, 0.1f}, kWood);  // a shopping bag
+}
+
+void Marker(B& b, bool canBuild) {
+    const Vector3 tone = canBuild ? kGreen : kGrey;
+    b.Cylinder({0, 0, 0}, 1.2f, 0.06f, 12, tone);
+    b.Cylinder({0, 0, 0}, 0.08f, 1.6f, 5, kWhite);
+    b.Box({0, 1.6f, 0}, {1.2f, 1.0f, 0.12f}, kWhite);
+    if (canBuild) {
+        b.Box({0, 1.9f, -0.08f}, {0.7f, 0.2f, 0.06f}, kGreen);  // a plus sign
+        b.Box({0, 1.75f, -0.08f}, {0.2f, 0.5f, 0.06f}, kGreen);
+    } else {
+        b.Box({0, 1.75f, -0.08f}, {0.5f, 0.4f, 0.06f}, kRed * 0.8f);  // a padlock
+        b.Box({-0.17f, 2.15f, -0.08f}, {0.08f, 0.25f, 0.06f}, kDark);
+        b.Box({0.17f, 2.15f, -0.08f}, {0.08f, 0.25f, 0.06f}, kDark);
+        b.Box({0, 2.36f, -0.08f}, {0.42f, 0.08f, 0.06f}, kDark);
+    }
+}
+
+void NeutralBox(B& b) {
+    b.Box({0, 0, 0}, {1, 1, 1}, kStone);
+}
+
+std::optional<int> ParseIndex(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
+    return value;
+}
+
+// Builds the model named `name`; false when no model has that name.
+bool BuildNamed(std::string_view name, B& b) {
+    struct Simple {
+        std::string_view name;
+        void (*build)(B&);
+    };
+    static constexpr std::array<Simple, 14> kSimple{{{"ground", Ground},
+                                                     {"street", Street},
+                                                     {"lot", Lot},
+                                                     {"water", Water},
+                                                     {"pier", Pier},
+                                                     {"berth", Berth},
+                                                     {"track", Track},
+                                                     {"station", Station},
+                                                     {"tree", Tree},
+                                                     {"boat", Boat},
+                                                     {"takeout_boat", TakeoutBoat},
+                                                     {"takeout_box", TakeoutBox},
+                                                     {"train", Train},
+                                                     {"balloon", Balloon}}};
+    for (const Simple& simple : kSimple) {
+        if (simple.name == name) {
+            simple.build(b);
+            return true;
+        }
+    }
+    if (name == "shopper") {
+        Shopper(b, 0);
+        return true;
+    }
+    if (name.starts_with("shopper/")) {
+        const auto variant = ParseIndex(name.substr(8));
+        if (!variant) return false;
+        Shopper(b, *variant);
+        return true;
+    }
+    if (name == "marker" || name == "marker/canBuild" || name == "marker/cannotBuild") {
+        Marker(b, name != "marker/cannotBuild");
+        return true;
+    }
+    constexpr std::string_view kBuilding = "building/";
+    if (name.starts_with(kBuilding)) {
+        const std::string_view rest = name.substr(kBuilding.size());
+        const std::size_t slash = rest.rfind('/');
+        if (slash == std::string_view::npos) return false;
+        const auto stage = ParseIndex(rest.substr(slash + 1));
+        return stage && BuildingModels::Build(rest.substr(0, slash), *stage, b);
+    }
+    return false;
+}
+
+}  // namespace
+
+const Mesh& MeshLibrary::Get(std::string_view name) {
+    if (auto found = byName_.find(std::string(name)); found != byName_.end()) return *found->second;
+    Mesh mesh;
+    B builder(mesh);
+    const Mesh* result = nullptr;
+    if (BuildNamed(name, builder)) {
+        result = &storage_.emplace_back(std::move(mesh));
+    } else {
+        engine::Log::Warning("renderer: no model named \"{}\"; drawing a plain box", name);
+        if (fallback_ == nullptr) {
+            Mesh box;
+            B boxBuilder(box);
+            NeutralBox(boxBuilder);
+            fallback_ = &storage_.emplace_back(std::move(box));
+        }
+        result = fallback_;
+    }
+    byName_.emplace(std::string(name), result);
+    return *result;
+}
+
+}  // namespace harbour::art

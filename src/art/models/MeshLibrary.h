@@ -1,0 +1,31 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "art/models/Mesh.h"
+
+namespace harbour::art {
+
+// The town's models by mesh name, generated on first request:
+//   "ground", "street", "lot", "water" (1 x 1 tiles, top at y = 0, scaled by the scene),
+//   "pier", "berth", "track" (1 x 1 pieces), "station", "tree", "boat", "takeout_boat",
+//   "train", "balloon", "shopper" and "shopper/<n>" (colour variants, any n),
+//   "marker" or "marker/canBuild" and "marker/cannotBuild" (the sign over an unbuilt lot),
+//   "building/<name>/<stage>" (see BuildingModels).
+// Any other name gets a neutral box, and a log line the first time it is asked for.
+class MeshLibrary {
+public:
+    static constexpr int kShopperVariants = 8;
+
+    const Mesh& Get(std::string_view name);
+
+private:
+    std::deque<Mesh> storage_;
+    std::unordered_map<std::string, const Mesh*> byName_;
+    const Mesh* fallback_ = nullptr;
+};
+
+}  // namespace harbour::art

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "art/pictures/Raster.h"
+
+namespace harbour::art {
+
+// Pictures of diamond gains: heaps of gems that grow from one gem (picture 1) to a large,
+// glowing pile (picture kCount).
+class DiamondPictures {
+public:
+    static constexpr int kSize = 128;
+    static constexpr int kCount = 6;
+
+    // The kSize x kSize picture `number` (1 to kCount; clamped into that range).
+    static Raster Draw(int number);
+};
+
+}  // namespace harbour::art

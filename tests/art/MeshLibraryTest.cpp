@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "art/models/BuildingModels.h"
+#include "art/models/MeshBuilder.h"
+#include "art/models/MeshLibrary.h"
+#include "engine/LogCapture.h"
+
+namespace harbour::art {
+namespace {
+
+using engine::Vector3;
+
+std::string BuildingMesh(std::string_view name, int stage) {
+    return "building/" + std::string(name) + "/" + std::to_string(stage);
+}
+
+// Every triangle is wound so that cross(b - a, c - a) runs along its normal, which points out
+// of the shape; the renderer culls by that winding.
+void ExpectOutwardWinding(const Mesh& mesh) {
+    ASSERT_EQ(mesh.indices.size() % 3, 0u);
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const MeshVertex& a = mesh.vertices[mesh.indices[i]];
+        const MeshVertex& b = mesh.vertices[mesh.indices[i + 1]];
+        const MeshVertex& c = mesh.vertices[mesh.indices[i + 2]];
+        const Vector3 cross = glm::cross(b.position - a.position, c.position - a.position);
+        ASSERT_GT(glm::dot(cross, a.normal), 0.0f) << "triangle " << i / 3;
+        ASSERT_NEAR(glm::length(a.normal), 1.0f, 1e-4f);
+    }
+}
+
+TEST(MeshBuilderTest, BoxFacesPointOutAndItHasNoBottom) {
+    Mesh mesh;
+    MeshBuilder builder(mesh);
+    builder.Box({1.0f, 0.0f, 2.0f}, {2.0f, 1.0f, 4.0f}, Vector3(1.0f));
+    EXPECT_EQ(mesh.triangleCount(), 10u);  // five faces: the town is only seen from above
+    ExpectOutwardWinding(mesh);
+    for (const MeshVertex& vertex : mesh.vertices) {
+        EXPECT_GT(vertex.normal.y, -0.5f);
+        // The outward normal leads away from the box's centre.
+        EXPECT_GT(glm::dot(vertex.normal, vertex.position - Vector3(1.0f, 0.5f, 2.0f)), 0.0f);
+    }
+}
+
+TEST(BuildingModelsTest, EveryBuildingFitsItsLotAndGrowsWithEachStage) {
+    MeshLibrary library;
+    for (std::string_view name : BuildingModels::names()) {
+        std::size_t previous = 0;
+        for (int stage = 0; stage < BuildingModels::kStageCount; ++stage) {
+            const Mesh& mesh = library.Get(BuildingMesh(name, stage));
+            SCOPED_TRACE(BuildingMesh(name, stage));
+            EXPECT_GT(mesh.triangleCount(), previous) << "a stage adds to the one below";
+            previous = mesh.triangleCount();
+            for (const MeshVertex& vertex : mesh.vertices) {
+                EXPECT_LE(std::abs(vertex.position.x), 3.0f);
+                EXPECT_LE(std::abs(vertex.position.z), 3.0f);
+                EXPECT_GE(vertex.position.y, 0.0f);
+            }
+            ExpectOutwardWinding(mesh);
+        }
+        // Stages past the last one show the richest model.
+        EXPECT_EQ(library.Get(BuildingMesh(name, 9)).vertices.size(),
+                  library.Get(BuildingMesh(name, BuildingModels::kStageCount - 1)).vertices.size());
+    }
+}
+
+TEST(BuildingModelsTest, EachBuildingHasItsOwnSilhouette) {
+    MeshLibrary library;
+    std::set<std::vector<float>> shapes;
+    for (std::string_view name : BuildingModels::names()) {
+        std::vector<float> shape;
+        for (const MeshVertex& vertex : library.Get(BuildingMesh(name, 0)).vertices)
+            shape.insert(shape.end(), {vertex.position.x, vertex.position.y, vertex.position.z});
+        EXPECT_TRUE(shapes.insert(shape).second) << name << " looks like another building";
+    }
+    EXPECT_EQ(BuildingModels::names().size(), 24u);  // the 23 shops and the tourist wharf
+}
+
+TEST(MeshLibraryTest, TownPiecesHaveModelsAndUnknownNamesGetALoggedBox) {
+    MeshLibrary library;
+    engine::LogCapture log;
+    const Mesh& box = library.Get("no-such-model");
+    for (const char* name : {"ground",
+                             "street",
+                             "lot",
+                             "water",
+                             "pier",
+                             "berth",
+                             "track",
+                             "station",
+                             "tree",
+                             "boat",
+                             "takeout_boat",
+                             "takeout_box",
+                             "train",
+                             "balloon",
+                             "shopper",
+                             "shopper/3",
+                             "shopper/12",
+                             "marker",
+                             "marker/canBuild",
+                             "marker/cannotBuild"}) {
+        EXPECT_NE(&library.Get(name), &box) << name;
+    }
+    for (const char* name : {"building/MiscShop", "building/MiscShop/x", "building/Nowhere/1", "shopper/-1",
+                             "shopper/", "marker/other"}) {
+        EXPECT_EQ(&library.Get(name), &box) << name;
+    }
+    library.Get("no-such-model");  // asked again: no second line
+    const auto lines = log.lines();
+    EXPECT_EQ(std::count_if(
+                  lines.begin(), lines.end(),
+                  [](const std::string& line) { return line.find("no-such-model") != std::string::npos; }),
+              1);
+    EXPECT_EQ(lines.size(), 7u);
+}
+
+TEST(MeshLibraryTest, ShopperVariantsDifferAndWaterAloneSwells) {
+    MeshLibrary library;
+    EXPECT_NE(library.Get("shopper/0").vertices.front().color,
+              library.Get("shopper/1").vertices.front().color);
+    for (const MeshVertex& vertex : library.Get("water").vertices) EXPECT_EQ(vertex.wave, 1.0f);
+    for (const MeshVertex& vertex : library.Get("ground").vertices) EXPECT_EQ(vertex.wave, 0.0f);
+}
+
+}  // namespace
+}  // namespace harbour::art
