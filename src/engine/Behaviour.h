@@ -4,8 +4,11 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Routine.h"
 
 namespace harbour::engine {
@@ -62,6 +65,13 @@ public:
     void StopCoroutine(RoutineId id);
     void StopAllCoroutines();
 
+    // Adds `handler` to `event` until this behaviour is destroyed (right after its OnDestroy),
+    // or until the event goes, whichever comes first.
+    template <class... Args, class Handler>
+    void Listen(Event<Args...>& event, Handler&& handler) {
+        subscriptions_.push_back(event.Subscribe(std::forward<Handler>(handler)));
+    }
+
 private:
     friend class Scene;
     friend class BehaviourList;
@@ -84,6 +94,7 @@ private:
     bool startQueued_ = false;
     bool enableNotified_ = false;
     ListSlot slots_[2];
+    std::vector<Subscription> subscriptions_;
 };
 
 }  // namespace harbour::engine

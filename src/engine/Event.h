@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace harbour::engine {
@@ -14,6 +15,53 @@ struct EventHandle {
     std::uint64_t id = 0;
     explicit operator bool() const { return id != 0; }
     bool operator==(const EventHandle&) const = default;
+};
+
+namespace detail {
+// Lets a Subscription reach its event for as long as the event lives.
+struct EventLife {
+    void* event;
+    bool (*remove)(void* event, EventHandle handle);
+};
+}  // namespace detail
+
+// One handler's place on an event, removed when the subscription is reset, reassigned or
+// destroyed; an event that went first leaves nothing to remove. Move-only.
+class [[nodiscard]] Subscription {
+public:
+    Subscription() = default;
+    Subscription(Subscription&& other) noexcept
+        : life_(std::move(other.life_)), handle_(std::exchange(other.handle_, {})) {}
+    Subscription& operator=(Subscription&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            life_ = std::move(other.life_);
+            handle_ = std::exchange(other.handle_, {});
+        }
+        return *this;
+    }
+    Subscription(const Subscription&) = delete;
+    Subscription& operator=(const Subscription&) = delete;
+    ~Subscription() { Reset(); }
+
+    // Removes the handler; returns whether it was still on a living event.
+    bool Reset() {
+        const EventHandle handle = std::exchange(handle_, {});
+        const std::shared_ptr<detail::EventLife> life = life_.lock();
+        life_.reset();
+        return handle && life && life->remove(life->event, handle);
+    }
+    // Whether the handler is still on its event.
+    bool active() const { return handle_ && !life_.expired(); }
+
+private:
+    template <class... Args>
+    friend class Event;
+    Subscription(std::weak_ptr<detail::EventLife> life, EventHandle handle)
+        : life_(std::move(life)), handle_(handle) {}
+
+    std::weak_ptr<detail::EventLife> life_;
+    EventHandle handle_;
 };
 
 // A multicast callback owned by its raiser. Handlers run synchronously in the order they were
@@ -34,6 +82,16 @@ public:
         entries_.push_back(Entry{handle.id, kNotRemoved, std::move(handler)});
         ++live_;
         return handle;
+    }
+
+    // Adds a handler that stays until the returned subscription goes.
+    Subscription Subscribe(Handler handler) {
+        if (!life_) {
+            life_ = std::make_shared<detail::EventLife>(detail::EventLife{
+                this,
+                [](void* event, EventHandle handle) { return static_cast<Event*>(event)->Remove(handle); }});
+        }
+        return Subscription(life_, Add(std::move(handler)));
     }
 
     // Returns false when the handle is not (or no longer) one of this event's handlers.
@@ -103,6 +161,8 @@ private:
     }
 
     std::deque<Entry> entries_;
+    // Created by the first Subscribe; its end tells subscriptions that the event is gone.
+    std::shared_ptr<detail::EventLife> life_;
     std::uint64_t lastId_ = 0;
     std::uint64_t raiseCount_ = 0;
     std::size_t live_ = 0;

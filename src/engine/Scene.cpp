@@ -232,6 +232,7 @@ void Scene::Teardown(GameObject& object) {
         Behaviour& behaviour = *object.behaviours_[i];
         DisableBehaviour(behaviour);
         if (behaviour.awoken_) Guarded(behaviour, "OnDestroy", [&] { behaviour.OnDestroy(); });
+        behaviour.subscriptions_.clear();
         routines_.StopAll(&behaviour);
         invokes_.CancelAll(&behaviour);
     }

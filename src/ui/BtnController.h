@@ -18,11 +18,6 @@ public:
     engine::Button* taskBtn = nullptr;
 
     void Start() override;
-    void OnDestroy() override;
-
-private:
-    engine::EventHandle build_;
-    engine::EventHandle task_;
 };
 
 }  // namespace harbour

@@ -25,17 +25,10 @@ bool Shown(const engine::GameObject* object) {
 }  // namespace
 
 void DialogController::Awake() {
-    open_ = gameController->OpenDialogEvent.Add(
-        [this](Dialog dialog, int32_t arg1) { OpenDialog(dialog, arg1); });
-    close_ = gameController->CloseDialogEvent.Add([this](Dialog dialog) { CloseDialog(dialog); });
-    closeAll_ = gameController->CloseAllDialogEvent.Add([this] { ColoseAll(); });
-}
-
-void DialogController::OnDestroy() {
-    if (gameController == nullptr) return;
-    gameController->OpenDialogEvent.Remove(open_);
-    gameController->CloseDialogEvent.Remove(close_);
-    gameController->CloseAllDialogEvent.Remove(closeAll_);
+    Listen(gameController->OpenDialogEvent,
+           [this](Dialog dialog, int32_t arg1) { OpenDialog(dialog, arg1); });
+    Listen(gameController->CloseDialogEvent, [this](Dialog dialog) { CloseDialog(dialog); });
+    Listen(gameController->CloseAllDialogEvent, [this] { ColoseAll(); });
 }
 
 engine::GameObject* DialogController::DialogObject(Dialog dialog) const {

@@ -54,7 +54,6 @@ public:
 
     void Awake() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void Show(Dialog dialog);
@@ -63,9 +62,6 @@ private:
 
     // Dialogs in the order they were last shown, oldest first.
     std::vector<Dialog> opened_;
-    engine::EventHandle open_;
-    engine::EventHandle close_;
-    engine::EventHandle closeAll_;
 };
 
 }  // namespace harbour

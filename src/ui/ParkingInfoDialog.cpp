@@ -25,20 +25,14 @@ void SetPrice(engine::GameObject& button, const std::string& price) {
 
 void ParkingInfoDialog::OnEnable() {
     _touristWharf = gameController->touristWharf;
-    gameController->UpdateCoinEvent.Remove(coinChanged_);
-    coinChanged_ = gameController->UpdateCoinEvent.Add([this] { CheckIsEnough(); });
+    coinChanged_ = gameController->UpdateCoinEvent.Subscribe([this] { CheckIsEnough(); });
     SetData();
     gameController->newPlayerTeachUpdate.Invoke(TeachSignal::OpenWharfDialog);
 }
 
 void ParkingInfoDialog::OnDisable() {
-    gameController->UpdateCoinEvent.Remove(coinChanged_);
-    coinChanged_ = {};
+    coinChanged_.Reset();
     gameController->newPlayerTeachUpdate.Invoke(TeachSignal::CloseWharfDialog);
-}
-
-void ParkingInfoDialog::OnDestroy() {
-    if (gameController != nullptr) gameController->UpdateCoinEvent.Remove(coinChanged_);
 }
 
 void ParkingInfoDialog::SetData() {

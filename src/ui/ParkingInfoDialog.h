@@ -48,12 +48,11 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     void CheckIsEnough();
 
-    engine::EventHandle coinChanged_;
+    engine::Subscription coinChanged_;
 };
 
 }  // namespace harbour

@@ -41,21 +41,15 @@ void ShopInfoDialog::OnEnable() {
         gameObject()->SetActive(false);
         return;
     }
-    gameController->UpdateCoinEvent.Remove(coinChanged_);
-    coinChanged_ = gameController->UpdateCoinEvent.Add([this] { CheckIsEnough(); });
+    coinChanged_ = gameController->UpdateCoinEvent.Subscribe([this] { CheckIsEnough(); });
     SetData();
     gameController->newPlayerTeachUpdate.Invoke(TeachSignal::OpenShopDialog);
 }
 
 void ShopInfoDialog::OnDisable() {
     // Only a dialog that was properly shown announces its closing.
-    if (!gameController->UpdateCoinEvent.Remove(coinChanged_)) return;
-    coinChanged_ = {};
+    if (!coinChanged_.Reset()) return;
     gameController->newPlayerTeachUpdate.Invoke(TeachSignal::CloseShopDialog);
-}
-
-void ShopInfoDialog::OnDestroy() {
-    if (gameController != nullptr) gameController->UpdateCoinEvent.Remove(coinChanged_);
 }
 
 void ShopInfoDialog::SetData() {

@@ -13,8 +13,8 @@ namespace harbour {
 
 void TaskDialog::OnEnable() {
     RemoveListen();
-    update_ = gameController->TaskUpdateEvent.Add([this] { RenderData(); });
-    reward_ = gameController->ClickTaskRewardEvent.Add([this] { GetReward(); });
+    update_ = gameController->TaskUpdateEvent.Subscribe([this] { RenderData(); });
+    reward_ = gameController->ClickTaskRewardEvent.Subscribe([this] { GetReward(); });
     RenderData();
 }
 
@@ -22,15 +22,9 @@ void TaskDialog::OnDisable() {
     RemoveListen();
 }
 
-void TaskDialog::OnDestroy() {
-    if (gameController != nullptr) RemoveListen();
-}
-
 void TaskDialog::RemoveListen() {
-    gameController->TaskUpdateEvent.Remove(update_);
-    gameController->ClickTaskRewardEvent.Remove(reward_);
-    update_ = {};
-    reward_ = {};
+    update_.Reset();
+    reward_.Reset();
 }
 
 bool TaskDialog::HasTask() const {

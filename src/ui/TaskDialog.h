@@ -38,7 +38,6 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     // A task is current: the chain is not finished.
@@ -47,8 +46,8 @@ private:
     bool Collectable() const;
     void RemoveListen();
 
-    engine::EventHandle update_;
-    engine::EventHandle reward_;
+    engine::Subscription update_;
+    engine::Subscription reward_;
 };
 
 }  // namespace harbour

@@ -12,26 +12,15 @@ namespace harbour {
 void UIController::Start() {
     UpdateCoin();
     UpdateDiamond();
-    coin_ = gameController->UpdateCoinEvent.Add([this] { UpdateCoin(); });
-    diamond_ = gameController->UpdateDiamondEvent.Add([this] { UpdateDiamond(); });
-    taskFinish_ = gameController->TaskFinishEvent.Add([this] { UpdateTaskState(); });
-    quickService_ = gameController->QuickServiceEvent.Add([this] { ShowQuickServe(); });
-    stopQuickService_ = gameController->StopQuickServiceEvent.Add([this] { HideQuickServe(); });
-    entryTeach_ = gameController->EntryNewPlayerTeachEvent.Add([this] { HideIcons(); });
-    exitTeach_ = gameController->ExitNewPlayerTeachEvent.Add([this] { ShowIcons(); });
+    Listen(gameController->UpdateCoinEvent, [this] { UpdateCoin(); });
+    Listen(gameController->UpdateDiamondEvent, [this] { UpdateDiamond(); });
+    Listen(gameController->TaskFinishEvent, [this] { UpdateTaskState(); });
+    Listen(gameController->QuickServiceEvent, [this] { ShowQuickServe(); });
+    Listen(gameController->StopQuickServiceEvent, [this] { HideQuickServe(); });
+    Listen(gameController->EntryNewPlayerTeachEvent, [this] { HideIcons(); });
+    Listen(gameController->ExitNewPlayerTeachEvent, [this] { ShowIcons(); });
     isGeneralManageText->text = kWorking;
     UpdateTaskState();
-}
-
-void UIController::OnDestroy() {
-    if (gameController == nullptr) return;
-    gameController->UpdateCoinEvent.Remove(coin_);
-    gameController->UpdateDiamondEvent.Remove(diamond_);
-    gameController->TaskFinishEvent.Remove(taskFinish_);
-    gameController->QuickServiceEvent.Remove(quickService_);
-    gameController->StopQuickServiceEvent.Remove(stopQuickService_);
-    gameController->EntryNewPlayerTeachEvent.Remove(entryTeach_);
-    gameController->ExitNewPlayerTeachEvent.Remove(exitTeach_);
 }
 
 void UIController::UpdateCoin() {

@@ -39,16 +39,6 @@ public:
     void ShowIcons();
 
     void Start() override;
-    void OnDestroy() override;
-
-private:
-    engine::EventHandle coin_;
-    engine::EventHandle diamond_;
-    engine::EventHandle taskFinish_;
-    engine::EventHandle quickService_;
-    engine::EventHandle stopQuickService_;
-    engine::EventHandle entryTeach_;
-    engine::EventHandle exitTeach_;
 };
 
 }  // namespace harbour

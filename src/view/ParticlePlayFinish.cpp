@@ -10,11 +10,7 @@ void ParticlePlayFinish::Awake() {
     if (particleSystem_ == nullptr) return;
     particleSystem_->loop = false;
     particleSystem_->playOnAwake = true;
-    stopped_ = particleSystem_->onStopped.Add([this] { ParticleStopedEvent.Invoke(this); });
-}
-
-void ParticlePlayFinish::OnDestroy() {
-    if (particleSystem_ != nullptr) particleSystem_->onStopped.Remove(stopped_);
+    Listen(particleSystem_->onStopped, [this] { ParticleStopedEvent.Invoke(this); });
 }
 
 }  // namespace harbour

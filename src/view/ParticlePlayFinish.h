@@ -16,11 +16,9 @@ public:
     engine::Event<ParticlePlayFinish*> ParticleStopedEvent;
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     engine::ParticleSystem* particleSystem_ = nullptr;
-    engine::EventHandle stopped_;
 };
 
 }  // namespace harbour

@@ -28,13 +28,8 @@ void RewardEffectController::Start() {
         Show(countmeshText, false);
         LookForwardCanvas::FaceCamera(*transform());
     }
-    coinStopped_ = coinEffect->ParticleStopedEvent.Add(HideStopped);
-    diamondStopped_ = diamondEffect->ParticleStopedEvent.Add(HideStopped);
-}
-
-void RewardEffectController::OnDestroy() {
-    if (coinEffect != nullptr) coinEffect->ParticleStopedEvent.Remove(coinStopped_);
-    if (diamondEffect != nullptr) diamondEffect->ParticleStopedEvent.Remove(diamondStopped_);
+    Listen(coinEffect->ParticleStopedEvent, HideStopped);
+    Listen(diamondEffect->ParticleStopedEvent, HideStopped);
 }
 
 void RewardEffectController::PlayRewardEffct(int type, const engine::Vector3& pos, const std::string& count) {

@@ -34,13 +34,9 @@ public:
     void PlayUIRewardEffct(int type, const engine::Vector3& pos, const std::string& count);
 
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void ShowBurst(int type);
-
-    engine::EventHandle coinStopped_;
-    engine::EventHandle diamondStopped_;
 };
 
 }  // namespace harbour

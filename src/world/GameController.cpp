@@ -61,16 +61,17 @@ void GameController::Awake() {
 }
 
 void GameController::InitListen() {
-    taskUpdateHandle_ = taskManager->TaskUpdateEvent.Add([this](const TaskData& data) { UpdateTask(data); });
+    taskUpdateHandle_ =
+        taskManager->TaskUpdateEvent.Subscribe([this](const TaskData& data) { UpdateTask(data); });
     taskCompleteHandle_ =
-        taskManager->TaskCompleteEvent.Add([this](const TaskData& data) { FinishTask(data); });
-    arriveHandle_ = cameraMove->ArriveToFollowEvent.Add([this] { ArriveToPoint(); });
+        taskManager->TaskCompleteEvent.Subscribe([this](const TaskData& data) { FinishTask(data); });
+    arriveHandle_ = cameraMove->ArriveToFollowEvent.Subscribe([this] { ArriveToPoint(); });
 }
 
 void GameController::RemoveListen() {
-    taskManager->TaskUpdateEvent.Remove(taskUpdateHandle_);
-    taskManager->TaskCompleteEvent.Remove(taskCompleteHandle_);
-    cameraMove->ArriveToFollowEvent.Remove(arriveHandle_);
+    taskUpdateHandle_.Reset();
+    taskCompleteHandle_.Reset();
+    arriveHandle_.Reset();
 }
 
 void GameController::Update() {

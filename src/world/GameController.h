@@ -194,9 +194,9 @@ private:
     void Teach(std::string_view signal) { newPlayerTeachUpdate.Invoke(signal); }
     void SaveOnQuit();
 
-    engine::EventHandle taskUpdateHandle_;
-    engine::EventHandle taskCompleteHandle_;
-    engine::EventHandle arriveHandle_;
+    engine::Subscription taskUpdateHandle_;
+    engine::Subscription taskCompleteHandle_;
+    engine::Subscription arriveHandle_;
     // Wall-clock time of the last periodic save.
     double lastAutoSave_ = 0.0;
 };

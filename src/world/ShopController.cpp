@@ -67,24 +67,13 @@ void ShopController::Start() {
     shopCionfig = gameController->gameConfig->GetShopConfig(shopType);
     maxShopperCapacity = shopCionfig->GetMaxQueue();
     gameController->AddShop(this);
-    build_ = gameController->BuildShopEvent.Add([this](ShopType type) { Build(type); });
-    upLevel_ = gameController->ShopUplevelEvent.Add([this](ShopType type) { UpLevelShop(type); });
-    addSalary_ = gameController->ShopAddSalaryEvent.Add([this](ShopType type) { AddSalary(type); });
-    employee_ = gameController->ShopEmployeeEvent.Add([this](ShopType type) { Employee(type); });
-    quickServiceHandle_ = gameController->QuickServiceEvent.Add([this] { QuickService(); });
-    stopQuickServiceHandle_ = gameController->StopQuickServiceEvent.Add([this] { StopQuickService(); });
-    if (!isBuilded()) coinChanged_ = gameController->UpdateCoinEvent.Add([this] { CheckCanBuild(); });
-}
-
-void ShopController::OnDestroy() {
-    if (gameController == nullptr) return;
-    gameController->BuildShopEvent.Remove(build_);
-    gameController->ShopUplevelEvent.Remove(upLevel_);
-    gameController->ShopAddSalaryEvent.Remove(addSalary_);
-    gameController->ShopEmployeeEvent.Remove(employee_);
-    gameController->QuickServiceEvent.Remove(quickServiceHandle_);
-    gameController->StopQuickServiceEvent.Remove(stopQuickServiceHandle_);
-    gameController->UpdateCoinEvent.Remove(coinChanged_);
+    Listen(gameController->BuildShopEvent, [this](ShopType type) { Build(type); });
+    Listen(gameController->ShopUplevelEvent, [this](ShopType type) { UpLevelShop(type); });
+    Listen(gameController->ShopAddSalaryEvent, [this](ShopType type) { AddSalary(type); });
+    Listen(gameController->ShopEmployeeEvent, [this](ShopType type) { Employee(type); });
+    Listen(gameController->QuickServiceEvent, [this] { QuickService(); });
+    Listen(gameController->StopQuickServiceEvent, [this] { StopQuickService(); });
+    if (!isBuilded()) coinChanged_ = gameController->UpdateCoinEvent.Subscribe([this] { CheckCanBuild(); });
 }
 
 void ShopController::OnPointerClick() {
@@ -158,8 +147,7 @@ void ShopController::SetServiceTime() {
 
 void ShopController::CheckCanBuild() {
     if (isBuilded()) {
-        gameController->UpdateCoinEvent.Remove(coinChanged_);
-        coinChanged_ = {};
+        coinChanged_.Reset();
         if (sign != nullptr) sign->gameObject()->SetActive(false);
     }
     if (sign == nullptr) return;

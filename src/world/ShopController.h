@@ -100,7 +100,6 @@ public:
     void StopQuickService();
 
     void Start() override;
-    void OnDestroy() override;
     void OnPointerClick() override;
 
 private:
@@ -116,13 +115,7 @@ private:
     // The hired salesmen that the scene has slots for.
     std::size_t hiredCount() const;
 
-    engine::EventHandle build_;
-    engine::EventHandle upLevel_;
-    engine::EventHandle employee_;
-    engine::EventHandle addSalary_;
-    engine::EventHandle coinChanged_;
-    engine::EventHandle quickServiceHandle_;
-    engine::EventHandle stopQuickServiceHandle_;
+    engine::Subscription coinChanged_;
     bool quickService_ = false;
 };
 

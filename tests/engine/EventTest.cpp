@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -81,6 +82,40 @@ TEST(EventTest, ThrowingHandlerLeavesTheEventUsable) {
     event.Invoke();
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(event.handlerCount(), 1u);
+}
+
+// A subscription removes its handler when it goes, is moved or reset; one that outlives its
+// event does nothing (an object subscribed to a controller destroyed first).
+TEST(EventTest, SubscriptionRemovesItsHandlerWhenItGoes) {
+    Event<> event;
+    int runs = 0;
+    {
+        Subscription scoped = event.Subscribe([&] { ++runs; });
+        EXPECT_TRUE(scoped.active());
+        event.Invoke();
+    }
+    event.Invoke();
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(event.HasHandlers());
+
+    Subscription first = event.Subscribe([&] { runs += 10; });
+    Subscription moved = std::move(first);
+    EXPECT_FALSE(first.active());
+    EXPECT_FALSE(first.Reset());
+    event.Invoke();
+    EXPECT_EQ(runs, 11);
+    moved = event.Subscribe([&] { runs += 100; });  // reassigning drops the old handler
+    event.Invoke();
+    EXPECT_EQ(runs, 111);
+    EXPECT_EQ(event.handlerCount(), 1u);
+    EXPECT_TRUE(moved.Reset());
+    EXPECT_FALSE(event.HasHandlers());
+
+    auto gone = std::make_unique<Event<>>();
+    Subscription orphan = gone->Subscribe([&] { ++runs; });
+    gone.reset();
+    EXPECT_FALSE(orphan.active());
+    EXPECT_FALSE(orphan.Reset());
 }
 
 }  // namespace
