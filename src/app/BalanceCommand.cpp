@@ -14,6 +14,7 @@
 #include "app/Commands.h"
 #include "config/ConfigError.h"
 #include "config/ConfigReader.h"
+#include "config/NextPrice.h"
 #include "config/ShopType.h"
 #include "numbers/NumberUnit.h"
 
@@ -50,10 +51,6 @@ Json FloatCell(float value) {
     return std::stod(FloatText(value));
 }
 
-std::optional<BigDecimal> Unless(bool atLimit, const auto& amount) {
-    return atLimit ? std::nullopt : std::optional<BigDecimal>(amount());
-}
-
 // The levels of a level table: the range asked for, inside 0 to the table's limit.
 struct Range {
     int32_t from = 0;
@@ -71,9 +68,7 @@ std::vector<Table> ShopTables(const Shop& shop, Range range) {
     const auto [firstLevel, lastLevel] = range.Clip(shop.maxLevel());
     for (int32_t level = firstLevel; level <= lastLevel; ++level) {
         levels.rows.push_back({{level, shop.GetCurrentLevelStage(level)},
-                               {shop.GetShopSellPrice(level), Unless(shop.IsMaxLevelShop(level), [&] {
-                                    return shop.GetNextUpLevelShopCost(level);
-                                })}});
+                               {shop.GetShopSellPrice(level), NextPrice::Upgrade(shop, level)}});
     }
 
     Table salary{"salary",
@@ -84,8 +79,7 @@ std::vector<Table> ShopTables(const Shop& shop, Range range) {
     for (int32_t level = 0; level < shop.maxSalaryLevel(); ++level) {
         const float speed = shop.GetSalemanSpeed(level);
         salary.rows.push_back(
-            {{level, FloatCell(speed), FloatCell(60.0f / speed)},
-             {Unless(shop.IsMaxSalemanSalary(level), [&] { return shop.GetNextSalemanSalary(level); })}});
+            {{level, FloatCell(speed), FloatCell(60.0f / speed)}, {NextPrice::Raise(shop, level)}});
     }
 
     Table hiring{"hiring",
@@ -94,9 +88,7 @@ std::vector<Table> ShopTables(const Shop& shop, Range range) {
                  {{"hiring cost", "hiringCost"}},
                  {}};
     for (int32_t count = 0; count <= shop.maxEmployeeCount(); ++count) {
-        hiring.rows.push_back({{count}, {Unless(shop.IsMaxEmployeeSaleman(count), [&] {
-                                   return shop.GetEmployeeSalemanCost(count);
-                               })}});
+        hiring.rows.push_back({{count}, {NextPrice::Hire(shop, count)}});
     }
     return {levels, salary, hiring};
 }
@@ -110,8 +102,7 @@ std::vector<Table> WharfTables(const Shop& wharf, Range range) {
     const auto [firstLevel, lastLevel] = range.Clip(wharf.maxEmployeeCount());
     for (int32_t level = firstLevel; level <= lastLevel; ++level) {
         levels.rows.push_back(
-            {{level, wharf.WharfGetBerthCount(level)},
-             {Unless(wharf.WharfIsMaxLevel(level), [&] { return wharf.WharfGetUpdateLevelCost(level); })}});
+            {{level, wharf.WharfGetBerthCount(level)}, {NextPrice::WharfExpansion(wharf, level)}});
     }
 
     Table advertising{"advertising",
@@ -122,8 +113,7 @@ std::vector<Table> WharfTables(const Shop& wharf, Range range) {
     const auto [firstAd, lastAd] = range.Clip(wharf.maxLevel());
     for (int32_t level = firstAd; level <= lastAd; ++level) {
         advertising.rows.push_back({{level, FloatCell(wharf.WharfGetShipStreamSpeed(level))},
-                                    {Unless(wharf.WharfAdvertisingIsMaxLevel(level),
-                                            [&] { return wharf.WharfAdvertisingUpLevelCost(level); })}});
+                                    {NextPrice::WharfAdvertising(wharf, level)}});
     }
     return {levels, advertising};
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "config/NextPrice.h"
 #include "config/Shop.h"
 #include "core/ShopStatus.h"
 #include "engine/GameObject.h"
@@ -87,14 +88,10 @@ bool AutoPlayer::BuyCheapest() {
     if (TouristWharfController* wharf = controller.touristWharf;
         wharf != nullptr && wharf->shopCionfig != nullptr) {
         const Shop& record = *wharf->shopCionfig;
-        if (!record.WharfIsMaxLevel(wharf->level)) {
-            const BigDecimal cost = record.WharfGetUpdateLevelCost(wharf->level);
-            choice.Offer(cost, [&controller, cost] { controller.UpWharfLevel(cost); });
-        }
-        if (!record.WharfAdvertisingIsMaxLevel(wharf->advertisingLevel)) {
-            const BigDecimal cost = record.WharfAdvertisingUpLevelCost(wharf->advertisingLevel);
-            choice.Offer(cost, [&controller, cost] { controller.UpWharfAdvertisingLevel(cost); });
-        }
+        if (const auto cost = NextPrice::WharfExpansion(record, wharf->level))
+            choice.Offer(*cost, [&controller, cost = *cost] { controller.UpWharfLevel(cost); });
+        if (const auto cost = NextPrice::WharfAdvertising(record, wharf->advertisingLevel))
+            choice.Offer(*cost, [&controller, cost = *cost] { controller.UpWharfAdvertisingLevel(cost); });
     }
 
     for (ShopController* shop : controller.shops) {
@@ -110,18 +107,12 @@ bool AutoPlayer::BuyCheapest() {
             continue;
         }
         // The shop dialog: upgrade, hire and salary.
-        if (status.level < record.max_level) {
-            const BigDecimal cost = record.GetNextUpLevelShopCost(status.level);
-            choice.Offer(cost, [&controller, type, cost] { controller.UpLevelShop(type, cost); });
-        }
-        if (status.saleManCount < record.maxEmployeeCount()) {
-            const BigDecimal cost = record.GetEmployeeSalemanCost(status.saleManCount);
-            choice.Offer(cost, [&controller, type, cost] { controller.Employee(type, cost); });
-        }
-        if (status.salaryLevel < record.maxSalaryLevel() - 1) {
-            const BigDecimal cost = record.GetNextSalemanSalary(status.salaryLevel);
-            choice.Offer(cost, [&controller, type, cost] { controller.AddSalary(type, cost); });
-        }
+        if (const auto cost = NextPrice::Upgrade(record, status.level))
+            choice.Offer(*cost, [&controller, type, cost = *cost] { controller.UpLevelShop(type, cost); });
+        if (const auto cost = NextPrice::Hire(record, status.saleManCount))
+            choice.Offer(*cost, [&controller, type, cost = *cost] { controller.Employee(type, cost); });
+        if (const auto cost = NextPrice::Raise(record, status.salaryLevel))
+            choice.Offer(*cost, [&controller, type, cost = *cost] { controller.AddSalary(type, cost); });
     }
 
     if (!choice.price || !controller.CoinIsEnough(*choice.price)) return false;

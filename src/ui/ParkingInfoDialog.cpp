@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "config/NextPrice.h"
 #include "config/Shop.h"
 #include "engine/GameObject.h"
 #include "engine/Slider.h"
@@ -51,25 +52,25 @@ void ParkingInfoDialog::SetData() {
                                    : "100%";
     isMaxLevel->SetActive(false);
     advertisingIsMaxLevel->SetActive(false);
-    if (config.WharfIsMaxLevel(level)) {
-        expansionDescribeText->text = config.noUplevelDesctibe();
-        isMaxLevel->SetActive(true);
-    } else {
+    if (const auto cost = NextPrice::WharfExpansion(config, level)) {
         expansionDescribeText->text = config.uplevelDesctibe();
-        uplevelNeedMoney = config.WharfGetUpdateLevelCost(level);
+        uplevelNeedMoney = *cost;
         const std::string price = NumberUnit::NumUnitString(uplevelNeedMoney, 2);
         SetPrice(*upLevelBtn, price);
         SetPrice(*noLevelBtn, price);
-    }
-    if (config.WharfAdvertisingIsMaxLevel(advertising)) {
-        adverstingDescribeText->text = config.noAddSalaryDesctibe();
-        advertisingIsMaxLevel->SetActive(true);
     } else {
+        expansionDescribeText->text = config.noUplevelDesctibe();
+        isMaxLevel->SetActive(true);
+    }
+    if (const auto cost = NextPrice::WharfAdvertising(config, advertising)) {
         adverstingDescribeText->text = config.addSalaryDesctibe();
-        adverstingNeedMoney = config.WharfAdvertisingUpLevelCost(advertising);
+        adverstingNeedMoney = *cost;
         const std::string price = NumberUnit::NumUnitString(adverstingNeedMoney, 2);
         SetPrice(*upAdvertisingLevelBtn, price);
         SetPrice(*noUpAdvertisingLevelBtn, price);
+    } else {
+        adverstingDescribeText->text = config.noAddSalaryDesctibe();
+        advertisingIsMaxLevel->SetActive(true);
     }
     CheckIsEnough();
     advertisingLevelText->text = std::to_string(advertising);

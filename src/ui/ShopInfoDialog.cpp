@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "config/NextPrice.h"
 #include "config/Shop.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -84,9 +85,9 @@ void ShopInfoDialog::SetData() {
     isMaxLevel->SetActive(false);
     isMaxCount->SetActive(false);
     isSalaryMaxLevel->SetActive(false);
-    if (level < config.max_level) {
+    if (const auto cost = NextPrice::Upgrade(config, level)) {
         uplevelDetailDescribe->text = config.uplevelDesctibe();
-        uplevelNeedMoney = config.GetNextUpLevelShopCost(level);
+        uplevelNeedMoney = *cost;
         const std::string price = NumberUnit::NumUnitString(uplevelNeedMoney, 2);
         SetPrice(*upLevelBtn, price);
         SetPrice(*noLevelBtn, price);
@@ -94,9 +95,9 @@ void ShopInfoDialog::SetData() {
         isMaxLevel->SetActive(true);
         uplevelDetailDescribe->text = config.noUplevelDesctibe();
     }
-    if (saleManCount < config.maxEmployeeCount()) {
+    if (const auto cost = NextPrice::Hire(config, saleManCount)) {
         employeeDetailDescribe->text = config.employDesctibe();
-        employeeNeedMoney = config.GetEmployeeSalemanCost(saleManCount);
+        employeeNeedMoney = *cost;
         const std::string price = NumberUnit::NumUnitString(employeeNeedMoney, 2);
         SetPrice(*employeeBtn, price);
         SetPrice(*noEmployeeBtn, price);
@@ -104,9 +105,9 @@ void ShopInfoDialog::SetData() {
         isMaxCount->SetActive(true);
         employeeDetailDescribe->text = config.noEmployDesctibe();
     }
-    if (salaryLevel < config.maxSalaryLevel() - 1) {
+    if (const auto cost = NextPrice::Raise(config, salaryLevel)) {
         addSalaryDetailDescribe->text = config.addSalaryDesctibe();
-        addSalaryNeedMoney = config.GetNextSalemanSalary(salaryLevel);
+        addSalaryNeedMoney = *cost;
         const std::string price = NumberUnit::NumUnitString(addSalaryNeedMoney, 2);
         SetPrice(*addSalaryLevelBtn, price);
         SetPrice(*noAddSalaryLevelBtn, price);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <optional>
 #include <string>
 
+#include "config/NextPrice.h"
 #include "config/Shop.h"
 
 namespace harbour {
@@ -121,6 +124,34 @@ TEST(ShopTest, StaffCostsAndLimits) {
     EXPECT_TRUE(shop.IsMaxSalemanSalary(4));  // five entries allow salary levels up to 4
     EXPECT_FALSE(shop.IsMaxLevelShop(49));
     EXPECT_TRUE(shop.IsMaxLevelShop(50));
+}
+
+// Each next step has a price up to the last one and none at the maximum.
+TEST(ShopTest, NextPricesStopAtEachMaximum) {
+    Shop shop;
+    shop.max_level = 3;
+    shop.base_cost = 10;
+    shop.grow_cost = 0.5f;
+    shop.employee_price = {"0", "100"};
+    shop.salary_price = {"0", "50", "75"};
+    const auto text = [](const std::optional<BigDecimal>& price) { return price ? price->ToString() : "none"; };
+    struct Case {
+        std::optional<BigDecimal> price;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {NextPrice::Upgrade(shop, 2), shop.GetNextUpLevelShopCost(2).ToString()},
+        {NextPrice::Upgrade(shop, 3), "none"},
+        {NextPrice::Hire(shop, 1), "100"},
+        {NextPrice::Hire(shop, 2), "none"},
+        {NextPrice::Raise(shop, 1), "75"},
+        {NextPrice::Raise(shop, 2), "none"},
+        {NextPrice::WharfExpansion(shop, 1), shop.WharfGetUpdateLevelCost(1).ToString()},
+        {NextPrice::WharfExpansion(shop, 2), "none"},
+        {NextPrice::WharfAdvertising(shop, 2), shop.WharfAdvertisingUpLevelCost(2).ToString()},
+        {NextPrice::WharfAdvertising(shop, 3), "none"},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(text(cases[i].price), cases[i].expected) << i;
 }
 
 TEST(ShopTest, LookupsPastTheEndStayInside) {
