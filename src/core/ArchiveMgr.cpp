@@ -29,12 +29,15 @@ struct Unreadable {
 };
 using Attempt = std::variant<GameStatus, Missing, Unreadable>;
 
-Attempt TryRead(const std::string& path) {
+// The record in a file, range-checked. A file that cannot be opened throws SaveAccessError.
+Attempt TryRead(const std::string& path, const GameConfig* config) {
     try {
+        (void)config;
         return ArchiveMgr::ReadFile(path);
     } catch (const std::system_error& e) {
         if (e.code() == std::errc::no_such_file_or_directory) return Missing{};
-        return Unreadable{e.what()};
+        if (e.code() == std::errc::file_too_large) return Unreadable{e.what()};
+        throw SaveAccessError(e.what());
     } catch (const std::exception& e) {
         return Unreadable{e.what()};
     }
@@ -58,12 +61,25 @@ void MoveAside(const std::string& path, const std::string& reason) {
     std::error_code error;
     for (int n = 2; std::filesystem::exists(target, error) && n < 1000; ++n)
         target = stem + "-" + std::to_string(n);
-    std::filesystem::rename(path, target, error);
-    if (error) {
-        engine::Log::Error("{}; it cannot be moved aside: {}", reason, error.message());
-    } else {
+    try {
+        engine::DurableFile::Rename(path, target);
         engine::Log::Error("{}; kept aside as {}", reason, target);
+    } catch (const std::system_error& e) {
+        engine::Log::Error("{}; it cannot be moved aside: {}", reason, e.what());
     }
+}
+
+// Whether the file at `newer` was written no earlier than the one at `older`.
+bool NotOlder(const std::string& newer, const std::string& older) {
+    std::error_code error;
+    const auto newTime = std::filesystem::last_write_time(newer, error);
+    if (error) return false;
+    const auto oldTime = std::filesystem::last_write_time(older, error);
+    return error || newTime >= oldTime;
+}
+
+std::string SessionBackupPath(const std::string& path, int number) {
+    return path + "." + std::to_string(number);
 }
 
 }  // namespace
@@ -73,12 +89,31 @@ std::string ArchiveMgr::savePath() const {
 }
 
 void ArchiveMgr::SaveGame(const GameStatus& gameStatus) {
-    WriteFile(savePath(), gameStatus);
+    const std::string path = savePath();
+    if (keepSession_) {
+        RotateSessionBackups(path);
+        keepSession_ = false;
+    }
+    WriteFile(path, gameStatus);
 }
 
-ArchiveMgr::LoadResult ArchiveMgr::LoadGame() {
+void ArchiveMgr::RotateSessionBackups(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return;
+    // Each step renames one whole file, so a crash between them loses no save but the oldest.
+    for (int number = kSessionBackups - 1; number >= 1; --number) {
+        const std::string from = SessionBackupPath(path, number);
+        if (std::filesystem::exists(from, error)) {
+            engine::DurableFile::Rename(from, SessionBackupPath(path, number + 1));
+        }
+    }
+    engine::DurableFile::Duplicate(path, SessionBackupPath(path, 1));
+}
+
+ArchiveMgr::LoadResult ArchiveMgr::LoadGame(const GameConfig* config) {
     const std::string path = savePath();
     const std::string backup = path + kBackupSuffix;
+    const std::string temporary = engine::DurableFile::TemporaryOf(path).string();
     const auto succeed = [this](GameStatus status) {
         if (LocalLoadSuccessful) LocalLoadSuccessful(std::move(status));
     };
@@ -86,14 +121,29 @@ ArchiveMgr::LoadResult ArchiveMgr::LoadGame() {
         if (LocalLoadFail) LocalLoadFail();
     };
 
-    Attempt save = TryRead(path);
+    Attempt save = TryRead(path, config);
+    Attempt inFlight = Missing{};
+    try {
+        inFlight = TryRead(temporary, config);
+    } catch (const SaveAccessError&) {
+        // A temporary file that cannot be read is left for the next save to replace.
+    }
+    // A crash after the temporary file was flushed and before it was renamed leaves it whole.
+    if (auto* status = std::get_if<GameStatus>(&inFlight);
+        status && (!std::holds_alternative<GameStatus>(save) || NotOlder(temporary, path))) {
+        if (const auto* damaged = std::get_if<Unreadable>(&save)) MoveAside(path, damaged->reason);
+        engine::DurableFile::Promote(temporary, path, backup);
+        engine::Log::Warning("recovered the save that was being written when the game stopped");
+        succeed(std::move(*status));
+        return {LoadOutcome::Loaded, {}};
+    }
     if (auto* status = std::get_if<GameStatus>(&save)) {
         succeed(std::move(*status));
         return {LoadOutcome::Loaded, {}};
     }
     if (const auto* damaged = std::get_if<Unreadable>(&save)) MoveAside(path, damaged->reason);
 
-    Attempt previous = TryRead(backup);
+    Attempt previous = TryRead(backup, config);
     if (auto* status = std::get_if<GameStatus>(&previous)) {
         engine::Log::Warning("restored the backup {} of the save file", backup);
         succeed(std::move(*status));
@@ -106,6 +156,37 @@ ArchiveMgr::LoadResult ArchiveMgr::LoadGame() {
     if (const auto* damaged = std::get_if<Unreadable>(&previous)) MoveAside(backup, damaged->reason);
     fail();
     return {LoadOutcome::Damaged, kDamagedMessage};
+}
+
+std::vector<ArchiveMgr::Backup> ArchiveMgr::ListBackups() const {
+    const std::string path = savePath();
+    std::vector<Backup> backups;
+    for (int number = 1; number <= kSessionBackups + 1; ++number) {
+        Backup backup{number, number == 1 ? path + kBackupSuffix : SessionBackupPath(path, number - 1), {}, {}};
+        try {
+            backup.status = ReadFile(backup.path);
+        } catch (const std::system_error& e) {
+            backup.problem = e.code() == std::errc::no_such_file_or_directory ? "none" : e.what();
+        } catch (const std::exception& e) {
+            backup.problem = e.what();
+        }
+        backups.push_back(std::move(backup));
+    }
+    return backups;
+}
+
+void ArchiveMgr::RestoreBackup(int number) {
+    const std::vector<Backup> backups = ListBackups();
+    if (number < 1 || number > static_cast<int>(backups.size())) {
+        throw std::runtime_error("there is no backup " + std::to_string(number) + " (1 to " +
+                                 std::to_string(backups.size()) + ")");
+    }
+    const Backup& chosen = backups[static_cast<size_t>(number - 1)];
+    if (!chosen.status) {
+        throw std::runtime_error("backup " + std::to_string(number) + " (" + chosen.path +
+                                 ") cannot be restored: " + chosen.problem);
+    }
+    WriteFile(savePath(), *chosen.status);
 }
 
 GameStatus ArchiveMgr::ReadFile(const std::string& path) {

@@ -96,7 +96,7 @@ TEST_F(ArchiveMgrTest, KeepsThePreviousSaveAsBackup) {
 }
 
 // The folder as a crash leaves it at each step of a save of `next` over `previous`: the
-// load finds one of the two, whole.
+// load finds one of the two, whole, and a complete new file wins.
 TEST_F(ArchiveMgrTest, AKillAtAnyStepOfASaveLeavesAReadableState) {
     const std::string previous = Stream(WithCoin(1));
     const std::string next = Stream(WithCoin(2));
@@ -108,9 +108,9 @@ TEST_F(ArchiveMgrTest, AKillAtAnyStepOfASaveLeavesAReadableState) {
     };
     const Step steps[] = {
         {"while writing the temporary file", previous, partial, std::nullopt, 1},
-        {"after flushing it", previous, next, std::nullopt, 1},
-        {"after linking the backup", previous, next, previous, 1},
-        {"between the renames of the fallback", std::nullopt, next, previous, 1},
+        {"after flushing it", previous, next, std::nullopt, 2},
+        {"after linking the backup", previous, next, previous, 2},
+        {"with the save missing", std::nullopt, next, previous, 2},
         {"after the final rename", next, std::nullopt, previous, 2},
     };
     for (const Step& step : steps) {
