@@ -7,6 +7,7 @@
 #include <system_error>
 #include <variant>
 
+#include "core/GameStatusCheck.h"
 #include "core/GameStatusFormat.h"
 #include "engine/Clock.h"
 #include "engine/DataFolder.h"
@@ -32,8 +33,13 @@ using Attempt = std::variant<GameStatus, Missing, Unreadable>;
 // The record in a file, range-checked. A file that cannot be opened throws SaveAccessError.
 Attempt TryRead(const std::string& path, const GameConfig* config) {
     try {
-        (void)config;
-        return ArchiveMgr::ReadFile(path);
+        GameStatus status = ArchiveMgr::ReadFile(path);
+        try {
+            GameStatusCheck::Check(status, config, engine::Clock::Now());
+        } catch (const GameStatusRangeError& e) {
+            return Unreadable{"save file \"" + path + "\" is damaged: " + e.what()};
+        }
+        return status;
     } catch (const std::system_error& e) {
         if (e.code() == std::errc::no_such_file_or_directory) return Missing{};
         if (e.code() == std::errc::file_too_large) return Unreadable{e.what()};

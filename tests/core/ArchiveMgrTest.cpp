@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -11,6 +15,7 @@
 #include "core/ArchiveMgr.h"
 #include "core/GameStatusFormat.h"
 #include "engine/Clock.h"
+#include "engine/DurableFile.h"
 
 namespace harbour {
 namespace {
@@ -214,6 +219,47 @@ TEST_F(ArchiveMgrTest, AFailedSaveThrowsAndLeavesThePreviousFile) {
 
     ArchiveMgr nowhere((folder.path() / "missing").string());
     EXPECT_THROW(nowhere.SaveGame(WithCoin(1)), std::system_error);
+}
+
+// A save that cannot be opened for a reason other than its contents stops the load, with
+// nothing moved or written; a FIFO is refused at once instead of waited on.
+TEST_F(ArchiveMgrTest, ASaveThatCannotBeOpenedIsReportedAndLeftAlone) {
+    struct Layout {
+        const char* name;
+        std::function<void(const fs::path& save)> make;
+        int openError;  // injected into opening the save, 0 for none
+        const char* shown;
+    };
+    const Layout layouts[] = {
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, 0,
+         "not a regular file"},
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }, 0, "not a regular file"},
+        {"permission denied", [](const fs::path& p) { Put(p, Stream(WithCoin(1))); }, EACCES,
+         "Permission denied"},
+        {"an I/O error", [](const fs::path& p) { Put(p, Stream(WithCoin(1))); }, EIO, "Input/output error"},
+    };
+    for (const Layout& layout : layouts) {
+        fs::remove_all(folder.path());
+        fs::create_directories(folder.path());
+        layout.make(File("gamesave.save"));
+        Put(File("gamesave.save.bak"), Stream(WithCoin(2)));
+        engine::DurableFile::SetHook([&](engine::DurableFile::Operation op, const fs::path& path) {
+            return op == engine::DurableFile::Operation::Open && path == File("gamesave.save") ? layout.openError
+                                                                                                : 0;
+        });
+        try {
+            archive.LoadGame();
+            ADD_FAILURE() << layout.name << ": loaded";
+        } catch (const SaveAccessError& e) {
+            EXPECT_NE(std::string(e.what()).find(layout.shown), std::string::npos) << e.what();
+        }
+        EXPECT_THROW(ArchiveMgr::ReadFile(File("gamesave.save").string()), std::system_error) << layout.name;
+        engine::DurableFile::SetHook(nullptr);
+        EXPECT_FALSE(loaded) << layout.name;
+        EXPECT_EQ(failures, 0) << layout.name;
+        EXPECT_EQ(Names(folder.path()), (std::vector<std::string>{"gamesave.save", "gamesave.save.bak"}))
+            << layout.name;
+    }
 }
 
 TEST(ArchiveMgr, ReadFileNamesTheFileAndTheProblem) {

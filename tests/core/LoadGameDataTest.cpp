@@ -245,9 +245,34 @@ TEST_F(LoadGameDataTest, ASaveFolderThatCannotBeWrittenStopsStartUpWithAReason) 
     engine::DataFolder::SetOverride(notAFolder);
     Boot();
     Steps(120);
-    EXPECT_THAT(boot_.bug->text, StartsWith("加载游戏成功\nYour progress cannot be saved: "));
+    // The failure replaces the configuration's line rather than following a success.
+    EXPECT_THAT(boot_.bug->text, StartsWith("Your progress cannot be saved: "));
     EXPECT_FLOAT_EQ(boot_.slider->value(), 0.5f);
     EXPECT_FALSE(inTown());
+}
+
+TEST_F(LoadGameDataTest, ASaveWithAValueNoConfigurationAllowsIsDamagedAndTheBackupIsPlayed) {
+    GameStatus backup;
+    backup.Coin = BigDecimal(7);
+    ArchiveMgr::WriteFile(savePath(), backup);
+    GameStatus flipped = backup;
+    flipped.RestaurantShop = {5, true, -2147483645, 0};
+    ArchiveMgr::WriteFile(savePath(), flipped);
+    Boot();
+    Steps(1);
+    EXPECT_EQ(boot_.bug->text, "加载游戏成功\nYour latest save could not be read; the previous save was restored.");
+    EXPECT_EQ(GameMgr::Instance().coin(), BigDecimal(7));
+    EXPECT_EQ(GameMgr::Instance().GetShopStatus("RestaurantShop").saleManCount, 0);
+}
+
+TEST_F(LoadGameDataTest, ASaveThatCannotBeOpenedStopsStartUpAndIsLeftAlone) {
+    std::filesystem::create_directory(savePath());
+    Boot();
+    Steps(120);
+    EXPECT_THAT(boot_.bug->text, StartsWith("Your save cannot be opened, so nothing was changed: "));
+    EXPECT_FALSE(inTown());
+    EXPECT_TRUE(std::filesystem::is_directory(savePath()));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.path()), {}), 1);
 }
 
 }  // namespace
