@@ -209,6 +209,8 @@ GameStatus ArchiveMgr::ReadFile(const std::string& path) {
 }
 
 void ArchiveMgr::WriteFile(const std::string& path, const GameStatus& gameStatus) {
+    // Never a file that the load would refuse.
+    GameStatusCheck::CheckCoin(gameStatus.Coin);
     engine::DurableFile::Replace(path, GameStatusFormat::Write(gameStatus), path + kBackupSuffix);
 }
 

@@ -90,7 +90,8 @@ public:
     // file does not exist.
     static GameStatus ReadFile(const std::string& path);
     // Writes a save file through a temporary file flushed to disk and renamed over `path`,
-    // keeping the file it replaces as `path` + ".bak".
+    // keeping the file it replaces as `path` + ".bak". A coin past the digits that the load
+    // accepts throws GameStatusRangeError and writes nothing.
     static void WriteFile(const std::string& path, const GameStatus& gameStatus);
 
 private:

@@ -6,7 +6,6 @@
 #include <type_traits>
 #include <utility>
 
-#include "core/GameStatusCheck.h"
 #include "engine/NrbfError.h"
 #include "engine/NrbfReader.h"
 #include "engine/NrbfWriter.h"
@@ -221,7 +220,6 @@ ShopStatus ShopStatusFrom(const NrbfRecord& record) {
 }  // namespace
 
 std::vector<std::byte> GameStatusFormat::Write(const GameStatus& status) {
-    GameStatusCheck::CheckCoin(status.Coin);
     NrbfRecord root{GameStatusClass(), {}};
     root.values.reserve(kGameStatusFields.size());
     for (const GameStatusField& field : kGameStatusFields) {

@@ -23,7 +23,6 @@ public:
     static constexpr const char* kBigIntegerLibrary =
         "System.Numerics, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
 
-    // Throws GameStatusRangeError for a coin that Read would refuse.
     static std::vector<std::byte> Write(const GameStatus& status);
     // Throws engine::NrbfError for a stream that is damaged or does not hold a GameStatus of
     // this layout (classes by name, every member present with its type, no others).

@@ -10,7 +10,7 @@
 #include "config/ConfigFixture.h"
 #include "config/ConfigReader.h"
 #include "core/GameStatusCheck.h"
-#include "core/GameStatusFormat.h"
+#include "core/ArchiveMgr.h"
 
 namespace harbour {
 namespace {
@@ -76,12 +76,18 @@ TEST(GameStatusCheck, ValuesPastOnlyTheCurrentConfigurationAreClampedWithALogLin
     EXPECT_EQ(status, unchanged);
 }
 
-TEST(GameStatusCheck, TheWriterRefusesACoinThatTheReaderWouldRefuse) {
+TEST(GameStatusCheck, TheSaveRefusesACoinThatTheLoadWouldRefuse) {
+    test::TempFolder folder;
+    const std::string path = (folder.path() / "x.save").string();
     GameStatus status;
     status.Coin = BigDecimal(mpz_class(std::string(1'000'001, '9')), 0);
-    EXPECT_THROW(GameStatusFormat::Write(status), GameStatusRangeError);
+    EXPECT_THROW(ArchiveMgr::WriteFile(path, status), GameStatusRangeError);
+    EXPECT_FALSE(std::filesystem::exists(path));
     status.Coin = BigDecimal(mpz_class(std::string(1'000'000, '9')), 0);
-    EXPECT_EQ(GameStatusFormat::Read(GameStatusFormat::Write(status)).Coin, status.Coin);
+    ArchiveMgr::WriteFile(path, status);
+    GameStatus read = ArchiveMgr::ReadFile(path);
+    GameStatusCheck::Check(read, nullptr, kNow);
+    EXPECT_EQ(read.Coin, status.Coin);
 }
 
 }  // namespace
