@@ -11,6 +11,7 @@
 #include "app/CommandSupport.h"
 #include "app/Commands.h"
 #include "core/NumberUnit.h"
+#include "engine/DataFolder.h"
 #include "engine/Log.h"
 #include "scenes/AutoPlayer.h"
 #include "scenes/TownSimulation.h"
@@ -90,6 +91,7 @@ int Simulate(const SimulateArguments& arguments, int& exitCode) {
         } else {
             options.dataDir = arguments.dataDir;
             std::filesystem::create_directories(options.dataDir);
+            engine::DataFolder::Lock(options.dataDir);
         }
         std::ofstream csv;
         if (!arguments.csv.empty()) {

@@ -10,6 +10,7 @@
 #include "core/ArchiveMgr.h"
 #include "core/GameMgr.h"
 #include "core/LoadJson.h"
+#include "engine/DataFolder.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Slider.h"
@@ -65,6 +66,15 @@ void LoadGameData::LoadSave(ArchiveMgr& archiveMgr) {
     } unsubscribe{archiveMgr};
 
     GameMgr& gameMgr = GameMgr::Instance();
+    try {
+        engine::DataFolder::Lock(engine::DataFolder::Path());
+    } catch (const engine::DataFolderLockedError& error) {
+        engine::Log::Error("{}", error.what());
+        bug->text = error.what();
+        return;
+    } catch (const engine::DataFolderError&) {
+        // Reported below, where the save needs the folder.
+    }
     try {
         const ArchiveMgr::LoadResult result =
             archiveMgr.LoadGame(gameMgr.hasGameConfig() ? &gameMgr.gameConfig() : nullptr);

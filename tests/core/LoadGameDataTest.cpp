@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -265,6 +268,19 @@ TEST_F(LoadGameDataTest, ASaveWithAValueNoConfigurationAllowsIsDamagedAndTheBack
     EXPECT_EQ(GameMgr::Instance().GetShopStatus("RestaurantShop").saleManCount, 0);
 }
 
+TEST_F(LoadGameDataTest, ASecondGameOnTheFolderSaysSoAndStops) {
+    WriteSave(3);
+    const int held = ::open((folder_.path() / "harbour.lock").c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);  // as another process holds it
+    Boot();
+    Steps(120);
+    ::close(held);
+    EXPECT_EQ(boot_.bug->text, "the game is already running with the data folder \"" + folder_.path().string() + "\"");
+    EXPECT_FALSE(inTown());
+    EXPECT_FALSE(GameMgr::Instance().hasGameStatus());
+    EXPECT_EQ(ArchiveMgr::ReadFile(savePath()).gameTimes, 3);
+}
+
 TEST_F(LoadGameDataTest, ASaveThatCannotBeOpenedStopsStartUpAndIsLeftAlone) {
     std::filesystem::create_directory(savePath());
     Boot();
@@ -272,7 +288,9 @@ TEST_F(LoadGameDataTest, ASaveThatCannotBeOpenedStopsStartUpAndIsLeftAlone) {
     EXPECT_THAT(boot_.bug->text, StartsWith("Your save cannot be opened, so nothing was changed: "));
     EXPECT_FALSE(inTown());
     EXPECT_TRUE(std::filesystem::is_directory(savePath()));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.path()), {}), 1);
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) {
+        EXPECT_THAT(entry.path().filename().string(), ::testing::AnyOf("gamesave.save", "harbour.lock"));
+    }
 }
 
 }  // namespace
