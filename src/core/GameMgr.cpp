@@ -33,6 +33,8 @@ void GameMgr::ResetForTests() {
     instance._gameStatus.reset();
     instance._archiveMgr.reset();
     instance._gameConfig.reset();
+    instance._saveProblem.clear();
+    instance._notice.clear();
 }
 
 GameStatus& GameMgr::gameStatus() {
@@ -141,7 +143,13 @@ void GameMgr::ResetOnline() {
 
 void GameMgr::SaveArchive() {
     if (!_archiveMgr) throw std::logic_error("cannot save: no save manager is set");
-    _archiveMgr->SaveGame(gameStatus());
+    try {
+        _archiveMgr->SaveGame(gameStatus());
+    } catch (const std::exception& error) {
+        _saveProblem = error.what();
+        throw;
+    }
+    _saveProblem.clear();
 }
 
 void GameMgr::LoadInitSave() {

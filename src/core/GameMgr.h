@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "config/GameConfig.h"
 #include "config/ShopType.h"
@@ -89,7 +91,14 @@ public:
     // Starts a new window of grants once a day has passed since the window's start.
     void ResetOnline();
 
+    // Saves; a failure is rethrown and kept as saveProblem() until a save succeeds.
     void SaveArchive();
+    // Why the last save failed; empty when it succeeded.
+    const std::string& saveProblem() const { return _saveProblem; }
+    // A notice for the player from start-up ("the previous save was restored"), shown in the
+    // town until the player dismisses it; empty for none.
+    const std::string& notice() const { return _notice; }
+    void SetNotice(std::string notice) { _notice = std::move(notice); }
     // A fresh state with the configuration's starting coins, saved at once; gameTimes stays 0.
     void LoadInitSave();
     // Stamps the quit time and, when `save` is set, saves.
@@ -104,6 +113,8 @@ private:
     std::optional<GameStatus> _gameStatus;
     std::unique_ptr<ArchiveMgr> _archiveMgr;
     std::optional<GameConfig> _gameConfig;
+    std::string _saveProblem;
+    std::string _notice;
 };
 
 }  // namespace harbour

@@ -81,6 +81,7 @@ void LoadGameData::LoadSave(ArchiveMgr& archiveMgr) {
         if (result.message.empty()) return;
         if (gameMgr.hasGameStatus()) {
             AddStatusLine(result.message);
+            gameMgr.SetNotice(result.message);  // the boot screen shows it only briefly
         } else {
             // Without a configuration no fresh game was started.
             AddStatusLine(kSaveKeptAside);

@@ -266,6 +266,8 @@ TEST_F(LoadGameDataTest, ASaveWithAValueNoConfigurationAllowsIsDamagedAndTheBack
     EXPECT_EQ(boot_.bug->text, "加载游戏成功\nYour latest save could not be read; the previous save was restored.");
     EXPECT_EQ(GameMgr::Instance().coin(), BigDecimal(7));
     EXPECT_EQ(GameMgr::Instance().GetShopStatus("RestaurantShop").saleManCount, 0);
+    EXPECT_EQ(GameMgr::Instance().notice(), "Your latest save could not be read; the previous save was restored.")
+        << "the town shows it until the player has seen it";
 }
 
 TEST_F(LoadGameDataTest, ASecondGameOnTheFolderSaysSoAndStops) {

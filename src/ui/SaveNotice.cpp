@@ -1,0 +1,32 @@
+#include "ui/SaveNotice.h"
+
+#include "core/GameMgr.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Text.h"
+
+namespace harbour {
+
+void SaveNotice::Start() {
+    button->onClick.Add([] {
+        // A failed save stays; only start-up's notice can be dismissed.
+        if (GameMgr::Instance().saveProblem().empty()) GameMgr::Instance().SetNotice({});
+    });
+    Update();
+}
+
+void SaveNotice::Update() {
+    const GameMgr& gameMgr = GameMgr::Instance();
+    std::string line;
+    if (!gameMgr.saveProblem().empty()) {
+        line = kSaveFailed + gameMgr.saveProblem();
+    } else if (!gameMgr.notice().empty()) {
+        line = gameMgr.notice() + kTapToClose;
+    }
+    if (line == shown_) return;
+    shown_ = line;
+    text->text = line;
+    panel->SetActive(!line.empty());
+}
+
+}  // namespace harbour
