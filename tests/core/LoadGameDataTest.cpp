@@ -190,7 +190,7 @@ TEST_F(LoadGameDataTest, WithoutAConfigurationTheBarStopsAndTheTownNeverOpens) {
 
 TEST_F(LoadGameDataTest, ABrokenConfigurationStopsStartUpAndNamesTheProblem) {
     nlohmann::json badValue = test::ValidConfigJson();
-    badValue["ShopConfig"]["MiscShop"]["employee_price"][2] = "12a";
+    badValue["ShopConfig"]["MiscShop"]["employee_price"][2] = "1.2.3";
     nlohmann::json twoBadValues = badValue;
     twoBadValues["Initial_gold"] = "lots";
     struct Case {
@@ -199,7 +199,7 @@ TEST_F(LoadGameDataTest, ABrokenConfigurationStopsStartUpAndNamesTheProblem) {
     };
     for (const Case& c : {
              Case{badValue.dump(),
-                  "加载游戏配置失败\nConfig/GameConfig: ShopConfig.MiscShop.employee_price[2]: \"12a\" is "
+                  "加载游戏配置失败\nConfig/GameConfig: ShopConfig.MiscShop.employee_price[2]: \"1.2.3\" is "
                   "not a decimal "
                   "number"},
              Case{twoBadValues.dump(), "(and 1 more, see the log)"},
