@@ -78,6 +78,7 @@ void GameController::Update() {
         ++_times;
         if (_times >= kDebugResetPresses) {
             _times -= kDebugResetPresses;
+            GameMgr::Instance().KeepSessionBackup();  // the reset can be undone
             GameMgr::Instance().LoadInitSave();
         }
     }

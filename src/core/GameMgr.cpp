@@ -1,6 +1,7 @@
 #include "core/GameMgr.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -53,7 +54,7 @@ const GameConfig& GameMgr::gameConfig() const {
 
 void GameMgr::SetGameStatus(GameStatus status) {
     _gameStatus = std::move(status);
-    ++_gameStatus->gameTimes;
+    if (_gameStatus->gameTimes < std::numeric_limits<int32_t>::max()) ++_gameStatus->gameTimes;  // saturates
 }
 
 void GameMgr::SetArchiveMgr(std::unique_ptr<ArchiveMgr> archiveMgr) {
@@ -150,6 +151,10 @@ void GameMgr::SaveArchive() {
         throw;
     }
     _saveProblem.clear();
+}
+
+void GameMgr::KeepSessionBackup() {
+    if (_archiveMgr) _archiveMgr->KeepSessionBackup();
 }
 
 void GameMgr::LoadInitSave() {

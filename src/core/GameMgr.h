@@ -45,7 +45,8 @@ public:
     bool hasGameStatus() const { return _gameStatus.has_value(); }
     bool hasGameConfig() const { return _gameConfig.has_value(); }
 
-    // Makes a stored state the live record and counts the load in its gameTimes.
+    // Makes a stored state the live record and counts the load in its gameTimes (which stays
+    // at its largest value rather than wrap).
     void SetGameStatus(GameStatus status);
     void SetArchiveMgr(std::unique_ptr<ArchiveMgr> archiveMgr);
     void SetGameConfig(GameConfig gameConfig);
@@ -99,6 +100,9 @@ public:
     // town until the player dismisses it; empty for none.
     const std::string& notice() const { return _notice; }
     void SetNotice(std::string notice) { _notice = std::move(notice); }
+    // The next save keeps the current file among the session backups, so that what it
+    // replaces (before a reset) can be restored.
+    void KeepSessionBackup();
     // A fresh state with the configuration's starting coins, saved at once; gameTimes stays 0.
     void LoadInitSave();
     // Stamps the quit time and, when `save` is set, saves.

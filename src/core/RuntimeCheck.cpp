@@ -31,16 +31,19 @@ Need CheckDataFolder(const RuntimeCheck::Places& places) {
         return need;
     }
     const fs::path probe = folder / (".write-check-" + std::to_string(::getpid()));
+    bool written = false;
     {
         std::ofstream out(probe, std::ios::binary | std::ios::trunc);
         out << 'x';
         out.flush();
-        if (!out) {
-            need.detail = folder.string() + " is not writable";
-            return need;
-        }
+        written = static_cast<bool>(out);
     }
-    fs::remove(probe, error);
+    fs::remove(probe, error);  // also when only the write failed
+    if (!written) {
+        need.state = Need::State::NotWritable;
+        need.detail = folder.string() + " is not writable";
+        return need;
+    }
     need.state = Need::State::Found;
     need.detail = folder.string();
     return need;
@@ -82,6 +85,8 @@ const char* StateText(Need::State state) {
             return "found";
         case Need::State::Missing:
             return "missing";
+        case Need::State::NotWritable:
+            return "not writable";
         case Need::State::NotChecked:
             return "not checked";
     }

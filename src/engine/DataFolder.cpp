@@ -72,15 +72,17 @@ std::filesystem::path DataFolder::Path() {
     if (error) Fail(folder, "cannot be created: " + error.message());
     if (!std::filesystem::is_directory(folder, error)) Fail(folder, "exists but is not a folder");
     const auto probe = folder / ".write-test";
+    int code = 0;
+    bool written = false;
     {
         std::ofstream out(probe, std::ios::binary | std::ios::trunc);
-        if (!out || !(out << 'x') || !out.flush()) {
-            const int code = errno;
-            Fail(folder,
-                 std::string("is not writable: ") + (code != 0 ? std::strerror(code) : "write failed"));
-        }
+        written = out && (out << 'x') && out.flush();
+        code = errno;
     }
-    std::filesystem::remove(probe, error);
+    std::filesystem::remove(probe, error);  // also when only the write failed
+    if (!written) {
+        Fail(folder, std::string("is not writable: ") + (code != 0 ? std::strerror(code) : "write failed"));
+    }
     TheState().checked = folder;
     return folder;
 }

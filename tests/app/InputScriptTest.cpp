@@ -108,6 +108,21 @@ TEST(ParseInputScriptTest, AFileThatCannotBeReadIsNamed) {
         EXPECT_EQ(error.what(), "\"" + file.string() + "\" line 2: unknown command \"fly\": \"fly\"");
     }
     std::filesystem::remove(file);
+    std::ofstream(file, std::ios::binary) << std::string("fly\0\xFF\n", 6);
+    try {
+        LoadInputScript(file);
+        ADD_FAILURE();
+    } catch (const InputScriptError& error) {
+        EXPECT_EQ(error.what(), "\"" + file.string() + "\" line 1: unknown command \"fly\\x00\\xFF\": \"fly\\x00\\xFF\"");
+    }
+    std::filesystem::remove(file);
+    const auto folder = std::filesystem::temp_directory_path();
+    try {
+        LoadInputScript(folder);  // not read as an empty script
+        ADD_FAILURE();
+    } catch (const InputScriptError& error) {
+        EXPECT_EQ(error.what(), "\"" + folder.string() + "\": is a folder, not a script");
+    }
 }
 
 // Counts taps on its object's collider.
