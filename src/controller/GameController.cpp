@@ -87,7 +87,8 @@ void GameController::Update() {
     if (now < lastAutoSave_) lastAutoSave_ = now;
     if (now - lastAutoSave_ >= kAutoSaveSeconds) {
         lastAutoSave_ = now;
-        if (!isNewPlayerTeaching) GameMgr::Instance().QuitApplication(true);
+        // Written on the save worker: the frame only serialises.
+        if (!isNewPlayerTeaching) GameMgr::Instance().AutoSave();
     }
 }
 

@@ -94,13 +94,126 @@ std::string ArchiveMgr::savePath() const {
     return (dataFolder_ ? *dataFolder_ : engine::DataFolder::persistentDataPath()) + kSaveFile;
 }
 
-void ArchiveMgr::SaveGame(const GameStatus& gameStatus) {
-    const std::string path = savePath();
-    if (keepSession_) {
-        RotateSessionBackups(path);
-        keepSession_ = false;
+ArchiveMgr::ArchiveMgr() = default;
+
+ArchiveMgr::ArchiveMgr(std::string dataFolder) : dataFolder_(std::move(dataFolder)) {}
+
+ArchiveMgr::~ArchiveMgr() {
+    {
+        const std::lock_guard lock(mutex_);
+        stop_ = true;
     }
-    WriteFile(path, gameStatus);
+    changed_.notify_all();
+    if (worker_.joinable()) worker_.join();
+}
+
+ArchiveMgr::Write ArchiveMgr::Serialise(const std::string& path, const GameStatus& gameStatus) {
+    // Never a file that the load would refuse.
+    GameStatusCheck::CheckCoin(gameStatus.Coin);
+    return {path, GameStatusFormat::Write(gameStatus)};
+}
+
+void ArchiveMgr::SaveGame(const GameStatus& gameStatus) {
+    Write write;
+    try {
+        write = Serialise(savePath(), gameStatus);
+    } catch (const std::exception& error) {
+        Finish(error.what());
+        throw;
+    }
+    {
+        std::unique_lock lock(mutex_);
+        pending_.reset();  // this save is newer
+        changed_.wait(lock, [this] { return !writing_; });
+        writing_ = true;
+    }
+    try {
+        Perform(write);
+    } catch (const std::exception& error) {
+        Finish(error.what());
+        throw;
+    }
+    Finish({});
+}
+
+void ArchiveMgr::SaveGameInBackground(const GameStatus& gameStatus) {
+    Write write;
+    try {
+        write = Serialise(savePath(), gameStatus);
+    } catch (const std::exception& error) {
+        Finish(error.what());
+        throw;
+    }
+    {
+        const std::lock_guard lock(mutex_);
+        pending_ = std::move(write);
+        if (!worker_.joinable()) worker_ = std::thread([this] { Work(); });
+    }
+    changed_.notify_all();
+}
+
+void ArchiveMgr::Work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return stop_ || (pending_ && !writing_); });
+        if (!pending_) return;  // stopping, with nothing left to write
+        if (writing_) {
+            changed_.wait(lock, [this] { return !writing_; });
+            continue;
+        }
+        const Write write = std::move(*pending_);
+        pending_.reset();
+        writing_ = true;
+        lock.unlock();
+        std::string problem;
+        try {
+            Perform(write);
+        } catch (const std::exception& error) {
+            problem = error.what();
+            engine::Log::Error("the game cannot be saved: {}", problem);
+        }
+        Finish(std::move(problem));
+        lock.lock();
+    }
+}
+
+void ArchiveMgr::Perform(const Write& write) {
+    bool rotate = false;
+    {
+        const std::lock_guard lock(mutex_);
+        std::swap(rotate, keepSession_);
+    }
+    try {
+        if (rotate) RotateSessionBackups(write.path);
+        engine::DurableFile::Replace(write.path, write.bytes, write.path + kBackupSuffix);
+    } catch (...) {
+        if (rotate) KeepSessionBackup();  // the next save tries again
+        throw;
+    }
+}
+
+void ArchiveMgr::Finish(std::string problem) {
+    {
+        const std::lock_guard lock(mutex_);
+        writing_ = false;
+        problem_ = std::move(problem);
+    }
+    changed_.notify_all();
+}
+
+void ArchiveMgr::Flush() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return !pending_ && !writing_; });
+}
+
+std::string ArchiveMgr::lastProblem() const {
+    const std::lock_guard lock(mutex_);
+    return problem_;
+}
+
+void ArchiveMgr::KeepSessionBackup() {
+    const std::lock_guard lock(mutex_);
+    keepSession_ = true;
 }
 
 void ArchiveMgr::RotateSessionBackups(const std::string& path) {
@@ -209,9 +322,8 @@ GameStatus ArchiveMgr::ReadFile(const std::string& path) {
 }
 
 void ArchiveMgr::WriteFile(const std::string& path, const GameStatus& gameStatus) {
-    // Never a file that the load would refuse.
-    GameStatusCheck::CheckCoin(gameStatus.Coin);
-    engine::DurableFile::Replace(path, GameStatusFormat::Write(gameStatus), path + kBackupSuffix);
+    const Write write = Serialise(path, gameStatus);
+    engine::DurableFile::Replace(path, write.bytes, path + kBackupSuffix);
 }
 
 }  // namespace harbour

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstddef>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "config/GameConfig.h"
@@ -50,9 +53,13 @@ public:
     std::function<void()> LocalLoadFail;
 
     // Saves in the engine's persistent data folder.
-    ArchiveMgr() = default;
+    ArchiveMgr();
     // Saves in `dataFolder`.
-    explicit ArchiveMgr(std::string dataFolder) : dataFolder_(std::move(dataFolder)) {}
+    explicit ArchiveMgr(std::string dataFolder);
+    // Writes what the worker still holds first.
+    ~ArchiveMgr();
+    ArchiveMgr(const ArchiveMgr&) = delete;
+    ArchiveMgr& operator=(const ArchiveMgr&) = delete;
 
     // The data folder followed by kSaveFile.
     std::string savePath() const;
@@ -62,8 +69,16 @@ public:
     // first save after construction or KeepSessionBackup() first keeps the current file as
     // session backup 1, the older ones moving down.
     void SaveGame(const GameStatus& gameStatus);
+    // The same save with only the serialising done here: a worker thread writes and flushes it
+    // to disk, one write at a time and never beside SaveGame's; a save handed over while
+    // another waits for the worker replaces it. A failure shows in lastProblem().
+    void SaveGameInBackground(const GameStatus& gameStatus);
+    // Returns once every save handed to the worker is written or has failed.
+    void Flush();
+    // Why the latest save failed; empty once one succeeds.
+    std::string lastProblem() const;
     // The next save keeps the current file among the session backups (before a reset).
-    void KeepSessionBackup() { keepSession_ = true; }
+    void KeepSessionBackup();
 
     // Reads the save file, or else its backup, and raises LocalLoadSuccessful with the record;
     // raises LocalLoadFail when neither exists or neither can be read. Both are raised before
@@ -95,10 +110,26 @@ public:
     static void WriteFile(const std::string& path, const GameStatus& gameStatus);
 
 private:
+    struct Write {
+        std::string path;
+        std::vector<std::byte> bytes;
+    };
+    static Write Serialise(const std::string& path, const GameStatus& gameStatus);
+    // Writes on the calling thread; the caller holds the right to write (writing_).
+    void Perform(const Write& write);
+    void Finish(std::string problem);
+    void Work();
     void RotateSessionBackups(const std::string& path);
 
     std::optional<std::string> dataFolder_;
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
     bool keepSession_ = true;
+    std::optional<Write> pending_;
+    bool writing_ = false;
+    bool stop_ = false;
+    std::string problem_;
+    std::thread worker_;
 };
 
 }  // namespace harbour

@@ -34,7 +34,6 @@ void GameMgr::ResetForTests() {
     instance._gameStatus.reset();
     instance._archiveMgr.reset();
     instance._gameConfig.reset();
-    instance._saveProblem.clear();
     instance._notice.clear();
 }
 
@@ -144,13 +143,21 @@ void GameMgr::ResetOnline() {
 
 void GameMgr::SaveArchive() {
     if (!_archiveMgr) throw std::logic_error("cannot save: no save manager is set");
-    try {
-        _archiveMgr->SaveGame(gameStatus());
-    } catch (const std::exception& error) {
-        _saveProblem = error.what();
-        throw;
-    }
-    _saveProblem.clear();
+    _archiveMgr->SaveGame(gameStatus());
+}
+
+void GameMgr::AutoSave() {
+    if (!_archiveMgr) throw std::logic_error("cannot save: no save manager is set");
+    gameStatus().quitAppTime = DeTime::GetTimeStamp();
+    _archiveMgr->SaveGameInBackground(gameStatus());
+}
+
+void GameMgr::FlushSaves() {
+    if (_archiveMgr) _archiveMgr->Flush();
+}
+
+std::string GameMgr::saveProblem() const {
+    return _archiveMgr ? _archiveMgr->lastProblem() : std::string();
 }
 
 void GameMgr::KeepSessionBackup() {

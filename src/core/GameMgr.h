@@ -92,10 +92,14 @@ public:
     // Starts a new window of grants once a day has passed since the window's start.
     void ResetOnline();
 
-    // Saves; a failure is rethrown and kept as saveProblem() until a save succeeds.
     void SaveArchive();
-    // Why the last save failed; empty when it succeeded.
-    const std::string& saveProblem() const { return _saveProblem; }
+    // Stamps the quit time and saves with only the serialising done on this thread; the save
+    // manager's worker writes it (a failure shows in saveProblem()).
+    void AutoSave();
+    // Returns once the worker has written every save handed to it.
+    void FlushSaves();
+    // Why the latest save failed; empty once one succeeds (and before any).
+    std::string saveProblem() const;
     // A notice for the player from start-up ("the previous save was restored"), shown in the
     // town until the player dismisses it; empty for none.
     const std::string& notice() const { return _notice; }
@@ -117,7 +121,6 @@ private:
     std::optional<GameStatus> _gameStatus;
     std::unique_ptr<ArchiveMgr> _archiveMgr;
     std::optional<GameConfig> _gameConfig;
-    std::string _saveProblem;
     std::string _notice;
 };
 

@@ -17,9 +17,10 @@ void SaveNotice::Start() {
 
 void SaveNotice::Update() {
     const GameMgr& gameMgr = GameMgr::Instance();
+    const std::string problem = gameMgr.saveProblem();
     std::string line;
-    if (!gameMgr.saveProblem().empty()) {
-        line = kSaveFailed + gameMgr.saveProblem();
+    if (!problem.empty()) {
+        line = kSaveFailed + problem;
     } else if (!gameMgr.notice().empty()) {
         line = gameMgr.notice() + kTapToClose;
     }

@@ -4,6 +4,7 @@
 
 #include "controller/GameController.h"
 #include "core/ArchiveMgr.h"
+#include "core/GameMgr.h"
 #include "engine/Scene.h"
 #include "support/TownParts.h"
 #include "world/ShopperController.h"
@@ -75,6 +76,7 @@ std::string TownFixture::savePath() const {
 }
 
 bool TownFixture::Saved() const {
+    GameMgr::Instance().FlushSaves();  // the minute's save is written on the save worker
     return std::filesystem::exists(savePath());
 }
 

@@ -4,7 +4,12 @@
 
 #include <cerrno>
 #include <fstream>
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <future>
+#include <mutex>
+#include <thread>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -260,6 +265,53 @@ TEST_F(ArchiveMgrTest, ASaveThatCannotBeOpenedIsReportedAndLeftAlone) {
         EXPECT_EQ(Names(folder.path()), (std::vector<std::string>{"gamesave.save", "gamesave.save.bak"}))
             << layout.name;
     }
+}
+
+// The worker writes one save at a time: a save handed over while it writes waits, a newer one
+// replaces it, and a save on the calling thread waits for the worker's write to end.
+TEST_F(ArchiveMgrTest, TheSaveWorkerNeverOverlapsTwoWrites) {
+    std::mutex mutex;
+    std::vector<std::pair<std::thread::id, engine::DurableFile::Operation>> operations;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> blocked{false};
+    engine::DurableFile::SetHook([&](engine::DurableFile::Operation op, const fs::path&) {
+        {
+            const std::lock_guard lock(mutex);
+            operations.emplace_back(std::this_thread::get_id(), op);
+        }
+        if (op == engine::DurableFile::Operation::Write && !blocked.exchange(true)) released.wait();
+        return 0;
+    });
+    archive.SaveGameInBackground(WithCoin(1));
+    while (!blocked) std::this_thread::yield();
+    archive.SaveGameInBackground(WithCoin(2));
+    archive.SaveGameInBackground(WithCoin(3));  // replaces 2, which is never written
+    std::thread direct([this] { archive.SaveGame(WithCoin(4)); });  // newer than 3 as well
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    release.set_value();
+    direct.join();
+    archive.Flush();
+    engine::DurableFile::SetHook(nullptr);
+
+    EXPECT_EQ(Slurp(File("gamesave.save")), Stream(WithCoin(4)));
+    EXPECT_EQ(Slurp(File("gamesave.save.bak")), Stream(WithCoin(1)));
+    EXPECT_EQ(archive.lastProblem(), "");
+    int writers = 0;  // the threads' runs of operations: one per write
+    for (size_t i = 0; i < operations.size(); ++i) {
+        if (i == 0 || operations[i].first != operations[i - 1].first) ++writers;
+    }
+    EXPECT_EQ(writers, 2);
+
+    fs::create_directory(File("gamesave.save.tmp"));
+    archive.SaveGameInBackground(WithCoin(5));
+    archive.Flush();
+    EXPECT_NE(archive.lastProblem().find("cannot create"), std::string::npos) << archive.lastProblem();
+    fs::remove(File("gamesave.save.tmp"));
+    archive.SaveGameInBackground(WithCoin(6));
+    archive.Flush();
+    EXPECT_EQ(archive.lastProblem(), "");
+    EXPECT_EQ(Slurp(File("gamesave.save")), Stream(WithCoin(6)));
 }
 
 TEST(ArchiveMgr, ReadFileNamesTheFileAndTheProblem) {
