@@ -113,14 +113,18 @@ ArchiveMgr::Write ArchiveMgr::Serialise(const std::string& path, const GameStatu
     return {path, GameStatusFormat::Write(gameStatus)};
 }
 
-void ArchiveMgr::SaveGame(const GameStatus& gameStatus) {
-    Write write;
+ArchiveMgr::Write ArchiveMgr::Prepare(const GameStatus& gameStatus) {
     try {
-        write = Serialise(savePath(), gameStatus);
+        return Serialise(savePath(), gameStatus);
     } catch (const std::exception& error) {
-        Finish(error.what());
+        const std::lock_guard lock(mutex_);
+        problem_ = error.what();
         throw;
     }
+}
+
+void ArchiveMgr::SaveGame(const GameStatus& gameStatus) {
+    const Write write = Prepare(gameStatus);
     {
         std::unique_lock lock(mutex_);
         pending_.reset();  // this save is newer
@@ -137,13 +141,7 @@ void ArchiveMgr::SaveGame(const GameStatus& gameStatus) {
 }
 
 void ArchiveMgr::SaveGameInBackground(const GameStatus& gameStatus) {
-    Write write;
-    try {
-        write = Serialise(savePath(), gameStatus);
-    } catch (const std::exception& error) {
-        Finish(error.what());
-        throw;
-    }
+    Write write = Prepare(gameStatus);
     {
         const std::lock_guard lock(mutex_);
         pending_ = std::move(write);

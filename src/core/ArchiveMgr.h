@@ -115,8 +115,11 @@ private:
         std::vector<std::byte> bytes;
     };
     static Write Serialise(const std::string& path, const GameStatus& gameStatus);
+    // Serialise() for the save file; a failure is also kept as lastProblem().
+    Write Prepare(const GameStatus& gameStatus);
     // Writes on the calling thread; the caller holds the right to write (writing_).
     void Perform(const Write& write);
+    // Gives up the right to write, keeping the write's outcome.
     void Finish(std::string problem);
     void Work();
     void RotateSessionBackups(const std::string& path);
