@@ -21,12 +21,14 @@ namespace {
 GameStatus BusyStatus() {
     GameStatus status;
     status.Coin = BigDecimal(mpz_class(std::string(2000, '7')), -1500);
-    for (int32_t i = 0; i < kShopTypeCount; ++i) *status.Shop(static_cast<ShopType>(i)) = {100 + i, true, 3, 2};
+    for (int32_t i = 0; i < kShopTypeCount; ++i)
+        *status.Shop(static_cast<ShopType>(i)) = {100 + i, true, 3, 2};
     return status;
 }
 
 void BM_AutoSaveFrame(benchmark::State& state) {
-    const auto folder = std::filesystem::temp_directory_path() / ("harbour-autosave-bench-" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("harbour-autosave-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     GameMgr::ResetForTests();
     GameMgr& gameMgr = GameMgr::Instance();
@@ -38,7 +40,9 @@ void BM_AutoSaveFrame(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         gameMgr.AutoSave();
-        longest = std::max(longest, std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        longest = std::max(
+            longest,
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         state.PauseTiming();
         gameMgr.FlushSaves();  // a minute passes before the next one
         state.ResumeTiming();
@@ -50,7 +54,8 @@ void BM_AutoSaveFrame(benchmark::State& state) {
 BENCHMARK(BM_AutoSaveFrame)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 void BM_BootWithDamagedSave(benchmark::State& state) {
-    const auto folder = std::filesystem::temp_directory_path() / ("harbour-boot-bench-" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("harbour-boot-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::string save = folder.string() + ArchiveMgr::kSaveFile;
     ArchiveMgr::WriteFile(save + ".bak", BusyStatus());

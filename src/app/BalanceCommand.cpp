@@ -246,9 +246,10 @@ void AddBalanceCommand(CLI::App& app, int& exitCode) {
             *bound = *value;
         }
         if (range.from > range.to) {
-            ReportUsageError(kCommand,
-                             "--from " + std::to_string(range.from) + " is above --to " + std::to_string(range.to),
-                             kUsage, exitCode);
+            ReportUsageError(
+                kCommand,
+                "--from " + std::to_string(range.from) + " is above --to " + std::to_string(range.to), kUsage,
+                exitCode);
             return;
         }
         const std::optional<ShopType> type = ShopTypeFromName(name);
@@ -268,11 +269,12 @@ void AddBalanceCommand(CLI::App& app, int& exitCode) {
             return;
         }
         const Shop& shop = *config.GetShopConfig(*type);
-        const int32_t highest =
-            *type == ShopType::TouristWharf ? std::max(shop.maxEmployeeCount(), shop.maxLevel()) : shop.maxLevel();
+        const int32_t highest = *type == ShopType::TouristWharf
+                                    ? std::max(shop.maxEmployeeCount(), shop.maxLevel())
+                                    : shop.maxLevel();
         if (range.to < 0 || range.from > highest) {
-            std::fprintf(stderr, "%s: no level of %s lies from %d to %d; its levels run from 0 to %d\n", kCommand,
-                         name.c_str(), range.from, range.to, highest);
+            std::fprintf(stderr, "%s: no level of %s lies from %d to %d; its levels run from 0 to %d\n",
+                         kCommand, name.c_str(), range.from, range.to, highest);
             exitCode = 1;
             return;
         }

@@ -1,8 +1,8 @@
 #include <cstdio>
 #include <ctime>
-#include <stdexcept>
 #include <iostream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 
@@ -79,8 +79,9 @@ std::string SavedAt(double stamp) {
 int List(const std::string& dataDir) {
     const ArchiveMgr archive(Folder(dataDir));
     for (const ArchiveMgr::Backup& backup : archive.ListBackups()) {
-        const std::string what = backup.number == 1 ? "the save before the latest"
-                                                    : "the start of session -" + std::to_string(backup.number - 1);
+        const std::string what = backup.number == 1
+                                     ? "the save before the latest"
+                                     : "the start of session -" + std::to_string(backup.number - 1);
         std::string state = backup.problem;
         if (backup.status) {
             state = "coins " + backup.status->Coin.ToString() + ", played " +
@@ -160,8 +161,9 @@ void AddSaveCommand(CLI::App& app, int& exitCode) {
     });
 
     CLI::App* restore = save->add_subcommand(
-        "restore", "List the backups a save can go back to (--list), or make backup N the save; the save "
-                   "it replaces becomes backup 1");
+        "restore",
+        "List the backups a save can go back to (--list), or make backup N the save; the save "
+        "it replaces becomes backup 1");
     static bool list = false;
     static std::string restoreNumber;
     static std::string restoreDir;

@@ -249,7 +249,8 @@ private:
             case ConfigValidator::DecimalReading::AsWritten:
                 break;
         }
-        const auto digits = std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+        const auto digits =
+            std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
         if (digits > ConfigLimits::kMaxDecimalDigits) {
             Error(path, "has " + std::to_string(digits) + " digits; a save holds at most " +
                             std::to_string(ConfigLimits::kMaxDecimalDigits));
@@ -372,7 +373,8 @@ private:
             }
         }
         for (const auto& [key, value] : table.items()) {
-            if (!ShopTypeFromName(key)) Warning(Member("ShopConfig", key), "is not a building; it is ignored");
+            if (!ShopTypeFromName(key))
+                Warning(Member("ShopConfig", key), "is not a building; it is ignored");
         }
         RequirementCycles(table);
     }

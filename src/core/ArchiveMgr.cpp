@@ -279,7 +279,8 @@ std::vector<ArchiveMgr::Backup> ArchiveMgr::ListBackups() const {
     const std::string path = savePath();
     std::vector<Backup> backups;
     for (int number = 1; number <= kSessionBackups + 1; ++number) {
-        Backup backup{number, number == 1 ? path + kBackupSuffix : SessionBackupPath(path, number - 1), {}, {}};
+        Backup backup{
+            number, number == 1 ? path + kBackupSuffix : SessionBackupPath(path, number - 1), {}, {}};
         try {
             backup.status = ReadFile(backup.path);
         } catch (const std::system_error& e) {

@@ -36,8 +36,8 @@ void ShopInRange(const std::string& name, const ShopStatus& shop) {
 // Lowers `value` to `highest` with a log line.
 void Clamp(const std::string& field, int32_t& value, int32_t highest, const char* what) {
     if (value <= highest) return;
-    engine::Log::Warning("save: {} is {}, above the configuration's {} {}; lowered to it", field, value,
-                         what, highest);
+    engine::Log::Warning("save: {} is {}, above the configuration's {} {}; lowered to it", field, value, what,
+                         highest);
     value = highest;
 }
 
@@ -68,8 +68,7 @@ void GameStatusCheck::CheckCoin(const BigDecimal& coin) {
         mpz_ui_pow_ui(power.get_mpz_t(), 10, kLimit);
         if (mpz_cmpabs(coin.Mantissa.get_mpz_t(), power.get_mpz_t()) < 0) --digits;
     }
-    if (digits > kLimit ||
-        std::abs(static_cast<int64_t>(coin.Exponent)) > ConfigLimits::kMaxDecimalDigits) {
+    if (digits > kLimit || std::abs(static_cast<int64_t>(coin.Exponent)) > ConfigLimits::kMaxDecimalDigits) {
         Fail("Coin", "has more than " + std::to_string(ConfigLimits::kMaxDecimalDigits) + " digits");
     }
 }
@@ -82,8 +81,8 @@ void GameStatusCheck::Check(GameStatus& status, const GameConfig* config, double
                 using Value = std::remove_reference_t<decltype(status.*member)>;
                 const Value& value = status.*member;
                 if constexpr (std::is_same_v<Value, int32_t>) {
-                    const bool tableIndex = name == "taskLevel" || name == "newPlayerTeachLevel" ||
-                                            name == "newPlayerProccess";
+                    const bool tableIndex =
+                        name == "taskLevel" || name == "newPlayerTeachLevel" || name == "newPlayerProccess";
                     InRange(name, value, tableIndex ? ConfigLimits::kMaxTableEntries : INT32_MAX);
                 } else if constexpr (std::is_same_v<Value, double>) {
                     TimeStamp(name, value, now);

@@ -101,8 +101,8 @@ void DataFolder::Lock(const std::filesystem::path& folder) {
         const int code = errno;
         ::close(fd);
         if (code == EWOULDBLOCK) {
-            throw DataFolderLockedError("the game is already running with the data folder \"" + folder.string() +
-                                        "\"");
+            throw DataFolderLockedError("the game is already running with the data folder \"" +
+                                        folder.string() + "\"");
         }
         Fail(folder, std::string("cannot be locked: ") + std::strerror(code));
     }

@@ -23,11 +23,11 @@
 #include "ui/DialogController.h"
 #include "ui/DiamondDialog.h"
 #include "ui/ParkingInfoDialog.h"
+#include "ui/SaveNotice.h"
 #include "ui/ScrollList.h"
 #include "ui/ShopInfoDialog.h"
 #include "ui/SpriteLoader.h"
 #include "ui/TextDialog.h"
-#include "ui/SaveNotice.h"
 #include "ui/UIController.h"
 
 namespace harbour {

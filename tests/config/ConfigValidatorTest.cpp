@@ -93,7 +93,11 @@ const RuleCase kRuleCases[] = {
      "ShopConfig.MiscShop.max_level: must not be negative, found -1"},
     {"MaxLevelPastTheLimit", [](json& r) { Wharf(r)["max_level"] = 2000000; },
      "ShopConfig.TouristWharf.max_level: 2000000 is above the supported 100000"},
-    {"LongHiringTable", [](json& r) { Misc(r)["employee_price"] = json::array(); for (int i = 0; i < 10001; ++i) Misc(r)["employee_price"].push_back("1"); },
+    {"LongHiringTable",
+     [](json& r) {
+         Misc(r)["employee_price"] = json::array();
+         for (int i = 0; i < 10001; ++i) Misc(r)["employee_price"].push_back("1");
+     },
      "ShopConfig.MiscShop.employee_price: has 10001 entries, more than the supported 10000"},
     {"RequirementCycle",
      [](json& r) {
@@ -103,7 +107,8 @@ const RuleCase kRuleCases[] = {
      "ShopConfig.MiscShop.requirement: requirements form a cycle (MiscShop -> Farm -> MiscShop), so none of "
      "these can be built"},
     {"RequiresItself", [](json& r) { Misc(r)["requirement"] = "MiscShop"; },
-     "ShopConfig.MiscShop.requirement: requirements form a cycle (MiscShop -> MiscShop), so none of these can "
+     "ShopConfig.MiscShop.requirement: requirements form a cycle (MiscShop -> MiscShop), so none of these "
+     "can "
      "be built"},
     {"NegativeOfferInterval", [](json& r) { r["Adversting"]["QuickService"]["MinTimeInternal"] = -5; },
      "Adversting.QuickService.MinTimeInternal: must not be negative, found -5"},
@@ -288,14 +293,17 @@ TEST(ConfigValidatorTest, BuildingNamesThatNameNoBuildingAreWarnings) {
 TEST(ConfigValidatorTest, DecimalTextsAreReadAsTheNumberTypeReadsThem) {
     using Reading = ConfigValidator::DecimalReading;
     const std::pair<const char*, Reading> cases[] = {
-        {"0", Reading::AsWritten},       {"007", Reading::AsWritten},      {"12.50", Reading::AsWritten},
-        {"-3.25", Reading::AsWritten},   {".5", Reading::AsWritten},       {"5.", Reading::AsWritten},
-        {"1,000", Reading::AsWritten},   {"1 000 000", Reading::AsWritten}, {"1_000.5", Reading::AsWritten},
-        {"123456789012345678901234567890", Reading::AsWritten},
-        {"1e5", Reading::Dropping},      {"12a", Reading::Dropping},       {"+1", Reading::Dropping},
-        {" 1", Reading::Dropping},       {"1,", Reading::Dropping},        {"", Reading::Dropping},
-        {"-", Reading::Invalid},         {".", Reading::Invalid},          {"-.", Reading::Invalid},
-        {"lots", Reading::Invalid},      {"1.2.3", Reading::Invalid},      {"--1", Reading::Invalid},
+        {"0", Reading::AsWritten},       {"007", Reading::AsWritten},
+        {"12.50", Reading::AsWritten},   {"-3.25", Reading::AsWritten},
+        {".5", Reading::AsWritten},      {"5.", Reading::AsWritten},
+        {"1,000", Reading::AsWritten},   {"1 000 000", Reading::AsWritten},
+        {"1_000.5", Reading::AsWritten}, {"123456789012345678901234567890", Reading::AsWritten},
+        {"1e5", Reading::Dropping},      {"12a", Reading::Dropping},
+        {"+1", Reading::Dropping},       {" 1", Reading::Dropping},
+        {"1,", Reading::Dropping},       {"", Reading::Dropping},
+        {"-", Reading::Invalid},         {".", Reading::Invalid},
+        {"-.", Reading::Invalid},        {"lots", Reading::Invalid},
+        {"1.2.3", Reading::Invalid},     {"--1", Reading::Invalid},
         {"1-", Reading::Invalid},
     };
     for (const auto& [text, reading] : cases) EXPECT_EQ(ConfigValidator::ReadDecimal(text), reading) << text;

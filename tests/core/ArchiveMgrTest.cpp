@@ -1,19 +1,18 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
-#include <cerrno>
-#include <fstream>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <future>
-#include <mutex>
-#include <thread>
 #include <iterator>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "TestSupport.h"
@@ -249,8 +248,9 @@ TEST_F(ArchiveMgrTest, ASaveThatCannotBeOpenedIsReportedAndLeftAlone) {
         layout.make(File("gamesave.save"));
         Put(File("gamesave.save.bak"), Stream(WithCoin(2)));
         engine::DurableFile::SetHook([&](engine::DurableFile::Operation op, const fs::path& path) {
-            return op == engine::DurableFile::Operation::Open && path == File("gamesave.save") ? layout.openError
-                                                                                                : 0;
+            return op == engine::DurableFile::Operation::Open && path == File("gamesave.save")
+                       ? layout.openError
+                       : 0;
         });
         try {
             archive.LoadGame();
@@ -286,7 +286,7 @@ TEST_F(ArchiveMgrTest, TheSaveWorkerNeverOverlapsTwoWrites) {
     archive.SaveGameInBackground(WithCoin(1));
     while (!blocked) std::this_thread::yield();
     archive.SaveGameInBackground(WithCoin(2));
-    archive.SaveGameInBackground(WithCoin(3));  // replaces 2, which is never written
+    archive.SaveGameInBackground(WithCoin(3));                      // replaces 2, which is never written
     std::thread direct([this] { archive.SaveGame(WithCoin(4)); });  // newer than 3 as well
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     release.set_value();

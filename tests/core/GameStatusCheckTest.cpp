@@ -9,8 +9,8 @@
 #include "TestSupport.h"
 #include "config/ConfigFixture.h"
 #include "config/ConfigReader.h"
-#include "core/GameStatusCheck.h"
 #include "core/ArchiveMgr.h"
+#include "core/GameStatusCheck.h"
 
 namespace harbour {
 namespace {
@@ -29,10 +29,12 @@ TEST(GameStatusCheck, ValuesNoConfigurationAllowsAreDamage) {
         std::function<void(GameStatus&)> flip;
     };
     const Case cases[] = {
-        {"RestaurantShop.saleManCount is -2147483645, below 0", [](GameStatus& s) { s.RestaurantShop.saleManCount = -2147483645; }},
+        {"RestaurantShop.saleManCount is -2147483645, below 0",
+         [](GameStatus& s) { s.RestaurantShop.saleManCount = -2147483645; }},
         {"Farm.level is 1073741829, above 100000", [](GameStatus& s) { s.Farm.level = 1073741829; }},
         {"Farm.level is -1, below 0", [](GameStatus& s) { s.Farm.level = -1; }},
-        {"TouristWharf.salaryLevel is 20000, above 10000", [](GameStatus& s) { s.TouristWharf.salaryLevel = 20000; }},
+        {"TouristWharf.salaryLevel is 20000, above 10000",
+         [](GameStatus& s) { s.TouristWharf.salaryLevel = 20000; }},
         {"taskLevel is 2147483647, above 10000", [](GameStatus& s) { s.taskLevel = 2147483647; }},
         {"diamond is -5, below 0", [](GameStatus& s) { s.diamond = -5; }},
         {"gameTimes is -1, below 0", [](GameStatus& s) { s.gameTimes = -1; }},
@@ -42,7 +44,8 @@ TEST(GameStatusCheck, ValuesNoConfigurationAllowsAreDamage) {
         {"todayFirstOnlineTime is not a time stamp", [](GameStatus& s) { s.todayFirstOnlineTime = -3; }},
         {"quitAppTime lies too far in the future", [](GameStatus& s) { s.quitAppTime = kNow * 4; }},
         {"Coin is negative", [](GameStatus& s) { s.Coin = BigDecimal(-1); }},
-        {"Coin has more than 1000000 digits", [](GameStatus& s) { s.Coin = BigDecimal(mpz_class(1), -2000000); }},
+        {"Coin has more than 1000000 digits",
+         [](GameStatus& s) { s.Coin = BigDecimal(mpz_class(1), -2000000); }},
     };
     const GameConfig config = Config();
     for (const Case& c : cases) {
@@ -69,7 +72,8 @@ TEST(GameStatusCheck, ValuesPastOnlyTheCurrentConfigurationAreClampedWithALogLin
     EXPECT_EQ(status.Farm, (ShopStatus{100, true, 3, 2}));
     EXPECT_EQ(status.TouristWharf, (ShopStatus{100, true, 3, 3}));
     EXPECT_EQ(status.taskLevel, static_cast<int32_t>(config.Task.size()));
-    EXPECT_THAT(log.text(), HasSubstr("save: Farm.level is 250, above the configuration's max_level 100; lowered to it"));
+    EXPECT_THAT(log.text(),
+                HasSubstr("save: Farm.level is 250, above the configuration's max_level 100; lowered to it"));
 
     GameStatus unchanged = status;
     GameStatusCheck::Check(status, nullptr, kNow);  // no configuration: only the absolute limits

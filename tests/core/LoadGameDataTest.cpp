@@ -1,8 +1,8 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <unistd.h>
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -263,10 +263,12 @@ TEST_F(LoadGameDataTest, ASaveWithAValueNoConfigurationAllowsIsDamagedAndTheBack
     ArchiveMgr::WriteFile(savePath(), flipped);
     Boot();
     Steps(1);
-    EXPECT_EQ(boot_.bug->text, "加载游戏成功\nYour latest save could not be read; the previous save was restored.");
+    EXPECT_EQ(boot_.bug->text,
+              "加载游戏成功\nYour latest save could not be read; the previous save was restored.");
     EXPECT_EQ(GameMgr::Instance().coin(), BigDecimal(7));
     EXPECT_EQ(GameMgr::Instance().GetShopStatus("RestaurantShop").saleManCount, 0);
-    EXPECT_EQ(GameMgr::Instance().notice(), "Your latest save could not be read; the previous save was restored.")
+    EXPECT_EQ(GameMgr::Instance().notice(),
+              "Your latest save could not be read; the previous save was restored.")
         << "the town shows it until the player has seen it";
 }
 
@@ -277,7 +279,8 @@ TEST_F(LoadGameDataTest, ASecondGameOnTheFolderSaysSoAndStops) {
     Boot();
     Steps(120);
     ::close(held);
-    EXPECT_EQ(boot_.bug->text, "the game is already running with the data folder \"" + folder_.path().string() + "\"");
+    EXPECT_EQ(boot_.bug->text,
+              "the game is already running with the data folder \"" + folder_.path().string() + "\"");
     EXPECT_FALSE(inTown());
     EXPECT_FALSE(GameMgr::Instance().hasGameStatus());
     EXPECT_EQ(ArchiveMgr::ReadFile(savePath()).gameTimes, 3);

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <fstream>
@@ -62,11 +61,13 @@ TEST_F(RuntimeCheckTest, MissingNeedsAreNamedInTheStatus) {
 TEST_F(RuntimeCheckTest, AFolderThatOnlyCannotBeWrittenIsSaidSoAndNoProbeStays) {
     if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     std::filesystem::create_directories(places_.dataFolder);
-    std::filesystem::permissions(places_.dataFolder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(places_.dataFolder,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     const auto needs = RuntimeCheck::Run(places_);
     std::filesystem::permissions(places_.dataFolder, std::filesystem::perms::owner_all);
     EXPECT_EQ(needs[0].state, State::NotWritable);
-    EXPECT_THAT(RuntimeCheck::Status(needs), HasSubstr("data folder: not writable (" + places_.dataFolder.string()));
+    EXPECT_THAT(RuntimeCheck::Status(needs),
+                HasSubstr("data folder: not writable (" + places_.dataFolder.string()));
     EXPECT_TRUE(std::filesystem::is_empty(places_.dataFolder));
 }
 

@@ -32,8 +32,8 @@ GameStatus WithCoin(int32_t coin) {
 
 void Put(const fs::path& path, const GameStatus& status) {
     const auto bytes = GameStatusFormat::Write(status);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 // One thing the game does to the save folder, from a prepared folder, and the coins that a
@@ -158,13 +158,14 @@ TEST_F(SaveFaultTest, NoKillOrFailureAtAnyFileOperationLosesTheLatestSave) {
                     });
                     const std::optional<int32_t> found = Boot();
                     ++cases;
-                    const bool kept = found && std::find(scenario.acceptable.begin(), scenario.acceptable.end(),
-                                                         *found) != scenario.acceptable.end();
+                    const bool kept =
+                        found && std::find(scenario.acceptable.begin(), scenario.acceptable.end(), *found) !=
+                                     scenario.acceptable.end();
                     if (!kept) ++lost;
-                    EXPECT_TRUE(kept) << scenario.name << (links ? "" : ", without hard links") << ": "
-                                      << (kill ? "killed" : "failed") << " at operation " << at + 1
-                                      << " of " << operations << ", the boot found "
-                                      << (found ? std::to_string(*found) : std::string("nothing"));
+                    EXPECT_TRUE(kept)
+                        << scenario.name << (links ? "" : ", without hard links") << ": "
+                        << (kill ? "killed" : "failed") << " at operation " << at + 1 << " of " << operations
+                        << ", the boot found " << (found ? std::to_string(*found) : std::string("nothing"));
                 }
             }
         }
@@ -173,8 +174,9 @@ TEST_F(SaveFaultTest, NoKillOrFailureAtAnyFileOperationLosesTheLatestSave) {
 }
 
 TEST_F(SaveFaultTest, SavesAndBacksUpWithoutHardLinks) {
-    DurableFile::SetHook(
-        [](DurableFile::Operation op, const fs::path&) { return op == DurableFile::Operation::Link ? EPERM : 0; });
+    DurableFile::SetHook([](DurableFile::Operation op, const fs::path&) {
+        return op == DurableFile::Operation::Link ? EPERM : 0;
+    });
     ArchiveMgr archive(folder.path().string());
     archive.SaveGame(WithCoin(1));
     archive.SaveGame(WithCoin(2));

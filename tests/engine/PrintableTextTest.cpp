@@ -15,8 +15,8 @@ TEST(PrintableText, EscapesWhatWouldBreakAMessageAndKeepsUtf8) {
         {"加载游戏成功", "加载游戏成功"},
         {"Game\0Status"s, "Game\\x00Status"},
         {"bad \xFF byte", "bad \\xFF byte"},
-        {"cut \xE5\x8A", "cut \\xE5\\x8A"},          // a sequence that ends early
-        {"over \xC0\xAF", "over \\xC0\\xAF"},         // an overlong form
+        {"cut \xE5\x8A", "cut \\xE5\\x8A"},    // a sequence that ends early
+        {"over \xC0\xAF", "over \\xC0\\xAF"},  // an overlong form
         {"surrogate \xED\xA0\x80", "surrogate \\xED\\xA0\\x80"},
         {"line\nbreak\x7F", "line\\x0Abreak\\x7F"},
     };
