@@ -7,6 +7,7 @@
 #include <system_error>
 #include <variant>
 
+#include "config/ConfigLimits.h"
 #include "core/GameStatusCheck.h"
 #include "core/GameStatusFormat.h"
 #include "engine/Clock.h"
@@ -19,6 +20,9 @@ namespace harbour {
 namespace {
 
 constexpr const char* kBackupSuffix = ".bak";
+// The largest coin the save writes (about 3.33 bits a digit) and the rest of the record fit
+// well within what the load reads.
+static_assert(ArchiveMgr::kMaxSaveBytes > size_t{ConfigLimits::kMaxDecimalDigits} / 2 + (size_t{64} << 10));
 constexpr const char* kRestoredMessage =
     "Your latest save could not be read; the previous save was restored.";
 constexpr const char* kDamagedMessage =
