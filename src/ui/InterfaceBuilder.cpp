@@ -567,11 +567,11 @@ UIController* BuildHud(Scene& scene, Transform* parent, GameController& gameCont
     Caption(scene, "Caption", buildButton, "Build", 36);
 
     RectTransform* noticePanel =
-        Anchored(scene, "SaveNotice", hudRoot, {0.5f, 1.0f}, {0.0f, -150.0f}, {1000.0f, 60.0f});
+        Anchored(scene, "SaveNotice", hudRoot, {0.5f, 1.0f}, {0.0f, -150.0f}, {1000.0f, 72.0f});
     auto* notice = hudRoot->gameObject()->AddComponent<SaveNotice>();
     notice->panel = noticePanel->gameObject();
     notice->button = MakeButton(noticePanel, kWarning);
-    notice->text = Caption(scene, "SaveNoticeText", noticePanel, "", 22);
+    notice->text = Caption(scene, "SaveNoticeText", noticePanel, "", 20);
     noticePanel->gameObject()->SetActive(false);
 
     buttons = hudRoot->gameObject()->AddComponent<BtnController>();
