@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -16,6 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using Need = RuntimeCheck::Need;
+
+const std::string kProbePrefix = ".write-check-";
 
 Need CheckDataFolder(const RuntimeCheck::Places& places) {
     Need need{"data folder", Need::State::Missing, {}};
@@ -30,7 +33,12 @@ Need CheckDataFolder(const RuntimeCheck::Places& places) {
         need.detail = folder.string() + " is not a folder and cannot be created";
         return need;
     }
-    const fs::path probe = folder / (".write-check-" + std::to_string(::getpid()));
+    // Probes of checks that a crash ended before they removed them.
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        if (it->path().filename().string().starts_with(kProbePrefix)) fs::remove(it->path(), error);
+    }
+    error.clear();
+    const fs::path probe = folder / (kProbePrefix + std::to_string(::getpid()));
     bool written = false;
     {
         std::ofstream out(probe, std::ios::binary | std::ios::trunc);

@@ -33,6 +33,9 @@ TEST_F(RuntimeCheckTest, EverythingPresentIsFoundAndTheDataFolderIsCreated) {
     EXPECT_EQ(needs[0].state, State::Found);
     EXPECT_TRUE(std::filesystem::is_directory(places_.dataFolder));
     EXPECT_TRUE(std::filesystem::is_empty(places_.dataFolder)) << "the write probe is removed";
+    std::ofstream(places_.dataFolder / ".write-check-1") << "x";  // left by a check a crash ended
+    RuntimeCheck::Run(places_);
+    EXPECT_TRUE(std::filesystem::is_empty(places_.dataFolder)) << "a stray probe is removed";
     EXPECT_EQ(needs[1].state, State::Found);
     EXPECT_THAT(needs[1].detail, HasSubstr("truetype/wqy/wqy-microhei.ttc"));
     EXPECT_EQ(needs[2].state, State::NotChecked);
