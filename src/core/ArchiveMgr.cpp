@@ -172,8 +172,10 @@ void ArchiveMgr::Work() {
             Perform(write);
         } catch (const std::exception& error) {
             problem = error.what();
-            engine::Log::Error("the game cannot be saved: {}", problem);
+        } catch (...) {  // nothing may escape the thread
+            problem = "unknown error";
         }
+        if (!problem.empty()) engine::Log::Error("the game cannot be saved: {}", problem);
         Finish(std::move(problem));
         lock.lock();
     }

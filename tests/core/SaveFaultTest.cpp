@@ -55,6 +55,16 @@ std::vector<Scenario> Scenarios() {
          },
          [](ArchiveMgr& a) { a.SaveGame(WithCoin(3)); },
          {2, 3}},
+        {"an autosave written by the save worker",
+         [=](const fs::path& f) {
+             Put(save(f), WithCoin(2));
+             Put(f / "gamesave.save.bak", WithCoin(1));
+         },
+         [](ArchiveMgr& a) {
+             a.SaveGameInBackground(WithCoin(3));
+             a.Flush();
+         },
+         {2, 3}},
         {"the first save after the backup was restored",
          [=](const fs::path& f) {
              std::ofstream(save(f)) << "damaged";
