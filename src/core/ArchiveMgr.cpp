@@ -140,6 +140,9 @@ void ArchiveMgr::SaveGame(const GameStatus& gameStatus) {
     } catch (const std::exception& error) {
         Finish(error.what());
         throw;
+    } catch (...) {  // the right to write is given up on every way out
+        Finish("unknown error");
+        throw;
     }
     Finish({});
 }
