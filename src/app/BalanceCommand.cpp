@@ -235,6 +235,13 @@ void AddBalanceCommand(CLI::App& app, int& exitCode) {
             }
             *bound = *value;
         }
+        if (range.from > range.to) {
+            ReportUsageError(
+                kCommand,
+                "--from " + std::to_string(range.from) + " is above --to " + std::to_string(range.to), kUsage,
+                exitCode);
+            return;
+        }
         const std::optional<ShopType> type = ShopTypeFromName(name);
         if (!type) {
             std::fprintf(stderr, "%s: \"%s\" is not a building; the buildings are: %s\n", kCommand,
@@ -252,6 +259,15 @@ void AddBalanceCommand(CLI::App& app, int& exitCode) {
             return;
         }
         const Shop& shop = *config.GetShopConfig(*type);
+        const int32_t highest = *type == ShopType::TouristWharf
+                                    ? std::max(shop.maxEmployeeCount(), shop.maxLevel())
+                                    : shop.maxLevel();
+        if (range.to < 0 || range.from > highest) {
+            std::fprintf(stderr, "%s: no level of %s lies from %d to %d; its levels run from 0 to %d\n",
+                         kCommand, name.c_str(), range.from, range.to, highest);
+            exitCode = 1;
+            return;
+        }
         const std::vector<Table> tables =
             *type == ShopType::TouristWharf ? WharfTables(shop, range) : ShopTables(shop, range);
         if (json) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 namespace harbour::app {
 
@@ -139,6 +140,10 @@ std::vector<ScriptCommand> ParseInputScript(std::string_view script) {
 }
 
 std::vector<ScriptCommand> LoadInputScript(const std::filesystem::path& file) {
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) {
+        throw InputScriptError("\"" + file.string() + "\": is a folder, not a script");
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) throw InputScriptError("\"" + file.string() + "\": cannot be read");
     std::ostringstream text;

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/PrintableText.h"
+
 namespace harbour::app {
 
 // A scripted input for tests and demos, one command a line ("#" starts a comment):
@@ -38,9 +40,11 @@ struct ScriptCommand {
 };
 
 // A script that cannot be read or run; the message names the line and, for a bad line, its text.
+// What is wrong with a script; text quoted from the script is escaped for printing.
 class InputScriptError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit InputScriptError(const std::string& problem)
+        : std::runtime_error(engine::PrintableText::Escape(problem)) {}
 };
 
 std::vector<ScriptCommand> ParseInputScript(std::string_view script);

@@ -71,7 +71,9 @@ int Play(const PlayArguments& arguments, int& exitCode) {
 
     try {
         if (!arguments.dataDir.empty()) engine::DataFolder::SetOverride(arguments.dataDir);
-        engine::Log::Init(engine::DataFolder::Path());
+        const std::filesystem::path folder = engine::DataFolder::Path();
+        engine::DataFolder::Lock(folder);
+        engine::Log::Init(folder);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "harbour play: %s\n", error.what());
         return exitCode = 1;

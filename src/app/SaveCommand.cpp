@@ -1,6 +1,8 @@
 #include <cstdio>
+#include <ctime>
 #include <iostream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 
@@ -14,7 +16,9 @@ namespace harbour::app {
 
 namespace {
 
-constexpr const char* kUsage = "harbour save show [FILE | --data-dir DIR] | harbour save write FILE < JSON";
+constexpr const char* kUsage =
+    "harbour save show [FILE | --data-dir DIR] | harbour save write FILE < JSON | "
+    "harbour save restore (--list | N) [--data-dir DIR]";
 
 void Fail(const char* command, const std::string& problem, int& exitCode) {
     std::fprintf(stderr, "%s: %s\n", command, problem.c_str());
@@ -51,6 +55,60 @@ int Write(const std::string& file) {
         ArchiveMgr::WriteFile(file, GameStatusJson::FromJson(json));
     } catch (const nlohmann::json::parse_error& e) {
         Fail(kCommand, std::string("standard input is not JSON: ") + e.what(), exitCode);
+    } catch (const std::exception& e) {
+        Fail(kCommand, e.what(), exitCode);
+    }
+    return exitCode;
+}
+
+std::string Folder(const std::string& dataDir) {
+    return dataDir.empty() ? engine::DataFolder::Resolve().string() : dataDir;
+}
+
+// "2024-06-10 06:13 UTC", or "never" for no time stamp.
+std::string SavedAt(double stamp) {
+    if (!(stamp > 0)) return "never";
+    const auto seconds = static_cast<std::time_t>(stamp);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M UTC", &utc);
+    return text;
+}
+
+int List(const std::string& dataDir) {
+    const ArchiveMgr archive(Folder(dataDir));
+    for (const ArchiveMgr::Backup& backup : archive.ListBackups()) {
+        const std::string what = backup.number == 1
+                                     ? "the save before the latest"
+                                     : "the start of session -" + std::to_string(backup.number - 1);
+        std::string state = backup.problem;
+        if (backup.status) {
+            state = "coins " + backup.status->Coin.ToString() + ", played " +
+                    std::to_string(backup.status->gameTimes) + " times, last quit " +
+                    SavedAt(backup.status->quitAppTime);
+        }
+        std::printf("%d  %s (%s): %s\n", backup.number, backup.path.c_str(), what.c_str(), state.c_str());
+    }
+    return 0;
+}
+
+int Restore(const std::string& number, const std::string& dataDir) {
+    constexpr const char* kCommand = "harbour save restore";
+    int exitCode = 0;
+    try {
+        const std::string folder = Folder(dataDir);
+        engine::DataFolder::Lock(folder);  // never under a running game
+        ArchiveMgr archive(folder);
+        size_t end = 0;
+        const int chosen = std::stoi(number, &end);
+        if (end != number.size()) throw std::invalid_argument(number);
+        archive.RestoreBackup(chosen);
+        std::printf("restored backup %d; the save it replaced is now backup 1\n", chosen);
+    } catch (const std::invalid_argument&) {
+        Fail(kCommand, "\"" + number + "\" is not a backup number", exitCode);
+    } catch (const std::out_of_range&) {
+        Fail(kCommand, "\"" + number + "\" is not a backup number", exitCode);
     } catch (const std::exception& e) {
         Fail(kCommand, e.what(), exitCode);
     }
@@ -102,10 +160,30 @@ void AddSaveCommand(CLI::App& app, int& exitCode) {
         exitCode = Write(writeFile);
     });
 
+    CLI::App* restore = save->add_subcommand(
+        "restore",
+        "List the backups a save can go back to (--list), or make backup N the save; the save "
+        "it replaces becomes backup 1");
+    static bool list = false;
+    static std::string restoreNumber;
+    static std::string restoreDir;
+    restore->add_flag("--list", list, "List the backups with their coins and times");
+    restore->add_option("N", restoreNumber, "The backup to restore, as --list numbers them");
+    restore->add_option("--data-dir", restoreDir, "The data folder (default: the game's)");
+    restore->allow_extras();
+    restore->callback([restore, &exitCode] {
+        if (Unexpected(restore, "harbour save restore", exitCode)) return;
+        if (list == !restoreNumber.empty()) {
+            ReportUsageError("harbour save restore", "give --list or a backup number", kUsage, exitCode);
+            return;
+        }
+        exitCode = list ? List(restoreDir) : Restore(restoreNumber, restoreDir);
+    });
+
     save->callback([save, &exitCode] {
         if (Unexpected(save, "harbour save", exitCode)) return;
         if (save->get_subcommands().empty())
-            ReportUsageError("harbour save", "show or write?", kUsage, exitCode);
+            ReportUsageError("harbour save", "show, write or restore?", kUsage, exitCode);
     });
 }
 

@@ -10,6 +10,7 @@
 
 #include "app/CommandSupport.h"
 #include "app/Commands.h"
+#include "engine/DataFolder.h"
 #include "engine/Log.h"
 #include "numbers/NumberUnit.h"
 #include "scenes/AutoPlayer.h"
@@ -90,6 +91,7 @@ int Simulate(const SimulateArguments& arguments, int& exitCode) {
         } else {
             options.dataDir = arguments.dataDir;
             std::filesystem::create_directories(options.dataDir);
+            engine::DataFolder::Lock(options.dataDir);
         }
         std::ofstream csv;
         if (!arguments.csv.empty()) {

@@ -7,14 +7,17 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 
 #include "config/AdverstingTable.h"
+#include "config/ConfigLimits.h"
 #include "config/ConfigSchema.h"
 #include "config/NewPlayerTeachConfig.h"
 #include "config/ShopType.h"
 #include "config/TakeOutCoatTable.h"
+#include "numbers/BigDecimal.h"
 
 namespace harbour {
 
@@ -234,8 +237,23 @@ private:
     bool Text(const json& value, const std::string& path, bool decimal) {
         if (!Expect(value.is_string(), value, path, decimal ? "a decimal number as text" : "a text"))
             return false;
-        if (decimal && !ConfigValidator::IsDecimalText(value.get_ref<const std::string&>())) {
-            Error(path, Describe(value) + " is not a decimal number");
+        if (!decimal) return true;
+        const auto& text = value.get_ref<const std::string&>();
+        switch (ConfigValidator::ReadDecimal(text)) {
+            case ConfigValidator::DecimalReading::Invalid:
+                Error(path, Describe(value) + " is not a decimal number");
+                return false;
+            case ConfigValidator::DecimalReading::Dropping:
+                Warning(path, Describe(value) + " is read as " + BigDecimal::Parse(text).ToString());
+                break;
+            case ConfigValidator::DecimalReading::AsWritten:
+                break;
+        }
+        const auto digits =
+            std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (digits > ConfigLimits::kMaxDecimalDigits) {
+            Error(path, "has " + std::to_string(digits) + " digits; a save holds at most " +
+                            std::to_string(ConfigLimits::kMaxDecimalDigits));
             return false;
         }
         return true;
@@ -354,6 +372,65 @@ private:
                 ShopRecord(*shop, Member("ShopConfig", name), name == ShopTypeName(ShopType::TouristWharf));
             }
         }
+        for (const auto& [key, value] : table.items()) {
+            if (!ShopTypeFromName(key))
+                Warning(Member("ShopConfig", key), "is not a building; it is ignored");
+        }
+        RequirementCycles(table);
+    }
+
+    // A building whose requirements lead back to it can never be built. Reported once per cycle,
+    // at the requirement of its first building in ShopType order.
+    void RequirementCycles(const json& table) {
+        std::array<int, kShopTypeCount> required{};
+        for (int i = 0; i < kShopTypeCount; ++i) {
+            required[static_cast<size_t>(i)] = -1;
+            const auto shop = table.find(kShopTypeNames[static_cast<size_t>(i)]);
+            if (shop == table.end() || !shop->is_object()) continue;
+            const auto requirement = shop->find("requirement");
+            if (requirement == shop->end() || !requirement->is_string()) continue;
+            if (const auto type = ShopTypeFromName(requirement->get_ref<const std::string&>()))
+                required[static_cast<size_t>(i)] = static_cast<int>(*type);
+        }
+        std::array<bool, kShopTypeCount> reported{};
+        for (int start = 0; start < kShopTypeCount; ++start) {
+            if (reported[static_cast<size_t>(start)]) continue;
+            // Follow the chain at most kShopTypeCount steps; back at `start` is a cycle.
+            std::string chain(kShopTypeNames[static_cast<size_t>(start)]);
+            int at = required[static_cast<size_t>(start)];
+            for (int step = 0; step < kShopTypeCount && at >= 0 && at != start; ++step) {
+                chain += " -> " + std::string(kShopTypeNames[static_cast<size_t>(at)]);
+                at = required[static_cast<size_t>(at)];
+            }
+            if (at != start) continue;
+            chain += " -> " + std::string(kShopTypeNames[static_cast<size_t>(start)]);
+            for (int member = start;;) {
+                reported[static_cast<size_t>(member)] = true;
+                member = required[static_cast<size_t>(member)];
+                if (member == start) break;
+            }
+            Error(Member(Member("ShopConfig", kShopTypeNames[static_cast<size_t>(start)]), "requirement"),
+                  "requirements form a cycle (" + chain + "), so none of these can be built");
+        }
+    }
+
+    void LevelLimit(const json& shop, const std::string& path) {
+        const json* level = IntAt(shop, "max_level");
+        if (!level) return;
+        const auto value = level->get<int64_t>();
+        if (value < 0) Error(Member(path, "max_level"), "must not be negative, found " + Describe(*level));
+        if (value > ConfigLimits::kMaxLevel) {
+            Error(Member(path, "max_level"),
+                  Describe(*level) + " is above the supported " + std::to_string(ConfigLimits::kMaxLevel));
+        }
+    }
+
+    void TableLimit(const json& object, const std::string& path, std::string_view key) {
+        const json* array = ArrayAt(object, key);
+        if (array && array->size() > static_cast<size_t>(ConfigLimits::kMaxTableEntries)) {
+            Error(Member(path, key), "has " + Entries(array->size()) + ", more than the supported " +
+                                         std::to_string(ConfigLimits::kMaxTableEntries));
+        }
     }
 
     void ShopRecord(const json& shop, const std::string& path, bool wharf) {
@@ -361,6 +438,9 @@ private:
         Fields(shop, path, ConfigSchema::kShop);
         NotEmpty(shop, path, "employee_price");
         NotEmpty(shop, path, "salary_price");
+        LevelLimit(shop, path);
+        TableLimit(shop, path, "employee_price");
+        TableLimit(shop, path, "salary_price");
         NotNegativeNumber(shop, path, "base_cost");
         NotNegativeDecimals(shop, path, "employee_price");
         NotNegativeDecimals(shop, path, "salary_price");
@@ -416,6 +496,7 @@ private:
         if (vip) Require(record, path, "gemstone");
         Fields(record, path, ConfigSchema::kTakeOutCoat);
         NotEmpty(record, path, "probabilities");
+        NotNegativeNumber(record, path, "start_time");
         for (std::string_view key :
              {"probabilities", "min_amount", "max_amount", "min_wait_time", "max_wait_time"}) {
             NotNegativeInts(record, path, key);
@@ -468,6 +549,9 @@ private:
             const std::string path = Member("Adversting", name);
             RequireKeys(*item, path, AdverstRequired(name));
             Fields(*item, path, ConfigSchema::kAdverstItem);
+            for (std::string_view key : {"FirstTime", "MinTimeInternal", "MaxTimeInternal", "ContinueTime"}) {
+                NotNegativeNumber(*item, path, key);
+            }
             Bounds(*item, path, "Min", "Max");
             Bounds(*item, path, "MinTimeInternal", "MaxTimeInternal");
         }
@@ -484,6 +568,10 @@ private:
     }
 
     void TaskArray(const json& tasks) {
+        if (tasks.size() > static_cast<size_t>(ConfigLimits::kMaxTableEntries)) {
+            Error("Task", "has " + Entries(tasks.size()) + ", more than the supported " +
+                              std::to_string(ConfigLimits::kMaxTableEntries));
+        }
         for (size_t i = 0; i < tasks.size(); ++i) {
             const std::string path = Element("Task", i);
             if (Expect(tasks[i].is_object(), tasks[i], path, "an object")) TaskRecord(tasks[i], path);
@@ -566,20 +654,25 @@ private:
 
 }  // namespace
 
-bool ConfigValidator::IsDecimalText(std::string_view text) {
-    if (!text.empty() && text.front() == '-') text.remove_prefix(1);
-    bool digit = false;
-    bool point = false;
-    for (const char c : text) {
+ConfigValidator::DecimalReading ConfigValidator::ReadDecimal(std::string_view text) {
+    try {
+        (void)BigDecimal::Parse(text);
+    } catch (const std::runtime_error&) {  // a format error, or an exponent out of range
+        return DecimalReading::Invalid;
+    }
+    const auto digit = [&](size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
+    bool any = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
         if (c >= '0' && c <= '9') {
-            digit = true;
-        } else if (c == '.' && !point) {
-            point = true;
+            any = true;
+        } else if (c == '.' || (c == '-' && i == 0)) {
+        } else if ((c == ',' || c == '_' || c == '\'' || c == ' ') && i > 0 && digit(i - 1) && digit(i + 1)) {
         } else {
-            return false;
+            return DecimalReading::Dropping;
         }
     }
-    return digit;
+    return any ? DecimalReading::AsWritten : DecimalReading::Dropping;
 }
 
 std::vector<ConfigIssue> ConfigValidator::Validate(const nlohmann::json& root) {

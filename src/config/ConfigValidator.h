@@ -12,13 +12,17 @@ namespace harbour {
 // its readers rely on. Unknown keys are ignored.
 class ConfigValidator {
 public:
-    // Every problem, in document order: errors, and warnings for building names that name no
-    // building (a shop's non-empty requirement, the targetShop of a task kind that names one).
+    // Every problem, in document order: errors where the game cannot work, and warnings where
+    // it can but probably not as meant (a building name that names no building, a decimal text
+    // that the number type reads by dropping characters, a key of ShopConfig that is no
+    // building).
     static std::vector<ConfigIssue> Validate(const nlohmann::json& root);
 
-    // A decimal text is an optional "-", then digits with at most one "." among them (at least
-    // one digit; ".5" and "5." are allowed). No blanks, signs "+", grouping or exponents.
-    static bool IsDecimalText(std::string_view text);
+    // How BigDecimal::Parse reads a decimal text: not at all; as written (an optional "-",
+    // digits with at most one ".", and "," "_" "'" or blanks between digits as grouping); or
+    // only by dropping other characters ("1e5" reads as 15) or as 0 (a blank text).
+    enum class DecimalReading { Invalid, AsWritten, Dropping };
+    static DecimalReading ReadDecimal(std::string_view text);
 };
 
 }  // namespace harbour

@@ -7,6 +7,8 @@
 #include <system_error>
 #include <variant>
 
+#include "config/ConfigLimits.h"
+#include "core/GameStatusCheck.h"
 #include "core/GameStatusFormat.h"
 #include "engine/Clock.h"
 #include "engine/DataFolder.h"
@@ -18,6 +20,9 @@ namespace harbour {
 namespace {
 
 constexpr const char* kBackupSuffix = ".bak";
+// The largest coin the save writes (about 3.33 bits a digit) and the rest of the record fit
+// well within what the load reads.
+static_assert(ArchiveMgr::kMaxSaveBytes > size_t{ConfigLimits::kMaxDecimalDigits} / 2 + (size_t{64} << 10));
 constexpr const char* kRestoredMessage =
     "Your latest save could not be read; the previous save was restored.";
 constexpr const char* kDamagedMessage =
@@ -29,12 +34,20 @@ struct Unreadable {
 };
 using Attempt = std::variant<GameStatus, Missing, Unreadable>;
 
-Attempt TryRead(const std::string& path) {
+// The record in a file, range-checked. A file that cannot be opened throws SaveAccessError.
+Attempt TryRead(const std::string& path, const GameConfig* config) {
     try {
-        return ArchiveMgr::ReadFile(path);
+        GameStatus status = ArchiveMgr::ReadFile(path);
+        try {
+            GameStatusCheck::Check(status, config, engine::Clock::Now());
+        } catch (const GameStatusRangeError& e) {
+            return Unreadable{"save file \"" + path + "\" is damaged: " + e.what()};
+        }
+        return status;
     } catch (const std::system_error& e) {
         if (e.code() == std::errc::no_such_file_or_directory) return Missing{};
-        return Unreadable{e.what()};
+        if (e.code() == std::errc::file_too_large) return Unreadable{e.what()};
+        throw SaveAccessError(e.what());
     } catch (const std::exception& e) {
         return Unreadable{e.what()};
     }
@@ -58,12 +71,25 @@ void MoveAside(const std::string& path, const std::string& reason) {
     std::error_code error;
     for (int n = 2; std::filesystem::exists(target, error) && n < 1000; ++n)
         target = stem + "-" + std::to_string(n);
-    std::filesystem::rename(path, target, error);
-    if (error) {
-        engine::Log::Error("{}; it cannot be moved aside: {}", reason, error.message());
-    } else {
+    try {
+        engine::DurableFile::Rename(path, target);
         engine::Log::Error("{}; kept aside as {}", reason, target);
+    } catch (const std::system_error& e) {
+        engine::Log::Error("{}; it cannot be moved aside: {}", reason, e.what());
     }
+}
+
+// Whether the file at `newer` was written no earlier than the one at `older`.
+bool NotOlder(const std::string& newer, const std::string& older) {
+    std::error_code error;
+    const auto newTime = std::filesystem::last_write_time(newer, error);
+    if (error) return false;
+    const auto oldTime = std::filesystem::last_write_time(older, error);
+    return error || newTime >= oldTime;
+}
+
+std::string SessionBackupPath(const std::string& path, int number) {
+    return path + "." + std::to_string(number);
 }
 
 }  // namespace
@@ -72,13 +98,148 @@ std::string ArchiveMgr::savePath() const {
     return (dataFolder_ ? *dataFolder_ : engine::DataFolder::persistentDataPath()) + kSaveFile;
 }
 
-void ArchiveMgr::SaveGame(const GameStatus& gameStatus) {
-    WriteFile(savePath(), gameStatus);
+ArchiveMgr::ArchiveMgr() = default;
+
+ArchiveMgr::ArchiveMgr(std::string dataFolder) : dataFolder_(std::move(dataFolder)) {}
+
+ArchiveMgr::~ArchiveMgr() {
+    {
+        const std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    changed_.notify_all();
+    if (worker_.joinable()) worker_.join();
 }
 
-ArchiveMgr::LoadResult ArchiveMgr::LoadGame() {
+ArchiveMgr::Write ArchiveMgr::Serialise(const std::string& path, const GameStatus& gameStatus) {
+    // Never a file that the load would refuse.
+    GameStatusCheck::CheckCoin(gameStatus.Coin);
+    return {path, GameStatusFormat::Write(gameStatus)};
+}
+
+ArchiveMgr::Write ArchiveMgr::Prepare(const GameStatus& gameStatus) {
+    try {
+        return Serialise(savePath(), gameStatus);
+    } catch (const std::exception& error) {
+        const std::lock_guard lock(mutex_);
+        problem_ = error.what();
+        throw;
+    }
+}
+
+void ArchiveMgr::SaveGame(const GameStatus& gameStatus) {
+    const Write write = Prepare(gameStatus);
+    {
+        std::unique_lock lock(mutex_);
+        pending_.reset();  // this save is newer
+        changed_.wait(lock, [this] { return !writing_; });
+        writing_ = true;
+    }
+    try {
+        Perform(write);
+    } catch (const std::exception& error) {
+        Finish(error.what());
+        throw;
+    } catch (...) {  // the right to write is given up on every way out
+        Finish("unknown error");
+        throw;
+    }
+    Finish({});
+}
+
+void ArchiveMgr::SaveGameInBackground(const GameStatus& gameStatus) {
+    Write write = Prepare(gameStatus);
+    {
+        const std::lock_guard lock(mutex_);
+        pending_ = std::move(write);
+        if (!worker_.joinable()) worker_ = std::thread([this] { Work(); });
+    }
+    changed_.notify_all();
+}
+
+void ArchiveMgr::Work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return stop_ || (pending_ && !writing_); });
+        if (!pending_) return;  // stopping, with nothing left to write
+        if (writing_) {
+            changed_.wait(lock, [this] { return !writing_; });
+            continue;
+        }
+        const Write write = std::move(*pending_);
+        pending_.reset();
+        writing_ = true;
+        lock.unlock();
+        std::string problem;
+        try {
+            Perform(write);
+        } catch (const std::exception& error) {
+            problem = error.what();
+        } catch (...) {  // nothing may escape the thread
+            problem = "unknown error";
+        }
+        if (!problem.empty()) engine::Log::Error("the game cannot be saved: {}", problem);
+        Finish(std::move(problem));
+        lock.lock();
+    }
+}
+
+void ArchiveMgr::Perform(const Write& write) {
+    bool rotate = false;
+    {
+        const std::lock_guard lock(mutex_);
+        std::swap(rotate, keepSession_);
+    }
+    try {
+        if (rotate) RotateSessionBackups(write.path);
+        engine::DurableFile::Replace(write.path, write.bytes, write.path + kBackupSuffix);
+    } catch (...) {
+        if (rotate) KeepSessionBackup();  // the next save tries again
+        throw;
+    }
+}
+
+void ArchiveMgr::Finish(std::string problem) {
+    {
+        const std::lock_guard lock(mutex_);
+        writing_ = false;
+        problem_ = std::move(problem);
+    }
+    changed_.notify_all();
+}
+
+void ArchiveMgr::Flush() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return !pending_ && !writing_; });
+}
+
+std::string ArchiveMgr::lastProblem() const {
+    const std::lock_guard lock(mutex_);
+    return problem_;
+}
+
+void ArchiveMgr::KeepSessionBackup() {
+    const std::lock_guard lock(mutex_);
+    keepSession_ = true;
+}
+
+void ArchiveMgr::RotateSessionBackups(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return;
+    // Each step renames one whole file, so a crash between them loses no save but the oldest.
+    for (int number = kSessionBackups - 1; number >= 1; --number) {
+        const std::string from = SessionBackupPath(path, number);
+        if (std::filesystem::exists(from, error)) {
+            engine::DurableFile::Rename(from, SessionBackupPath(path, number + 1));
+        }
+    }
+    engine::DurableFile::Duplicate(path, SessionBackupPath(path, 1));
+}
+
+ArchiveMgr::LoadResult ArchiveMgr::LoadGame(const GameConfig* config) {
     const std::string path = savePath();
     const std::string backup = path + kBackupSuffix;
+    const std::string temporary = engine::DurableFile::TemporaryOf(path).string();
     const auto succeed = [this](GameStatus status) {
         if (LocalLoadSuccessful) LocalLoadSuccessful(std::move(status));
     };
@@ -86,14 +247,29 @@ ArchiveMgr::LoadResult ArchiveMgr::LoadGame() {
         if (LocalLoadFail) LocalLoadFail();
     };
 
-    Attempt save = TryRead(path);
+    Attempt save = TryRead(path, config);
+    Attempt inFlight = Missing{};
+    try {
+        inFlight = TryRead(temporary, config);
+    } catch (const SaveAccessError&) {
+        // A temporary file that cannot be read is left for the next save to replace.
+    }
+    // A crash after the temporary file was flushed and before it was renamed leaves it whole.
+    if (auto* status = std::get_if<GameStatus>(&inFlight);
+        status && (!std::holds_alternative<GameStatus>(save) || NotOlder(temporary, path))) {
+        if (const auto* damaged = std::get_if<Unreadable>(&save)) MoveAside(path, damaged->reason);
+        engine::DurableFile::Promote(temporary, path, backup);
+        engine::Log::Warning("recovered the save that was being written when the game stopped");
+        succeed(std::move(*status));
+        return {LoadOutcome::Loaded, {}};
+    }
     if (auto* status = std::get_if<GameStatus>(&save)) {
         succeed(std::move(*status));
         return {LoadOutcome::Loaded, {}};
     }
     if (const auto* damaged = std::get_if<Unreadable>(&save)) MoveAside(path, damaged->reason);
 
-    Attempt previous = TryRead(backup);
+    Attempt previous = TryRead(backup, config);
     if (auto* status = std::get_if<GameStatus>(&previous)) {
         engine::Log::Warning("restored the backup {} of the save file", backup);
         succeed(std::move(*status));
@@ -106,6 +282,38 @@ ArchiveMgr::LoadResult ArchiveMgr::LoadGame() {
     if (const auto* damaged = std::get_if<Unreadable>(&previous)) MoveAside(backup, damaged->reason);
     fail();
     return {LoadOutcome::Damaged, kDamagedMessage};
+}
+
+std::vector<ArchiveMgr::Backup> ArchiveMgr::ListBackups() const {
+    const std::string path = savePath();
+    std::vector<Backup> backups;
+    for (int number = 1; number <= kSessionBackups + 1; ++number) {
+        Backup backup{
+            number, number == 1 ? path + kBackupSuffix : SessionBackupPath(path, number - 1), {}, {}};
+        try {
+            backup.status = ReadFile(backup.path);
+        } catch (const std::system_error& e) {
+            backup.problem = e.code() == std::errc::no_such_file_or_directory ? "none" : e.what();
+        } catch (const std::exception& e) {
+            backup.problem = e.what();
+        }
+        backups.push_back(std::move(backup));
+    }
+    return backups;
+}
+
+void ArchiveMgr::RestoreBackup(int number) {
+    const std::vector<Backup> backups = ListBackups();
+    if (number < 1 || number > static_cast<int>(backups.size())) {
+        throw std::runtime_error("there is no backup " + std::to_string(number) + " (1 to " +
+                                 std::to_string(backups.size()) + ")");
+    }
+    const Backup& chosen = backups[static_cast<size_t>(number - 1)];
+    if (!chosen.status) {
+        throw std::runtime_error("backup " + std::to_string(number) + " (" + chosen.path +
+                                 ") cannot be restored: " + chosen.problem);
+    }
+    WriteFile(savePath(), *chosen.status);
 }
 
 GameStatus ArchiveMgr::ReadFile(const std::string& path) {
@@ -122,7 +330,8 @@ GameStatus ArchiveMgr::ReadFile(const std::string& path) {
 }
 
 void ArchiveMgr::WriteFile(const std::string& path, const GameStatus& gameStatus) {
-    engine::DurableFile::Replace(path, GameStatusFormat::Write(gameStatus), path + kBackupSuffix);
+    const Write write = Serialise(path, gameStatus);
+    engine::DurableFile::Replace(path, write.bytes, path + kBackupSuffix);
 }
 
 }  // namespace harbour

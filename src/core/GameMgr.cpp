@@ -1,6 +1,7 @@
 #include "core/GameMgr.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -33,6 +34,7 @@ void GameMgr::ResetForTests() {
     instance._gameStatus.reset();
     instance._archiveMgr.reset();
     instance._gameConfig.reset();
+    instance._notice.clear();
 }
 
 GameStatus& GameMgr::gameStatus() {
@@ -51,7 +53,7 @@ const GameConfig& GameMgr::gameConfig() const {
 
 void GameMgr::SetGameStatus(GameStatus status) {
     _gameStatus = std::move(status);
-    ++_gameStatus->gameTimes;
+    if (_gameStatus->gameTimes < std::numeric_limits<int32_t>::max()) ++_gameStatus->gameTimes;  // saturates
 }
 
 void GameMgr::SetArchiveMgr(std::unique_ptr<ArchiveMgr> archiveMgr) {
@@ -142,6 +144,24 @@ void GameMgr::ResetOnline() {
 void GameMgr::SaveArchive() {
     if (!_archiveMgr) throw std::logic_error("cannot save: no save manager is set");
     _archiveMgr->SaveGame(gameStatus());
+}
+
+void GameMgr::AutoSave() {
+    if (!_archiveMgr) throw std::logic_error("cannot save: no save manager is set");
+    gameStatus().quitAppTime = DeTime::GetTimeStamp();
+    _archiveMgr->SaveGameInBackground(gameStatus());
+}
+
+void GameMgr::FlushSaves() {
+    if (_archiveMgr) _archiveMgr->Flush();
+}
+
+std::string GameMgr::saveProblem() const {
+    return _archiveMgr ? _archiveMgr->lastProblem() : std::string();
+}
+
+void GameMgr::KeepSessionBackup() {
+    if (_archiveMgr) _archiveMgr->KeepSessionBackup();
 }
 
 void GameMgr::LoadInitSave() {

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "config/GameConfig.h"
 #include "config/ShopType.h"
@@ -43,7 +45,8 @@ public:
     bool hasGameStatus() const { return _gameStatus.has_value(); }
     bool hasGameConfig() const { return _gameConfig.has_value(); }
 
-    // Makes a stored state the live record and counts the load in its gameTimes.
+    // Makes a stored state the live record and counts the load in its gameTimes (which stays
+    // at its largest value rather than wrap).
     void SetGameStatus(GameStatus status);
     void SetArchiveMgr(std::unique_ptr<ArchiveMgr> archiveMgr);
     void SetGameConfig(GameConfig gameConfig);
@@ -90,6 +93,20 @@ public:
     void ResetOnline();
 
     void SaveArchive();
+    // Stamps the quit time and saves with only the serialising done on this thread; the save
+    // manager's worker writes it (a failure shows in saveProblem()).
+    void AutoSave();
+    // Returns once the worker has written every save handed to it.
+    void FlushSaves();
+    // Why the latest save failed; empty once one succeeds (and before any).
+    std::string saveProblem() const;
+    // A notice for the player from start-up ("the previous save was restored"), shown in the
+    // town until the player dismisses it; empty for none.
+    const std::string& notice() const { return _notice; }
+    void SetNotice(std::string notice) { _notice = std::move(notice); }
+    // The next save keeps the current file among the session backups, so that what it
+    // replaces (before a reset) can be restored.
+    void KeepSessionBackup();
     // A fresh state with the configuration's starting coins, saved at once; gameTimes stays 0.
     void LoadInitSave();
     // Stamps the quit time and, when `save` is set, saves.
@@ -104,6 +121,7 @@ private:
     std::optional<GameStatus> _gameStatus;
     std::unique_ptr<ArchiveMgr> _archiveMgr;
     std::optional<GameConfig> _gameConfig;
+    std::string _notice;
 };
 
 }  // namespace harbour

@@ -10,6 +10,7 @@
 #include "core/ArchiveMgr.h"
 #include "core/GameMgr.h"
 #include "core/LoadJson.h"
+#include "engine/DataFolder.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Slider.h"
@@ -25,6 +26,7 @@ constexpr const char* kConfigLoaded = "加载游戏成功";
 constexpr const char* kConfigFailed = "加载游戏配置失败";
 constexpr const char* kDone = "成功";
 constexpr const char* kSaveKeptAside = "Your save could not be read; it was kept aside.";
+constexpr const char* kSaveNotOpened = "Your save cannot be opened, so nothing was changed: ";
 
 // The first error for the screen; the log has them all.
 std::string ScreenSummary(const ConfigError& error) {
@@ -63,18 +65,33 @@ void LoadGameData::LoadSave(ArchiveMgr& archiveMgr) {
         }
     } unsubscribe{archiveMgr};
 
+    GameMgr& gameMgr = GameMgr::Instance();
     try {
-        const ArchiveMgr::LoadResult result = archiveMgr.LoadGame();
+        engine::DataFolder::Lock(engine::DataFolder::Path());
+    } catch (const engine::DataFolderLockedError& error) {
+        engine::Log::Error("{}", error.what());
+        bug->text = error.what();
+        return;
+    } catch (const engine::DataFolderError&) {
+        // Reported below, where the save needs the folder.
+    }
+    try {
+        const ArchiveMgr::LoadResult result =
+            archiveMgr.LoadGame(gameMgr.hasGameConfig() ? &gameMgr.gameConfig() : nullptr);
         if (result.message.empty()) return;
-        if (GameMgr::Instance().hasGameStatus()) {
+        if (gameMgr.hasGameStatus()) {
             AddStatusLine(result.message);
+            gameMgr.SetNotice(result.message);  // the boot screen shows it only briefly
         } else {
             // Without a configuration no fresh game was started.
             AddStatusLine(kSaveKeptAside);
         }
+    } catch (const SaveAccessError& error) {
+        engine::Log::Error("the save cannot be opened: {}", error.what());
+        bug->text = std::string(kSaveNotOpened) + error.what();
     } catch (const std::exception& error) {
         engine::Log::Error("the save cannot be loaded or written: {}", error.what());
-        AddStatusLine(std::string("Your progress cannot be saved: ") + error.what());
+        bug->text = std::string("Your progress cannot be saved: ") + error.what();
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -16,6 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using Need = RuntimeCheck::Need;
+
+const std::string kProbePrefix = ".write-check-";
 
 Need CheckDataFolder(const RuntimeCheck::Places& places) {
     Need need{"data folder", Need::State::Missing, {}};
@@ -30,17 +33,25 @@ Need CheckDataFolder(const RuntimeCheck::Places& places) {
         need.detail = folder.string() + " is not a folder and cannot be created";
         return need;
     }
-    const fs::path probe = folder / (".write-check-" + std::to_string(::getpid()));
+    // Probes of checks that a crash ended before they removed them.
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        if (it->path().filename().string().starts_with(kProbePrefix)) fs::remove(it->path(), error);
+    }
+    error.clear();
+    const fs::path probe = folder / (kProbePrefix + std::to_string(::getpid()));
+    bool written = false;
     {
         std::ofstream out(probe, std::ios::binary | std::ios::trunc);
         out << 'x';
         out.flush();
-        if (!out) {
-            need.detail = folder.string() + " is not writable";
-            return need;
-        }
+        written = static_cast<bool>(out);
     }
-    fs::remove(probe, error);
+    fs::remove(probe, error);  // also when only the write failed
+    if (!written) {
+        need.state = Need::State::NotWritable;
+        need.detail = folder.string() + " is not writable";
+        return need;
+    }
     need.state = Need::State::Found;
     need.detail = folder.string();
     return need;
@@ -82,6 +93,8 @@ const char* StateText(Need::State state) {
             return "found";
         case Need::State::Missing:
             return "missing";
+        case Need::State::NotWritable:
+            return "not writable";
         case Need::State::NotChecked:
             return "not checked";
     }

@@ -20,7 +20,7 @@ public:
     };
 
     struct Need {
-        enum class State { Found, Missing, NotChecked };
+        enum class State { Found, Missing, NotWritable, NotChecked };
         std::string name;
         State state = State::Missing;
         std::string detail;

@@ -1,5 +1,9 @@
 #include "engine/DataFolder.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -11,11 +15,15 @@ namespace harbour::engine {
 namespace {
 
 constexpr const char* kAppFolder = "harbour-town";
+constexpr const char* kLockFile = "harbour.lock";
 
 struct State {
     std::optional<std::filesystem::path> override;
     // The last folder that passed the checks; they run again when the choice changes.
     std::optional<std::filesystem::path> checked;
+    // The folder whose lock this process holds, and the lock file's descriptor.
+    std::optional<std::filesystem::path> locked;
+    int lockFd = -1;
 };
 
 State& TheState() {
@@ -64,21 +72,43 @@ std::filesystem::path DataFolder::Path() {
     if (error) Fail(folder, "cannot be created: " + error.message());
     if (!std::filesystem::is_directory(folder, error)) Fail(folder, "exists but is not a folder");
     const auto probe = folder / ".write-test";
+    int code = 0;
+    bool written = false;
     {
         std::ofstream out(probe, std::ios::binary | std::ios::trunc);
-        if (!out || !(out << 'x') || !out.flush()) {
-            const int code = errno;
-            Fail(folder,
-                 std::string("is not writable: ") + (code != 0 ? std::strerror(code) : "write failed"));
-        }
+        written = out && (out << 'x') && out.flush();
+        code = errno;
     }
-    std::filesystem::remove(probe, error);
+    std::filesystem::remove(probe, error);  // also when only the write failed
+    if (!written) {
+        Fail(folder, std::string("is not writable: ") + (code != 0 ? std::strerror(code) : "write failed"));
+    }
     TheState().checked = folder;
     return folder;
 }
 
 std::string DataFolder::persistentDataPath() {
     return Path().string();
+}
+
+void DataFolder::Lock(const std::filesystem::path& folder) {
+    State& state = TheState();
+    if (state.locked == folder) return;
+    const std::filesystem::path file = folder / kLockFile;
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) Fail(folder, std::string("cannot be locked: ") + std::strerror(errno));
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int code = errno;
+        ::close(fd);
+        if (code == EWOULDBLOCK) {
+            throw DataFolderLockedError("the game is already running with the data folder \"" +
+                                        folder.string() + "\"");
+        }
+        Fail(folder, std::string("cannot be locked: ") + std::strerror(code));
+    }
+    if (state.lockFd >= 0) ::close(state.lockFd);
+    state.lockFd = fd;
+    state.locked = folder;
 }
 
 void DataFolder::SetOverride(std::filesystem::path folder) {

@@ -7,12 +7,27 @@
 #include <cerrno>
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace harbour::engine {
 namespace {
 
+DurableFile::Hook& TheHook() {
+    static DurableFile::Hook hook;
+    return hook;
+}
+
 [[noreturn]] void Fail(int code, const std::string& what, const std::filesystem::path& path) {
     throw std::system_error(code, std::generic_category(), what + " \"" + path.string() + "\"");
+}
+
+// Runs the hook for an operation; a non-zero result is the operation's errno.
+bool Allowed(DurableFile::Operation operation, const std::filesystem::path& path) {
+    if (!TheHook()) return true;
+    const int code = TheHook()(operation, path);
+    if (code == 0) return true;
+    errno = code;
+    return false;
 }
 
 // Closes a descriptor on every path out of a scope.
@@ -37,17 +52,89 @@ private:
     int fd_;
 };
 
+using Operation = DurableFile::Operation;
+
+int OpenFile(const std::filesystem::path& path, int flags, mode_t mode = 0) {
+    if (!Allowed(Operation::Open, path)) return -1;
+    return ::open(path.c_str(), flags | O_CLOEXEC, mode);
+}
+
 void SyncFolder(const std::filesystem::path& file) {
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-    Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Descriptor dir(OpenFile(folder, O_RDONLY | O_DIRECTORY));
     if (dir.get() < 0) Fail(errno, "cannot open folder", folder);
-    if (::fsync(dir.get()) != 0) Fail(errno, "cannot flush folder", folder);
+    if (!Allowed(Operation::FlushFolder, folder) || ::fsync(dir.get()) != 0) {
+        Fail(errno, "cannot flush folder", folder);
+    }
+}
+
+// Writes `data` to a new file at `path`, flushed to disk.
+void WriteNew(const std::filesystem::path& path, std::span<const std::byte> data) {
+    Descriptor file(OpenFile(path, O_WRONLY | O_CREAT | O_TRUNC, 0644));
+    if (file.get() < 0) Fail(errno, "cannot create", path);
+    size_t written = 0;
+    while (written < data.size()) {
+        if (!Allowed(Operation::Write, path)) Fail(errno, "cannot write", path);
+        const ssize_t count = ::write(file.get(), data.data() + written, data.size() - written);
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            Fail(errno, "cannot write", path);
+        }
+        written += static_cast<size_t>(count);
+    }
+    if (!Allowed(Operation::Flush, path) || ::fsync(file.get()) != 0) Fail(errno, "cannot flush", path);
+    if (!Allowed(Operation::Close, path) || file.Close() != 0) Fail(errno, "cannot close", path);
+}
+
+void RemoveIfPresent(const std::filesystem::path& path) {
+    if ((!Allowed(Operation::Remove, path) || ::unlink(path.c_str()) != 0) && errno != ENOENT) {
+        Fail(errno, "cannot remove", path);
+    }
+}
+
+void RenameOnly(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (!Allowed(Operation::Rename, from) || ::rename(from.c_str(), to.c_str()) != 0) {
+        Fail(errno, "cannot rename \"" + from.string() + "\" to", to);
+    }
+}
+
+// Errors of link() that mean the file system has no hard links (FAT, some network mounts).
+bool NoHardLinks(int code) {
+    return code == EPERM || code == ENOTSUP || code == EOPNOTSUPP || code == EXDEV || code == EMLINK ||
+           code == ENOSYS;
+}
+
+// Makes `to` a second name of `from`, or a flushed copy of it; `to` must not exist.
+void LinkOrCopy(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (Allowed(Operation::Link, from) && ::link(from.c_str(), to.c_str()) == 0) return;
+    if (!NoHardLinks(errno)) Fail(errno, "cannot link \"" + from.string() + "\" to", to);
+    // Any size is copied: this is not a read of the save's content.
+    const auto bytes = DurableFile::Read(from, static_cast<size_t>(-1));
+    if (!bytes) Fail(ENOENT, "cannot copy", from);
+    WriteNew(to, *bytes);
+}
+
+// Puts a whole copy of `from` at `to`, replacing what was there in one rename.
+void KeepCopy(const std::filesystem::path& from, const std::filesystem::path& to) {
+    const std::filesystem::path next = DurableFile::TemporaryOf(to);
+    RemoveIfPresent(next);
+    LinkOrCopy(from, next);
+    RenameOnly(next, to);
 }
 
 }  // namespace
 
+void DurableFile::SetHook(Hook hook) {
+    TheHook() = std::move(hook);
+}
+
+std::filesystem::path DurableFile::TemporaryOf(const std::filesystem::path& path) {
+    return path.string() + ".tmp";
+}
+
 std::optional<std::vector<std::byte>> DurableFile::Read(const std::filesystem::path& path, size_t maxBytes) {
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer.
+    Descriptor file(OpenFile(path, O_RDONLY | O_NONBLOCK));
     if (file.get() < 0) {
         if (errno == ENOENT) return std::nullopt;
         Fail(errno, "cannot open", path);
@@ -78,34 +165,28 @@ std::optional<std::vector<std::byte>> DurableFile::Read(const std::filesystem::p
 
 void DurableFile::Replace(const std::filesystem::path& path, std::span<const std::byte> data,
                           const std::optional<std::filesystem::path>& backup) {
-    const std::filesystem::path temporary = path.string() + ".tmp";
-    {
-        Descriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-        if (file.get() < 0) Fail(errno, "cannot create", temporary);
-        size_t written = 0;
-        while (written < data.size()) {
-            const ssize_t count = ::write(file.get(), data.data() + written, data.size() - written);
-            if (count < 0) {
-                if (errno == EINTR) continue;
-                Fail(errno, "cannot write", temporary);
-            }
-            written += static_cast<size_t>(count);
-        }
-        if (::fsync(file.get()) != 0) Fail(errno, "cannot flush", temporary);
-        if (file.Close() != 0) Fail(errno, "cannot close", temporary);
-    }
-    if (backup) {
-        // A hard link keeps `path` in place while the backup is made; where links are not
-        // supported the current file is renamed to the backup instead.
-        if (::unlink(backup->c_str()) != 0 && errno != ENOENT) Fail(errno, "cannot remove", *backup);
-        if (::link(path.c_str(), backup->c_str()) != 0) {
-            if (errno != ENOENT && ::rename(path.c_str(), backup->c_str()) != 0 && errno != ENOENT) {
-                Fail(errno, "cannot keep a backup of", path);
-            }
-        }
-    }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) Fail(errno, "cannot replace", path);
+    const std::filesystem::path temporary = TemporaryOf(path);
+    WriteNew(temporary, data);
+    Promote(temporary, path, backup);
+}
+
+void DurableFile::Promote(const std::filesystem::path& temporary, const std::filesystem::path& path,
+                          const std::optional<std::filesystem::path>& backup) {
+    std::error_code error;
+    // The old backup goes only when the new one is whole, in the same rename.
+    if (backup && std::filesystem::exists(path, error)) KeepCopy(path, *backup);
+    RenameOnly(temporary, path);
     SyncFolder(path);
+}
+
+void DurableFile::Duplicate(const std::filesystem::path& from, const std::filesystem::path& to) {
+    KeepCopy(from, to);
+    SyncFolder(to);
+}
+
+void DurableFile::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+    RenameOnly(from, to);
+    SyncFolder(to);
 }
 
 }  // namespace harbour::engine

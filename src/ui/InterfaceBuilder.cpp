@@ -21,6 +21,7 @@
 #include "ui/DialogController.h"
 #include "ui/DiamondDialog.h"
 #include "ui/ParkingInfoDialog.h"
+#include "ui/SaveNotice.h"
 #include "ui/ScrollList.h"
 #include "ui/ShopInfoDialog.h"
 #include "ui/SpriteLoader.h"
@@ -59,6 +60,7 @@ constexpr Color kClose{0.88f, 0.33f, 0.30f, 1.0f};
 constexpr Color kChip{0.07f, 0.15f, 0.30f, 0.80f};
 constexpr Color kIncome{0.60f, 0.95f, 0.60f, 1.0f};
 constexpr Color kQuick{1.0f, 0.55f, 0.15f, 0.92f};
+constexpr Color kWarning{0.70f, 0.16f, 0.14f, 0.94f};
 
 // A new element of `parent` laid out by anchors, pivot, size and anchored position.
 RectTransform* Place(Scene& scene, std::string name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax,
@@ -563,6 +565,14 @@ UIController* BuildHud(Scene& scene, Transform* parent, GameController& gameCont
         Anchored(scene, "buildBtn", icons, {1.0f, 0.0f}, {-24.0f, 24.0f}, {200.0f, 92.0f});
     auto* buildBtn = MakeButton(buildButton, kGo);
     Caption(scene, "Caption", buildButton, "Build", 36);
+
+    RectTransform* noticePanel =
+        Anchored(scene, "SaveNotice", hudRoot, {0.5f, 1.0f}, {0.0f, -150.0f}, {1000.0f, 72.0f});
+    auto* notice = hudRoot->gameObject()->AddComponent<SaveNotice>();
+    notice->panel = noticePanel->gameObject();
+    notice->button = MakeButton(noticePanel, kWarning);
+    notice->text = Caption(scene, "SaveNoticeText", noticePanel, "", 20);
+    noticePanel->gameObject()->SetActive(false);
 
     buttons = hudRoot->gameObject()->AddComponent<BtnController>();
     buttons->gameController = &gameController;

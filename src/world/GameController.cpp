@@ -79,6 +79,7 @@ void GameController::Update() {
         ++_times;
         if (_times >= kDebugResetPresses) {
             _times -= kDebugResetPresses;
+            GameMgr::Instance().KeepSessionBackup();  // the reset can be undone
             GameMgr::Instance().LoadInitSave();
         }
     }
@@ -87,7 +88,8 @@ void GameController::Update() {
     if (now < lastAutoSave_) lastAutoSave_ = now;
     if (now - lastAutoSave_ >= kAutoSaveSeconds) {
         lastAutoSave_ = now;
-        if (!isNewPlayerTeaching) GameMgr::Instance().QuitApplication(true);
+        // Written on the save worker: the frame only serialises.
+        if (!isNewPlayerTeaching) GameMgr::Instance().AutoSave();
     }
 }
 

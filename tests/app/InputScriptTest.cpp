@@ -99,15 +99,23 @@ TEST(ParseInputScriptTest, AFileThatCannotBeReadIsNamed) {
             }
         },
         InputScriptError);
+    const auto errorOf = [](const std::filesystem::path& path) -> std::string {
+        try {
+            LoadInputScript(path);
+        } catch (const InputScriptError& error) {
+            return error.what();
+        }
+        return "loaded";
+    };
     const auto file = std::filesystem::temp_directory_path() / "harbour_bad_script.txt";
     std::ofstream(file) << "wait 1\nfly\n";
-    try {
-        LoadInputScript(file);
-        ADD_FAILURE();
-    } catch (const InputScriptError& error) {
-        EXPECT_EQ(error.what(), "\"" + file.string() + "\" line 2: unknown command \"fly\": \"fly\"");
-    }
+    EXPECT_EQ(errorOf(file), "\"" + file.string() + "\" line 2: unknown command \"fly\": \"fly\"");
+    std::ofstream(file, std::ios::binary) << std::string("fly\0\xFF\n", 6);  // escaped, not cut short
+    EXPECT_EQ(errorOf(file),
+              "\"" + file.string() + "\" line 1: unknown command \"fly\\x00\\xFF\": \"fly\\x00\\xFF\"");
     std::filesystem::remove(file);
+    const auto folder = std::filesystem::temp_directory_path();  // not read as an empty script
+    EXPECT_EQ(errorOf(folder), "\"" + folder.string() + "\": is a folder, not a script");
 }
 
 // Counts taps on its object's collider.

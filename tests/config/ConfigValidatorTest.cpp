@@ -81,12 +81,39 @@ const RuleCase kRuleCases[] = {
      "ShopConfig.MiscShop.bonus_parameter[1]: expected a number, found \"2\""},
     {"UnreadKeyStillTyped", [](json& r) { Misc(r)["DESCRIPTION"] = "text"; },
      "ShopConfig.MiscShop.DESCRIPTION: expected an array, found \"text\""},
-    {"DecimalMangled", [](json& r) { Misc(r)["employee_price"][2] = "12a"; },
-     "ShopConfig.MiscShop.employee_price[2]: \"12a\" is not a decimal number"},
+    {"DecimalMangled", [](json& r) { Misc(r)["employee_price"][2] = "1.2.3"; },
+     "ShopConfig.MiscShop.employee_price[2]: \"1.2.3\" is not a decimal number"},
     {"DecimalAsNumber", [](json& r) { Misc(r)["salary_price"][1] = 50; },
      "ShopConfig.MiscShop.salary_price[1]: expected a decimal number as text, found 50"},
-    {"InitialGold", [](json& r) { r["Initial_gold"] = "1 000"; },
-     "Initial_gold: \"1 000\" is not a decimal number"},
+    {"InitialGold", [](json& r) { r["Initial_gold"] = "lots"; },
+     "Initial_gold: \"lots\" is not a decimal number"},
+    {"DecimalPastTheSave", [](json& r) { r["Initial_gold"] = std::string(1'000'001, '7'); },
+     "Initial_gold: has 1000001 digits; a save holds at most 1000000"},
+    {"NegativeMaxLevel", [](json& r) { Misc(r)["max_level"] = -1; },
+     "ShopConfig.MiscShop.max_level: must not be negative, found -1"},
+    {"MaxLevelPastTheLimit", [](json& r) { Wharf(r)["max_level"] = 2000000; },
+     "ShopConfig.TouristWharf.max_level: 2000000 is above the supported 100000"},
+    {"LongHiringTable",
+     [](json& r) {
+         Misc(r)["employee_price"] = json::array();
+         for (int i = 0; i < 10001; ++i) Misc(r)["employee_price"].push_back("1");
+     },
+     "ShopConfig.MiscShop.employee_price: has 10001 entries, more than the supported 10000"},
+    {"RequirementCycle",
+     [](json& r) {
+         Misc(r)["requirement"] = "Farm";
+         r["ShopConfig"]["Farm"]["requirement"] = "MiscShop";
+     },
+     "ShopConfig.MiscShop.requirement: requirements form a cycle (MiscShop -> Farm -> MiscShop), so none of "
+     "these can be built"},
+    {"RequiresItself", [](json& r) { Misc(r)["requirement"] = "MiscShop"; },
+     "ShopConfig.MiscShop.requirement: requirements form a cycle (MiscShop -> MiscShop), so none of these "
+     "can "
+     "be built"},
+    {"NegativeOfferInterval", [](json& r) { r["Adversting"]["QuickService"]["MinTimeInternal"] = -5; },
+     "Adversting.QuickService.MinTimeInternal: must not be negative, found -5"},
+    {"NegativeTakeOutStart", [](json& r) { Vans(r)["start_time"] = -1; },
+     "TakeOutCoat.VANS.start_time: must not be negative, found -1"},
     // shop rules
     {"EmptyStages", [](json& r) { Misc(r)["bonus_level"] = json::array(); },
      "ShopConfig.MiscShop.bonus_level: must not be empty"},
@@ -150,8 +177,8 @@ const RuleCase kRuleCases[] = {
     // tasks
     {"TaskNotArray", [](json& r) { r["Task"] = json::object(); }, "Task: expected an array, found an object"},
     {"TaskType", [](json& r) { r["Task"][0]["type"] = 7; }, "Task[0].type: 7 is not a task type (0 to 6)"},
-    {"TaskTarget", [](json& r) { r["Task"][0]["targetValue"] = "1e5"; },
-     "Task[0].targetValue: \"1e5\" is not a decimal number"},
+    {"TaskTarget", [](json& r) { r["Task"][0]["targetValue"] = "--5"; },
+     "Task[0].targetValue: \"--5\" is not a decimal number"},
     // tutorial
     {"MissingChapter", [](json& r) { r["NewPlayerTeach"].erase("ToSecondCity"); },
      "NewPlayerTeach.ToSecondCity: missing"},
@@ -263,14 +290,33 @@ TEST(ConfigValidatorTest, BuildingNamesThatNameNoBuildingAreWarnings) {
             "Task[1].targetShop: \"\" names no building, so the task cannot be completed"));
 }
 
-TEST(ConfigValidatorTest, DecimalTexts) {
-    for (const char* text : {"0", "007", "12.50", "-3.25", ".5", "5.", "123456789012345678901234567890"}) {
-        EXPECT_TRUE(ConfigValidator::IsDecimalText(text)) << text;
-    }
-    for (const char* text :
-         {"", "-", ".", "-.", "12a", "1e5", " 1", "1 ", "+1", "1,000", "1.2.3", "--1", "1-"}) {
-        EXPECT_FALSE(ConfigValidator::IsDecimalText(text)) << text;
-    }
+TEST(ConfigValidatorTest, DecimalTextsAreReadAsTheNumberTypeReadsThem) {
+    using Reading = ConfigValidator::DecimalReading;
+    const std::pair<const char*, Reading> cases[] = {
+        {"0", Reading::AsWritten},       {"007", Reading::AsWritten},
+        {"12.50", Reading::AsWritten},   {"-3.25", Reading::AsWritten},
+        {".5", Reading::AsWritten},      {"5.", Reading::AsWritten},
+        {"1,000", Reading::AsWritten},   {"1 000 000", Reading::AsWritten},
+        {"1_000.5", Reading::AsWritten}, {"123456789012345678901234567890", Reading::AsWritten},
+        {"1e5", Reading::Dropping},      {"12a", Reading::Dropping},
+        {"+1", Reading::Dropping},       {" 1", Reading::Dropping},
+        {"1,", Reading::Dropping},       {"", Reading::Dropping},
+        {"-", Reading::Invalid},         {".", Reading::Invalid},
+        {"-.", Reading::Invalid},        {"lots", Reading::Invalid},
+        {"1.2.3", Reading::Invalid},     {"--1", Reading::Invalid},
+        {"1-", Reading::Invalid},
+    };
+    for (const auto& [text, reading] : cases) EXPECT_EQ(ConfigValidator::ReadDecimal(text), reading) << text;
+
+    json root = test::ValidConfigJson();
+    root["Initial_gold"] = "1,000";
+    root["Task"][0]["targetValue"] = "1e5";
+    root["ShopConfig"]["Bakery"] = Misc(root);
+    const std::vector<ConfigIssue> issues = ConfigValidator::Validate(root);
+    EXPECT_THAT(Lines(issues, ConfigIssue::Severity::Error), IsEmpty());
+    EXPECT_THAT(Lines(issues, ConfigIssue::Severity::Warning),
+                ::testing::ElementsAre("ShopConfig.Bakery: is not a building; it is ignored",
+                                       "Task[0].targetValue: \"1e5\" is read as 15"));
 }
 
 }  // namespace

@@ -1,16 +1,25 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <iterator>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "TestSupport.h"
 #include "core/ArchiveMgr.h"
 #include "core/GameStatusFormat.h"
 #include "engine/Clock.h"
+#include "engine/DurableFile.h"
 
 namespace harbour {
 namespace {
@@ -96,7 +105,7 @@ TEST_F(ArchiveMgrTest, KeepsThePreviousSaveAsBackup) {
 }
 
 // The folder as a crash leaves it at each step of a save of `next` over `previous`: the
-// load finds one of the two, whole.
+// load finds one of the two, whole, and a complete new file wins.
 TEST_F(ArchiveMgrTest, AKillAtAnyStepOfASaveLeavesAReadableState) {
     const std::string previous = Stream(WithCoin(1));
     const std::string next = Stream(WithCoin(2));
@@ -108,9 +117,9 @@ TEST_F(ArchiveMgrTest, AKillAtAnyStepOfASaveLeavesAReadableState) {
     };
     const Step steps[] = {
         {"while writing the temporary file", previous, partial, std::nullopt, 1},
-        {"after flushing it", previous, next, std::nullopt, 1},
-        {"after linking the backup", previous, next, previous, 1},
-        {"between the renames of the fallback", std::nullopt, next, previous, 1},
+        {"after flushing it", previous, next, std::nullopt, 2},
+        {"after linking the backup", previous, next, previous, 2},
+        {"with the save missing", std::nullopt, next, previous, 2},
         {"after the final rename", next, std::nullopt, previous, 2},
     };
     for (const Step& step : steps) {
@@ -214,6 +223,95 @@ TEST_F(ArchiveMgrTest, AFailedSaveThrowsAndLeavesThePreviousFile) {
 
     ArchiveMgr nowhere((folder.path() / "missing").string());
     EXPECT_THROW(nowhere.SaveGame(WithCoin(1)), std::system_error);
+}
+
+// A save that cannot be opened for a reason other than its contents stops the load, with
+// nothing moved or written; a FIFO is refused at once instead of waited on.
+TEST_F(ArchiveMgrTest, ASaveThatCannotBeOpenedIsReportedAndLeftAlone) {
+    struct Layout {
+        const char* name;
+        std::function<void(const fs::path& save)> make;
+        int openError;  // injected into opening the save, 0 for none
+        const char* shown;
+    };
+    const Layout layouts[] = {
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, 0,
+         "not a regular file"},
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }, 0, "not a regular file"},
+        {"permission denied", [](const fs::path& p) { Put(p, Stream(WithCoin(1))); }, EACCES,
+         "Permission denied"},
+        {"an I/O error", [](const fs::path& p) { Put(p, Stream(WithCoin(1))); }, EIO, "Input/output error"},
+    };
+    for (const Layout& layout : layouts) {
+        fs::remove_all(folder.path());
+        fs::create_directories(folder.path());
+        layout.make(File("gamesave.save"));
+        Put(File("gamesave.save.bak"), Stream(WithCoin(2)));
+        engine::DurableFile::SetHook([&](engine::DurableFile::Operation op, const fs::path& path) {
+            return op == engine::DurableFile::Operation::Open && path == File("gamesave.save")
+                       ? layout.openError
+                       : 0;
+        });
+        try {
+            archive.LoadGame();
+            ADD_FAILURE() << layout.name << ": loaded";
+        } catch (const SaveAccessError& e) {
+            EXPECT_NE(std::string(e.what()).find(layout.shown), std::string::npos) << e.what();
+        }
+        EXPECT_THROW(ArchiveMgr::ReadFile(File("gamesave.save").string()), std::system_error) << layout.name;
+        engine::DurableFile::SetHook(nullptr);
+        EXPECT_FALSE(loaded) << layout.name;
+        EXPECT_EQ(failures, 0) << layout.name;
+        EXPECT_EQ(Names(folder.path()), (std::vector<std::string>{"gamesave.save", "gamesave.save.bak"}))
+            << layout.name;
+    }
+}
+
+// The worker writes one save at a time: a save handed over while it writes waits, a newer one
+// replaces it, and a save on the calling thread waits for the worker's write to end.
+TEST_F(ArchiveMgrTest, TheSaveWorkerNeverOverlapsTwoWrites) {
+    std::mutex mutex;
+    std::vector<std::pair<std::thread::id, engine::DurableFile::Operation>> operations;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> blocked{false};
+    engine::DurableFile::SetHook([&](engine::DurableFile::Operation op, const fs::path&) {
+        {
+            const std::lock_guard lock(mutex);
+            operations.emplace_back(std::this_thread::get_id(), op);
+        }
+        if (op == engine::DurableFile::Operation::Write && !blocked.exchange(true)) released.wait();
+        return 0;
+    });
+    archive.SaveGameInBackground(WithCoin(1));
+    while (!blocked) std::this_thread::yield();
+    archive.SaveGameInBackground(WithCoin(2));
+    archive.SaveGameInBackground(WithCoin(3));                      // replaces 2, which is never written
+    std::thread direct([this] { archive.SaveGame(WithCoin(4)); });  // newer than 3 as well
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    release.set_value();
+    direct.join();
+    archive.Flush();
+    engine::DurableFile::SetHook(nullptr);
+
+    EXPECT_EQ(Slurp(File("gamesave.save")), Stream(WithCoin(4)));
+    EXPECT_EQ(Slurp(File("gamesave.save.bak")), Stream(WithCoin(1)));
+    EXPECT_EQ(archive.lastProblem(), "");
+    int writers = 0;  // the threads' runs of operations: one per write
+    for (size_t i = 0; i < operations.size(); ++i) {
+        if (i == 0 || operations[i].first != operations[i - 1].first) ++writers;
+    }
+    EXPECT_EQ(writers, 2);
+
+    fs::create_directory(File("gamesave.save.tmp"));
+    archive.SaveGameInBackground(WithCoin(5));
+    archive.Flush();
+    EXPECT_NE(archive.lastProblem().find("cannot create"), std::string::npos) << archive.lastProblem();
+    fs::remove(File("gamesave.save.tmp"));
+    archive.SaveGameInBackground(WithCoin(6));
+    archive.Flush();
+    EXPECT_EQ(archive.lastProblem(), "");
+    EXPECT_EQ(Slurp(File("gamesave.save")), Stream(WithCoin(6)));
 }
 
 TEST(ArchiveMgr, ReadFileNamesTheFileAndTheProblem) {

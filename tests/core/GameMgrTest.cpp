@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -142,6 +143,9 @@ TEST_F(GameMgrTest, SetGameStatusCountsTheLoad) {
     mgr.SetGameStatus(stored);
     EXPECT_EQ(mgr.gameTimes(), 5);
     EXPECT_EQ(mgr.coin(), BigDecimal(77));
+    stored.gameTimes = std::numeric_limits<int32_t>::max();
+    mgr.SetGameStatus(stored);
+    EXPECT_EQ(mgr.gameTimes(), std::numeric_limits<int32_t>::max()) << "saturates instead of wrapping";
 }
 
 class GameMgrSaveTest : public GameMgrTest {

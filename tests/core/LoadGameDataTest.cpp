@@ -1,5 +1,8 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -187,7 +190,7 @@ TEST_F(LoadGameDataTest, WithoutAConfigurationTheBarStopsAndTheTownNeverOpens) {
 
 TEST_F(LoadGameDataTest, ABrokenConfigurationStopsStartUpAndNamesTheProblem) {
     nlohmann::json badValue = test::ValidConfigJson();
-    badValue["ShopConfig"]["MiscShop"]["employee_price"][2] = "12a";
+    badValue["ShopConfig"]["MiscShop"]["employee_price"][2] = "1.2.3";
     nlohmann::json twoBadValues = badValue;
     twoBadValues["Initial_gold"] = "lots";
     struct Case {
@@ -196,7 +199,7 @@ TEST_F(LoadGameDataTest, ABrokenConfigurationStopsStartUpAndNamesTheProblem) {
     };
     for (const Case& c : {
              Case{badValue.dump(),
-                  "加载游戏配置失败\nConfig/GameConfig: ShopConfig.MiscShop.employee_price[2]: \"12a\" is "
+                  "加载游戏配置失败\nConfig/GameConfig: ShopConfig.MiscShop.employee_price[2]: \"1.2.3\" is "
                   "not a decimal "
                   "number"},
              Case{twoBadValues.dump(), "(and 1 more, see the log)"},
@@ -245,9 +248,54 @@ TEST_F(LoadGameDataTest, ASaveFolderThatCannotBeWrittenStopsStartUpWithAReason) 
     engine::DataFolder::SetOverride(notAFolder);
     Boot();
     Steps(120);
-    EXPECT_THAT(boot_.bug->text, StartsWith("加载游戏成功\nYour progress cannot be saved: "));
+    // The failure replaces the configuration's line rather than following a success.
+    EXPECT_THAT(boot_.bug->text, StartsWith("Your progress cannot be saved: "));
     EXPECT_FLOAT_EQ(boot_.slider->value(), 0.5f);
     EXPECT_FALSE(inTown());
+}
+
+TEST_F(LoadGameDataTest, ASaveWithAValueNoConfigurationAllowsIsDamagedAndTheBackupIsPlayed) {
+    GameStatus backup;
+    backup.Coin = BigDecimal(7);
+    ArchiveMgr::WriteFile(savePath(), backup);
+    GameStatus flipped = backup;
+    flipped.RestaurantShop = {5, true, -2147483645, 0};
+    ArchiveMgr::WriteFile(savePath(), flipped);
+    Boot();
+    Steps(1);
+    EXPECT_EQ(boot_.bug->text,
+              "加载游戏成功\nYour latest save could not be read; the previous save was restored.");
+    EXPECT_EQ(GameMgr::Instance().coin(), BigDecimal(7));
+    EXPECT_EQ(GameMgr::Instance().GetShopStatus("RestaurantShop").saleManCount, 0);
+    EXPECT_EQ(GameMgr::Instance().notice(),
+              "Your latest save could not be read; the previous save was restored.")
+        << "the town shows it until the player has seen it";
+}
+
+TEST_F(LoadGameDataTest, ASecondGameOnTheFolderSaysSoAndStops) {
+    WriteSave(3);
+    const int held = ::open((folder_.path() / "harbour.lock").c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);  // as another process holds it
+    Boot();
+    Steps(120);
+    ::close(held);
+    EXPECT_EQ(boot_.bug->text,
+              "the game is already running with the data folder \"" + folder_.path().string() + "\"");
+    EXPECT_FALSE(inTown());
+    EXPECT_FALSE(GameMgr::Instance().hasGameStatus());
+    EXPECT_EQ(ArchiveMgr::ReadFile(savePath()).gameTimes, 3);
+}
+
+TEST_F(LoadGameDataTest, ASaveThatCannotBeOpenedStopsStartUpAndIsLeftAlone) {
+    std::filesystem::create_directory(savePath());
+    Boot();
+    Steps(120);
+    EXPECT_THAT(boot_.bug->text, StartsWith("Your save cannot be opened, so nothing was changed: "));
+    EXPECT_FALSE(inTown());
+    EXPECT_TRUE(std::filesystem::is_directory(savePath()));
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) {
+        EXPECT_THAT(entry.path().filename().string(), ::testing::AnyOf("gamesave.save", "harbour.lock"));
+    }
 }
 
 }  // namespace

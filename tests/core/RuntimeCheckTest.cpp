@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -32,6 +33,9 @@ TEST_F(RuntimeCheckTest, EverythingPresentIsFoundAndTheDataFolderIsCreated) {
     EXPECT_EQ(needs[0].state, State::Found);
     EXPECT_TRUE(std::filesystem::is_directory(places_.dataFolder));
     EXPECT_TRUE(std::filesystem::is_empty(places_.dataFolder)) << "the write probe is removed";
+    std::ofstream(places_.dataFolder / ".write-check-1") << "x";  // left by a check a crash ended
+    RuntimeCheck::Run(places_);
+    EXPECT_TRUE(std::filesystem::is_empty(places_.dataFolder)) << "a stray probe is removed";
     EXPECT_EQ(needs[1].state, State::Found);
     EXPECT_THAT(needs[1].detail, HasSubstr("truetype/wqy/wqy-microhei.ttc"));
     EXPECT_EQ(needs[2].state, State::NotChecked);
@@ -55,6 +59,19 @@ TEST_F(RuntimeCheckTest, MissingNeedsAreNamedInTheStatus) {
     places_.dataFolderProblem = "HOME is not set";
     EXPECT_THAT(RuntimeCheck::Status(RuntimeCheck::Run(places_)),
                 HasSubstr("data folder: missing (HOME is not set)"));
+}
+
+TEST_F(RuntimeCheckTest, AFolderThatOnlyCannotBeWrittenIsSaidSoAndNoProbeStays) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    std::filesystem::create_directories(places_.dataFolder);
+    std::filesystem::permissions(places_.dataFolder,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const auto needs = RuntimeCheck::Run(places_);
+    std::filesystem::permissions(places_.dataFolder, std::filesystem::perms::owner_all);
+    EXPECT_EQ(needs[0].state, State::NotWritable);
+    EXPECT_THAT(RuntimeCheck::Status(needs),
+                HasSubstr("data folder: not writable (" + places_.dataFolder.string()));
+    EXPECT_TRUE(std::filesystem::is_empty(places_.dataFolder));
 }
 
 TEST_F(RuntimeCheckTest, AWorkerWritesAnErrorLineOnlyWhenSomethingIsMissing) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -101,6 +103,39 @@ TEST_F(DataFolderTest, FolderThatCannotBeMadeOrWrittenNamesPathAndReason) {
         EXPECT_NE(std::string(e.what()).find("\"/proc/self\": is not writable"), std::string::npos)
             << e.what();
     }
+}
+
+// The lock is held by another process until it ends, however it ends.
+TEST_F(DataFolderTest, OneProcessAtATimeHoldsAFoldersLock) {
+    const fs::path folder = root / "shared";
+    fs::create_directories(folder);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        DataFolder::Lock(folder);
+        const char byte = 'x';
+        (void)!::write(ready[1], &byte, 1);
+        ::pause();  // until killed
+        ::_exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    try {
+        DataFolder::Lock(folder);
+        ADD_FAILURE() << "locked a folder another process holds";
+    } catch (const DataFolderLockedError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "the game is already running with the data folder \"" + folder.string() + "\"");
+    }
+    ::kill(other, SIGKILL);
+    ::waitpid(other, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    EXPECT_NO_THROW(DataFolder::Lock(folder));
+    EXPECT_NO_THROW(DataFolder::Lock(folder));  // held already
+    EXPECT_NO_THROW(DataFolder::Lock(root));    // lets the first go
 }
 
 TEST_F(DataFolderTest, ResourcesServeRegisteredThenFilesAndRefuseEscapes) {

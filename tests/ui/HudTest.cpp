@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "core/GameMgr.h"
@@ -121,6 +123,31 @@ TEST_F(HudTest, DestroyedHudLeavesTheControllersEvents) {
     runner->scene()->Destroy(ui.hud->gameObject());
     Step();
     EXPECT_EQ(counts(), expected);
+}
+
+// A failed save stays on the HUD until a save succeeds; start-up's notice until it is tapped.
+TEST_F(HudTest, TellsThePlayerOfAFailedSaveAndOfStartUpsNotice) {
+    GameMgr::Instance().SetNotice("Your latest save could not be read; the previous save was restored.");
+    StartInterface();
+    RunFor(30.0f);
+    EXPECT_EQ(TextOf("SaveNoticeText"),
+              "Your latest save could not be read; the previous save was restored. (tap to close)");
+    Tap("SaveNotice");
+    EXPECT_FALSE(Shown("SaveNotice"));
+
+    std::filesystem::create_directory(savePath() + ".tmp");  // the next save cannot be written
+    EXPECT_THROW(GameMgr::Instance().QuitApplication(true), std::system_error);
+    RunFor(0.1f);
+    EXPECT_EQ(TextOf("SaveNoticeText").rfind("Your progress is not being saved: cannot create \"", 0), 0u)
+        << TextOf("SaveNoticeText");
+    Tap("SaveNotice");
+    RunFor(120.0f);
+    EXPECT_TRUE(Shown("SaveNotice"));
+
+    std::filesystem::remove(savePath() + ".tmp");
+    GameMgr::Instance().QuitApplication(true);
+    RunFor(0.1f);
+    EXPECT_FALSE(Shown("SaveNotice"));
 }
 
 }  // namespace

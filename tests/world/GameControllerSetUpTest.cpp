@@ -106,6 +106,20 @@ TEST_F(DebugResetTest, EverySeventhSecondaryPressResetsTheStateInDebugMode) {
     EXPECT_EQ(state().Coin, BigDecimal(1000));
 }
 
+TEST_F(DebugResetTest, TheSaveBeforeAResetOutlivesTheSavesAfterIt) {
+    GameController::debugMode = true;
+    status.Coin = 5;
+    StartTown();
+    GameMgr::Instance().SaveArchive();
+    PressSecondary(7);
+    for (int coins : {7, 8}) {
+        state().Coin = coins;
+        GameMgr::Instance().SaveArchive();
+    }
+    EXPECT_EQ(ArchiveMgr::ReadFile(savePath() + ".bak").Coin, BigDecimal(7));
+    EXPECT_EQ(ArchiveMgr::ReadFile(savePath() + ".1").Coin, BigDecimal(5)) << "restorable with save restore";
+}
+
 TEST_F(DebugResetTest, SecondaryPressesDoNothingOutsideDebugMode) {
     status.Coin = 5;
     StartTown();

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/ArchiveMgr.h"
+#include "core/GameMgr.h"
 #include "engine/Scene.h"
 #include "support/TownParts.h"
 #include "world/GameController.h"
@@ -75,6 +76,7 @@ std::string TownFixture::savePath() const {
 }
 
 bool TownFixture::Saved() const {
+    GameMgr::Instance().FlushSaves();  // the minute's save is written on the save worker
     return std::filesystem::exists(savePath());
 }
 

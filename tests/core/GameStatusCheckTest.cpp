@@ -1,0 +1,98 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "TestSupport.h"
+#include "config/ConfigFixture.h"
+#include "config/ConfigReader.h"
+#include "core/ArchiveMgr.h"
+#include "core/GameStatusCheck.h"
+
+namespace harbour {
+namespace {
+
+using ::testing::HasSubstr;
+
+constexpr double kNow = 1'700'000'000.0;
+
+GameConfig Config() {
+    return ConfigReader::Read(test::ValidConfigJson().dump());  // max_level 100, 3 hires, salary 0-2
+}
+
+TEST(GameStatusCheck, ValuesNoConfigurationAllowsAreDamage) {
+    struct Case {
+        const char* shown;
+        std::function<void(GameStatus&)> flip;
+    };
+    const Case cases[] = {
+        {"RestaurantShop.saleManCount is -2147483645, below 0",
+         [](GameStatus& s) { s.RestaurantShop.saleManCount = -2147483645; }},
+        {"Farm.level is 1073741829, above 100000", [](GameStatus& s) { s.Farm.level = 1073741829; }},
+        {"Farm.level is -1, below 0", [](GameStatus& s) { s.Farm.level = -1; }},
+        {"TouristWharf.salaryLevel is 20000, above 10000",
+         [](GameStatus& s) { s.TouristWharf.salaryLevel = 20000; }},
+        {"taskLevel is 2147483647, above 10000", [](GameStatus& s) { s.taskLevel = 2147483647; }},
+        {"diamond is -5, below 0", [](GameStatus& s) { s.diamond = -5; }},
+        {"gameTimes is -1, below 0", [](GameStatus& s) { s.gameTimes = -1; }},
+        {"quitAppTime is not a time stamp", [](GameStatus& s) { s.quitAppTime = std::nan(""); }},
+        {"cutOffOnlineTime is not a time stamp",
+         [](GameStatus& s) { s.cutOffOnlineTime = std::numeric_limits<double>::infinity(); }},
+        {"todayFirstOnlineTime is not a time stamp", [](GameStatus& s) { s.todayFirstOnlineTime = -3; }},
+        {"quitAppTime lies too far in the future", [](GameStatus& s) { s.quitAppTime = kNow * 4; }},
+        {"Coin is negative", [](GameStatus& s) { s.Coin = BigDecimal(-1); }},
+        {"Coin has more than 1000000 digits",
+         [](GameStatus& s) { s.Coin = BigDecimal(mpz_class(1), -2000000); }},
+    };
+    const GameConfig config = Config();
+    for (const Case& c : cases) {
+        GameStatus status;
+        status.quitAppTime = kNow;
+        c.flip(status);
+        try {
+            GameStatusCheck::Check(status, &config, kNow);
+            ADD_FAILURE() << c.shown << ": accepted";
+        } catch (const GameStatusRangeError& e) {
+            EXPECT_EQ(std::string(e.what()), c.shown);
+        }
+    }
+}
+
+TEST(GameStatusCheck, ValuesPastOnlyTheCurrentConfigurationAreClampedWithALogLine) {
+    const GameConfig config = Config();
+    GameStatus status;
+    status.Farm = {250, true, 9, 7};
+    status.TouristWharf = {120, true, 5, 3};  // advertising level, wharf level, salary unused
+    status.taskLevel = 500;
+    test::LogCapture log;
+    GameStatusCheck::Check(status, &config, kNow);
+    EXPECT_EQ(status.Farm, (ShopStatus{100, true, 3, 2}));
+    EXPECT_EQ(status.TouristWharf, (ShopStatus{100, true, 3, 3}));
+    EXPECT_EQ(status.taskLevel, static_cast<int32_t>(config.Task.size()));
+    EXPECT_THAT(log.text(),
+                HasSubstr("save: Farm.level is 250, above the configuration's max_level 100; lowered to it"));
+
+    GameStatus unchanged = status;
+    GameStatusCheck::Check(status, nullptr, kNow);  // no configuration: only the absolute limits
+    EXPECT_EQ(status, unchanged);
+}
+
+TEST(GameStatusCheck, TheSaveRefusesACoinThatTheLoadWouldRefuse) {
+    test::TempFolder folder;
+    const std::string path = (folder.path() / "x.save").string();
+    GameStatus status;
+    status.Coin = BigDecimal(mpz_class(std::string(1'000'001, '9')), 0);
+    EXPECT_THROW(ArchiveMgr::WriteFile(path, status), GameStatusRangeError);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    status.Coin = BigDecimal(mpz_class(std::string(1'000'000, '9')), 0);
+    ArchiveMgr::WriteFile(path, status);
+    GameStatus read = ArchiveMgr::ReadFile(path);
+    GameStatusCheck::Check(read, nullptr, kNow);
+    EXPECT_EQ(read.Coin, status.Coin);
+}
+
+}  // namespace
+}  // namespace harbour

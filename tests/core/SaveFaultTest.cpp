@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+#include "core/ArchiveMgr.h"
+#include "core/GameStatusFormat.h"
+#include "engine/Clock.h"
+#include "engine/DurableFile.h"
+
+namespace harbour {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::DurableFile;
+
+// Thrown by the hook where the process is killed; not a std::exception, so nothing catches it.
+struct Killed {};
+
+GameStatus WithCoin(int32_t coin) {
+    GameStatus status;
+    status.Coin = BigDecimal(coin);
+    status.gameTimes = coin;
+    return status;
+}
+
+void Put(const fs::path& path, const GameStatus& status) {
+    const auto bytes = GameStatusFormat::Write(status);
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// One thing the game does to the save folder, from a prepared folder, and the coins that a
+// boot afterwards may find: the latest completed save or the one in flight.
+struct Scenario {
+    const char* name;
+    std::function<void(const fs::path& folder)> prepare;
+    std::function<void(ArchiveMgr& archive)> act;
+    std::vector<int32_t> acceptable;
+};
+
+std::vector<Scenario> Scenarios() {
+    const auto save = [](const fs::path& f) { return f / "gamesave.save"; };
+    return {
+        {"a save over a save",
+         [=](const fs::path& f) {
+             Put(save(f), WithCoin(2));
+             Put(f / "gamesave.save.bak", WithCoin(1));
+         },
+         [](ArchiveMgr& a) { a.SaveGame(WithCoin(3)); },
+         {2, 3}},
+        {"an autosave written by the save worker",
+         [=](const fs::path& f) {
+             Put(save(f), WithCoin(2));
+             Put(f / "gamesave.save.bak", WithCoin(1));
+         },
+         [](ArchiveMgr& a) {
+             a.SaveGameInBackground(WithCoin(3));
+             a.Flush();
+         },
+         {2, 3}},
+        {"the first save after the backup was restored",
+         [=](const fs::path& f) {
+             std::ofstream(save(f)) << "damaged";
+             Put(f / "gamesave.save.bak", WithCoin(2));
+             ArchiveMgr(f.string()).LoadGame();
+         },
+         [](ArchiveMgr& a) { a.SaveGame(WithCoin(3)); },
+         {2, 3}},
+        {"a boot that recovers a save being written",
+         [=](const fs::path& f) {
+             Put(f / "gamesave.save.bak", WithCoin(1));
+             Put(save(f), WithCoin(2));
+             Put(f / "gamesave.save.tmp", WithCoin(3));
+         },
+         [](ArchiveMgr& a) { a.LoadGame(); },
+         {2, 3}},
+        {"a boot that keeps a damaged save aside",
+         [=](const fs::path& f) {
+             std::ofstream(save(f)) << "damaged";
+             Put(f / "gamesave.save.bak", WithCoin(2));
+         },
+         [](ArchiveMgr& a) { a.LoadGame(); },
+         {2}},
+        {"a restore of a session backup",
+         [=](const fs::path& f) {
+             Put(save(f), WithCoin(3));
+             Put(f / "gamesave.save.1", WithCoin(2));
+         },
+         [](ArchiveMgr& a) { a.RestoreBackup(2); },
+         {2, 3}},
+    };
+}
+
+class SaveFaultTest : public ::testing::Test {
+protected:
+    SaveFaultTest() {
+        engine::Clock::SetSource([] { return 1718000000.0; });
+    }
+    ~SaveFaultTest() override {
+        DurableFile::SetHook(nullptr);
+        engine::Clock::Reset();
+    }
+
+    void Reset(const Scenario& scenario) {
+        fs::remove_all(folder.path());
+        fs::create_directories(folder.path());
+        scenario.prepare(folder.path());
+    }
+
+    // Runs the scenario's act with `hook` in place; a kill or a failure ends it early.
+    void Act(const Scenario& scenario, const DurableFile::Hook& hook) {
+        ArchiveMgr archive(folder.path().string());
+        DurableFile::SetHook(hook);
+        try {
+            scenario.act(archive);
+        } catch (const Killed&) {
+        } catch (const std::exception&) {
+        }
+        DurableFile::SetHook(nullptr);
+    }
+
+    // The coins of what the next boot plays, or none.
+    std::optional<int32_t> Boot() {
+        ArchiveMgr archive(folder.path().string());
+        std::optional<int32_t> coins;
+        archive.LocalLoadSuccessful = [&](GameStatus status) { coins = status.gameTimes; };
+        archive.LoadGame();
+        return coins;
+    }
+
+    test::TempFolder folder;
+};
+
+// Kills the process, or fails the call, at every file operation of each scenario, with and
+// without hard links, and boots afterwards.
+TEST_F(SaveFaultTest, NoKillOrFailureAtAnyFileOperationLosesTheLatestSave) {
+    int cases = 0;
+    int lost = 0;
+    for (const bool links : {true, false}) {
+        for (const Scenario& scenario : Scenarios()) {
+            const auto linkError = [links](DurableFile::Operation op) {
+                return !links && op == DurableFile::Operation::Link ? EPERM : 0;
+            };
+            Reset(scenario);
+            int operations = 0;
+            Act(scenario, [&](DurableFile::Operation op, const fs::path&) {
+                ++operations;
+                return linkError(op);
+            });
+            ASSERT_GT(operations, 0) << scenario.name;
+            for (int at = 0; at < operations; ++at) {
+                for (const bool kill : {true, false}) {
+                    Reset(scenario);
+                    int seen = 0;
+                    Act(scenario, [&](DurableFile::Operation op, const fs::path&) {
+                        if (seen++ == at) {
+                            if (kill) throw Killed{};
+                            return EIO;
+                        }
+                        return linkError(op);
+                    });
+                    const std::optional<int32_t> found = Boot();
+                    ++cases;
+                    const bool kept =
+                        found && std::find(scenario.acceptable.begin(), scenario.acceptable.end(), *found) !=
+                                     scenario.acceptable.end();
+                    if (!kept) ++lost;
+                    EXPECT_TRUE(kept)
+                        << scenario.name << (links ? "" : ", without hard links") << ": "
+                        << (kill ? "killed" : "failed") << " at operation " << at + 1 << " of " << operations
+                        << ", the boot found " << (found ? std::to_string(*found) : std::string("nothing"));
+                }
+            }
+        }
+    }
+    std::cout << "injected " << cases << " kills and failures, " << lost << " lost the latest save\n";
+}
+
+TEST_F(SaveFaultTest, SavesAndBacksUpWithoutHardLinks) {
+    DurableFile::SetHook([](DurableFile::Operation op, const fs::path&) {
+        return op == DurableFile::Operation::Link ? EPERM : 0;
+    });
+    ArchiveMgr archive(folder.path().string());
+    archive.SaveGame(WithCoin(1));
+    archive.SaveGame(WithCoin(2));
+    DurableFile::SetHook(nullptr);
+    EXPECT_EQ(ArchiveMgr::ReadFile((folder.path() / "gamesave.save").string()), WithCoin(2));
+    EXPECT_EQ(ArchiveMgr::ReadFile((folder.path() / "gamesave.save.bak").string()), WithCoin(1));
+}
+
+}  // namespace
+}  // namespace harbour
