@@ -691,6 +691,8 @@ OutlineDialog* BuildOutlineDialog(Scene& scene, const Interface& ui, GameControl
     dialog->maxHourText = Label(scene, "maxHourText", panel, kSize.x - 106.0f, 294.0f, 36.0f, 36.0f, "", 22,
                                 kInk, TextAnchor::MiddleRight);
     Label(scene, "HourCaption", panel, kSize.x - 68.0f, 294.0f, 30.0f, 36.0f, "h", 18, kMutedInk);
+    Label(scene, "CloseCaption", panel, 40.0f, 340.0f, kSize.x - 80.0f, 30.0f, "Close to take it as it is",
+          18, kMutedInk);
 
     // The accept control takes the earnings times its multiplier; the diamond control beside it.
     auto* accept = static_cast<RectTransform*>(panel->Find("acceptBtn"));
@@ -730,7 +732,7 @@ DoubleOnlineDialog* BuildDoubleOnlineDialog(Scene& scene, const Interface& ui, G
     Paint(light, Color(1.0f, 0.92f, 0.45f, 0.85f), false);
     dialog->lightObj = light->gameObject();
     Mark(scene, "DiamondIcon", stage, kSize.x - 215.0f, 24.0f, 80.0f, true);
-    dialog->diamondText = Label(scene, "diamondText", stage, kSize.x - 260.0f, 110.0f, 170.0f, 44.0f, "", 26,
+    dialog->diamondText = Label(scene, "diamondText", stage, kSize.x - 310.0f, 110.0f, 230.0f, 44.0f, "", 24,
                                 kInk, TextAnchor::MiddleCenter);
     RectTransform* unfinished =
         TopLeft(scene, "FinisishHideObj", stage, 24.0f, 70.0f, kSize.x - 300.0f, 90.0f);
