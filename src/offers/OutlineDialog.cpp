@@ -5,6 +5,7 @@
 
 #include "config/AdverstItem.h"
 #include "core/DeTime.h"
+#include "core/GameMgr.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Slider.h"
@@ -60,6 +61,13 @@ void OutlineDialog::GetDiamondReward() {
 void OutlineDialog::Cancel() {
     if (!gameObject()->activeSelf()) return;
     Pay(outlineProfit);
+}
+
+void OutlineDialog::OnDestroy() {
+    if (!gameObject()->activeSelf()) return;
+    GameMgr& gameMgr = GameMgr::Instance();
+    gameMgr.AddCoin(outlineProfit);
+    gameMgr.SaveArchive();
 }
 
 }  // namespace harbour

@@ -43,6 +43,10 @@ public:
     // The close action: the earnings as they are.
     void Cancel();
 
+    // A town that ends with the dialog still open (the app closed) pays the earnings as they are
+    // into the saved state: its quit stamp has already started a new absence.
+    void OnDestroy() override;
+
 private:
     // Pays `amount` with the coin effect and hides the dialog; nothing when it is hidden, so
     // the earnings are paid once.

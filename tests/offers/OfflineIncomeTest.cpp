@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ArchiveMgr.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Slider.h"
@@ -99,6 +100,12 @@ TEST_F(OfflineIncomeTest, EscapeAndCloseAllPayThePlainAmount) {
         EXPECT_FALSE(Shown("outlineDialog"));
         EXPECT_EQ(Paid(), income * BigDecimal(180));
     }
+}
+
+TEST_F(OfflineIncomeTest, ATownEndingWithTheDialogOpenSavesThePlainAmount) {
+    ReturnAfter(3 * 3600.0);
+    runner.reset();
+    EXPECT_EQ(ArchiveMgr::ReadFile(savePath()).Coin, coins + income * BigDecimal(180));
 }
 
 }  // namespace
