@@ -305,6 +305,13 @@ GIFT = re.compile(r'VIP gift: ([0-9.]+) (coins|diamonds)')
 QUICK_CHIP = (628, 16, 858, 86)  # the HUD's quick-service chip, window points
 
 
+def logged(pattern, output, what):
+    found = pattern.search(output)
+    if found is None:
+        raise Failure(f"the run logged no {what}:\n{output}")
+    return found
+
+
 def orange(c):
     return c[0] > 200 and 100 < c[1] < 180 and c[2] < 100
 
@@ -340,9 +347,7 @@ def case_offline_income(play):
     expect_dialog(play.picture("step-1.png"), True, "at start after three hours away")
     expect_dialog(play.picture("step-2.png"), False, "after accepting")
 
-    found = OFFLINE.search(output)
-    if found is None:
-        raise Failure(f"the run logged no offline income:\n{output}")
+    found = logged(OFFLINE, output, "offline income")
     hours, earned = Decimal(found[1]), Decimal(found[2])
     if not 3 <= hours < 3.05:
         raise Failure(f"{hours} hours away, expected about 3")
@@ -415,9 +420,7 @@ def case_balloon_gift(play):
     play.expect_target(accept, "press", 'the interface element "acceptBtn"')
     expect_dialog(play.picture("step-2.png"), True, "after tapping the balloon")
     expect_dialog(play.picture("step-3.png"), False, "after accepting the gift")
-    found = GIFT.search(output)
-    if found is None:
-        raise Failure(f"the run logged no gift:\n{output}")
+    found = logged(GIFT, output, "gift")
     gift = Decimal(found[1])
     after = play.save()
     got = (Decimal(after["Coin"]), after["diamond"])
