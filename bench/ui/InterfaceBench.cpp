@@ -5,61 +5,18 @@
 
 #include <string>
 
-#include "../support/HeadlessTown.h"
-#include "config/ConfigReader.h"
-#include "engine/AudioSource.h"
-#include "engine/Resources.h"
+#include "../support/InterfaceTown.h"
 #include "ui/BuildListDialog.h"
 #include "ui/InterfaceBuilder.h"
 #include "ui/ParkingInfoDialog.h"
 #include "ui/ShopInfoDialog.h"
 #include "ui/TaskDialog.h"
 #include "ui/UIController.h"
-#include "view/AudioManage.h"
-#include "world/BridgeController.h"
 
 namespace harbour {
 namespace {
 
-constexpr int32_t kLevel = 150;
-constexpr int kCoinDigits = 2000;
-
-class Town {
-public:
-    Town()
-        : town_(ConfigReader::ReadFile(engine::Resources::AssetsRoot() / "Config/GameConfig.json"), Status(),
-                [this](engine::Scene& scene) { Build(scene); }) {
-        town_.runner().scene()->Build(
-            [this](engine::Scene& scene) { ui_ = BuildInterface(scene, *controller_); });
-        town_.runner().Step();
-    }
-
-    GameController& controller() const { return *controller_; }
-    const Interface& ui() const { return ui_; }
-
-private:
-    static GameStatus Status() {
-        GameStatus status = bench::StatusOf(kShopTypeCount - 1, ShopStatus{kLevel, true, 2, 3});
-        status.TouristWharf = ShopStatus{5, true, 3, 0};
-        status.Coin = BigDecimal::Parse(std::string(kCoinDigits, '7'));
-        return status;
-    }
-    void Build(engine::Scene& scene) {
-        controller_ = bench::AddController(scene);
-        engine::GameObject* sound = scene.CreateGameObject("Sound");
-        controller_->audioManage = sound->AddComponent<AudioManage>();
-        controller_->audioManage->audioSource = sound->AddComponent<engine::AudioSource>();
-        TouristWharfController* wharf = controller_->touristWharf;
-        for (int i = 0; i < 8; ++i)
-            wharf->berths.push_back(
-                scene.CreateGameObject("Berth", wharf->transform())->AddComponent<BridgeController>());
-        bench::AddEveryShop(scene);
-    }
-
-    GameController* controller_ = nullptr;
-    Interface ui_;
-    bench::HeadlessTown town_;
-};
+using Town = bench::InterfaceTown;
 
 // Shows the dialog through the router and hides it again.
 template <class Open, class Close>

@@ -23,12 +23,13 @@ namespace {
 constexpr const char* kCommand = "harbour simulate";
 constexpr const char* kUsage =
     "harbour simulate [--minutes N] [--seed N] [--strategy idle|greedy] [--data-dir DIR] [--from-save FILE] "
-    "[--csv FILE] [--json] [--step SECONDS]";
+    "[--csv FILE] [--json] [--step SECONDS] [--offers accept|ignore]";
 
 struct SimulateArguments {
     double minutes = 10.0;
     uint64_t seed = 0;
     std::string strategy = "greedy";
+    std::string offers = "accept";
     std::string dataDir;
     std::string fromSave;
     std::string csv;
@@ -63,12 +64,15 @@ void PrintSummary(const SimulationSummary& summary) {
         "simulated %.0f game seconds (%lld frames) in %.2f wall seconds: %.0f game seconds per wall second\n"
         "coins %s, income %s/min, %d buildings built, %lld sales, %lld purchases, %lld take-out boats "
         "collected\n"
+        "offline income %s\n"
         "peak memory %lld KiB\n",
         summary.gameSeconds, static_cast<long long>(summary.frames), summary.wallSeconds,
         summary.gameSecondsPerWallSecond, NumberUnit::NumUnitString(summary.last.coins, 2).c_str(),
         NumberUnit::NumUnitString(summary.last.incomePerMinute, 2).c_str(), summary.last.buildingsBuilt,
         static_cast<long long>(summary.sales), static_cast<long long>(summary.purchases),
-        static_cast<long long>(summary.takeOutCollected), static_cast<long long>(summary.peakRssKb));
+        static_cast<long long>(summary.takeOutCollected),
+        NumberUnit::NumUnitString(summary.offlineIncome, 2).c_str(),
+        static_cast<long long>(summary.peakRssKb));
 }
 
 int Simulate(const SimulateArguments& arguments, int& exitCode) {
@@ -78,6 +82,12 @@ int Simulate(const SimulateArguments& arguments, int& exitCode) {
                          exitCode);
         return exitCode;
     }
+    if (arguments.offers != "accept" && arguments.offers != "ignore") {
+        ReportUsageError(kCommand, "--offers is accept or ignore, not \"" + arguments.offers + "\"", kUsage,
+                         exitCode);
+        return exitCode;
+    }
+    options.takeOffers = arguments.offers == "accept";
     options.minutes = arguments.minutes;
     options.seed = arguments.seed;
     options.step = arguments.step;
@@ -134,6 +144,8 @@ void AddSimulateCommand(CLI::App& app, int& exitCode) {
     simulate->add_option(
         "--strategy", arguments->strategy,
         "idle: only what plays by itself; greedy: buys the cheapest spend offered (default)");
+    simulate->add_option("--offers", arguments->offers,
+                         "accept: the auto-player takes every reward offer (default); ignore: none");
     simulate->add_option("--data-dir", arguments->dataDir,
                          "Folder of the save file and the log (default: a fresh temporary folder)");
     simulate->add_option("--from-save", arguments->fromSave, "Start from this save file")

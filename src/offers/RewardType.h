@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace harbour {
 
@@ -12,5 +14,16 @@ enum class RewardType : int32_t {
     Double_OutLine = 3,
     HotBall = 4,
 };
+
+inline constexpr std::array<RewardType, 5> kRewardTypes = {RewardType::QuickService, RewardType::MoreShopper,
+                                                           RewardType::Double_Online,
+                                                           RewardType::Double_OutLine, RewardType::HotBall};
+
+// The enumerator's name.
+constexpr std::string_view RewardTypeName(RewardType reward) {
+    constexpr std::array<std::string_view, 5> kNames = {"QuickService", "MoreShopper", "Double_Online",
+                                                        "Double_OutLine", "HotBall"};
+    return kNames[static_cast<size_t>(reward)];
+}
 
 }  // namespace harbour

@@ -11,6 +11,9 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "numbers/BigDecimal.h"
+#include "offers/DoubleOnlineDialog.h"
+#include "offers/HotBallController.h"
+#include "offers/RewardManager.h"
 #include "world/GameController.h"
 #include "world/ShopController.h"
 #include "world/TakeOutBoat.h"
@@ -52,12 +55,29 @@ std::string_view AutoPlayer::StrategyName(Strategy strategy) {
 }
 
 void AutoPlayer::Start() {
-    if (gameController != nullptr) return;
-    gameController = GameController::Find(scene());
+    if (gameController == nullptr) gameController = GameController::Find(scene());
+    if (rewardManager == nullptr) rewardManager = scene().FindObjectOfType<RewardManager>();
+    if (hotBall == nullptr) hotBall = scene().FindObjectOfType<HotBallController>(true);
+    if (gameController != nullptr) incomePerMinuteAtStart = gameController->GetAllShopProfitMinunte();
+    if (rewardManager == nullptr) return;
+    appear_ = rewardManager->BubbleAppearEvent.Add([this](RewardType reward) { ++Count(reward).announced; });
+    disappear_ =
+        rewardManager->BubbleDisappearEvent.Add([this](RewardType reward) { ++Count(reward).accepted; });
+}
+
+void AutoPlayer::OnDestroy() {
+    if (rewardManager == nullptr) return;
+    rewardManager->BubbleAppearEvent.Remove(appear_);
+    rewardManager->BubbleDisappearEvent.Remove(disappear_);
 }
 
 void AutoPlayer::Update() {
-    if (strategy == Strategy::Idle || gameController == nullptr) return;
+    if (gameController == nullptr) return;
+    if (rewardManager != nullptr && !offlineSeen_ && rewardManager->IsOpen(RewardType::Double_OutLine)) {
+        offlineSeen_ = true;
+        ++Count(RewardType::Double_OutLine).announced;
+    }
+    if (strategy == Strategy::Idle && !takeOffers) return;
     sinceDecision_ += engine::Time::deltaTime();
     if (sinceDecision_ < decisionSeconds) return;
     sinceDecision_ -= decisionSeconds;
@@ -65,8 +85,38 @@ void AutoPlayer::Update() {
 }
 
 void AutoPlayer::Decide() {
+    if (takeOffers && rewardManager != nullptr) TakeOffers();
+    if (strategy == Strategy::Idle) return;
     CollectTakeOut();
     BuyCheapest();
+}
+
+void AutoPlayer::Accept(RewardType reward) {
+    if (!rewardManager->IsOpen(reward)) rewardManager->Open(static_cast<int32_t>(reward));
+    rewardManager->ClickAdBtn(static_cast<int32_t>(reward));
+}
+
+void AutoPlayer::TakeOffers() {
+    RewardManager& rewards = *rewardManager;
+    if (rewards.IsOpen(RewardType::Double_OutLine)) {
+        const BigDecimal before = gameController->coin();
+        Accept(RewardType::Double_OutLine);
+        offlineIncome = gameController->coin() - before;
+    }
+    if (rewards.quickServiceShow) Accept(RewardType::QuickService);
+    if (rewards.moreShopperIsShow) Accept(RewardType::MoreShopper);
+    if (rewards.hotballIsShow && hotBall != nullptr && hotBall->state == HotBallController::State::Idle) {
+        hotBall->OnPointerClick();
+        if (rewards.IsOpen(RewardType::HotBall))
+            rewards.ClickAdBtn(static_cast<int32_t>(RewardType::HotBall));
+    }
+    if (rewards.doubleOnlineDialog != nullptr && !gameController->isDoubleOnline()) {
+        rewards.Open(static_cast<int32_t>(RewardType::Double_Online));
+        ++Count(RewardType::Double_Online).announced;
+        rewards.ClickAdBtn(static_cast<int32_t>(RewardType::Double_Online));
+        // The dialog stays open for the next claim until closed.
+        if (rewards.IsOpen(RewardType::Double_Online)) rewards.doubleOnlineDialog->Cancel();
+    }
 }
 
 void AutoPlayer::CollectTakeOut() {

@@ -1,19 +1,27 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
 #include "engine/Behaviour.h"
+#include "engine/Event.h"
+#include "numbers/BigDecimal.h"
+#include "offers/RewardType.h"
 
 namespace harbour {
 
 class GameController;
+class HotBallController;
+class RewardManager;
 
 // Plays the town without a player, for `harbour simulate`. With Idle it does nothing: the town
 // earns what it earns by itself. With Greedy, every `decisionSeconds` of game time it collects
 // the moored take-out boats (as a tap would) and buys the cheapest spend that the shop, wharf
 // and build dialogs would offer on an active button, through the controller operations that
-// those buttons call.
+// those buttons call. With takeOffers it also takes the reward offers as a player would, in
+// each round before it buys: the offline income at start, a bubble standing, the balloon at
+// rest, and double income whenever none runs.
 class AutoPlayer : public engine::Behaviour {
 public:
     enum class Strategy { Idle, Greedy };
@@ -32,18 +40,41 @@ public:
     int64_t buildingsBought = 0;
     int64_t takeOutCollected = 0;
 
+    bool takeOffers = true;
+    // Found when the player starts; none when the town has no offers.
+    RewardManager* rewardManager = nullptr;
+    HotBallController* hotBall = nullptr;
+    struct OfferCount {
+        int64_t announced = 0;
+        int64_t accepted = 0;
+    };
+    // By RewardType value. A timed offer is announced by its bubble or the balloon, the offline
+    // income when its dialog opens, double income when the player opens it.
+    std::array<OfferCount, kRewardTypes.size()> offers{};
+    // The coins the offline income paid, and the income per minute when the town opened.
+    BigDecimal offlineIncome;
+    BigDecimal incomePerMinuteAtStart;
+
     void Start() override;
+    void OnDestroy() override;
     void Update() override;
 
     // One round of decisions: collect, then buy the cheapest affordable spend (if any).
     void Decide();
 
 private:
+    void TakeOffers();
+    // Opens the offer as its bubble, balloon or HUD control would, and accepts it.
+    void Accept(RewardType reward);
+    OfferCount& Count(RewardType reward) { return offers[static_cast<size_t>(reward)]; }
     void CollectTakeOut();
     // True when something was bought.
     bool BuyCheapest();
 
     float sinceDecision_ = 0.0f;
+    bool offlineSeen_ = false;
+    engine::EventHandle appear_;
+    engine::EventHandle disappear_;
 };
 
 }  // namespace harbour

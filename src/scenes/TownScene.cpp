@@ -26,6 +26,7 @@
 #include "engine/Transform.h"
 #include "engine/Tween.h"
 #include "engine/Visual.h"
+#include "offers/HotBallController.h"
 #include "scenes/TownLayout.h"
 #include "scenes/TownScenery.h"
 #include "tasks/TaskManager.h"
@@ -105,6 +106,11 @@ constexpr float kAmountLift = 1.5f;
 constexpr float kPierGap = 2.0f;
 constexpr float kPierWidth = 3.0f;
 constexpr float kBalloonScale = 3.0f;
+// The balloon model's size at that scale, its burner, and its flight speed toward its resting point.
+constexpr float kBalloonHeight = 6.2f * kBalloonScale;
+constexpr float kBalloonWidth = 4.0f * kBalloonScale;
+const Vector3 kBalloonBurner{0.0f, 1.3f * kBalloonScale, 0.0f};
+constexpr float kBalloonSpeed = 8.0f;
 
 // Buildings that shoppers go into while served; at the others they stand outside.
 constexpr ShopType kEnterable[] = {
@@ -218,7 +224,8 @@ public:
         for (const ShopLot& lot : layout_.shops) Lot(lot);
         Balloon();
         Effects();
-        BuildInterface(scene_, *controller_);
+        const Interface ui = BuildInterface(scene_, *controller_);
+        BuildOffers(scene_, *controller_, ui, hotBall_);
     }
 
 private:
@@ -483,11 +490,42 @@ private:
         for (size_t i = 0; i < slots; ++i) shop->salesmen.push_back(Salesman(i, at, lot.salesmen[i]));
     }
 
-    // The balloon waits high above its resting point until its offer brings it down.
+    // The balloon waits, hidden, high above its resting point until its offer brings it down;
+    // a tap on it while it rests opens its gift.
     void Balloon() {
         const BalloonLayout& layout = layout_.balloon;
-        Child(scene_, "BalloonIdlePoint", nullptr, layout.restingPoint);
-        AddVisual(scene_, "Balloon", nullptr, "balloon", layout.startPoint, 0.0f, Vector3(kBalloonScale));
+        GameObject* idle = Child(scene_, "BalloonIdlePoint", nullptr, layout.restingPoint);
+        GameObject* object = Child(scene_, "HotBall", nullptr, layout.startPoint);
+        hotBall_ = object->AddComponent<HotBallController>();
+        hotBall_->IdlePoint = idle->transform();
+        hotBall_->moveSpeed = kBalloonSpeed;
+        hotBall_->state = HotBallController::State::Despear;
+        AddVisual(scene_, "Model", object->transform(), "balloon", layout.startPoint, 0.0f,
+                  Vector3(kBalloonScale));
+        auto* collider = object->AddComponent<engine::BoxCollider>();
+        collider->center = {0.0f, kBalloonHeight * 0.5f, 0.0f};
+        collider->size = {kBalloonWidth, kBalloonHeight, kBalloonWidth};
+        hotBall_->flyEffects = {
+            FlightEffect("BalloonFlame", object->transform(), kBalloonBurner, {1.0f, 0.55f, 0.15f, 1.0f},
+                         1.5f),
+            FlightEffect("BalloonSparkles", object->transform(), {0.0f, kBalloonHeight * 0.7f, 0.0f},
+                         {1.0f, 0.95f, 0.6f, 1.0f}, 5.0f)};
+        object->SetActive(false);
+    }
+
+    // A looping particle effect of the balloon, played while it rests.
+    engine::ParticleSystem* FlightEffect(const char* name, Transform* parent, const Vector3& at,
+                                         const engine::Color& color, float speed) {
+        GameObject* object = scene_.CreateGameObject(name, parent);
+        object->transform()->SetLocalPosition(at);
+        auto* effect = object->AddComponent<engine::ParticleSystem>();
+        effect->loop = true;
+        effect->playOnAwake = false;
+        effect->burstCount = 14;
+        effect->startSpeed = speed;
+        effect->startSize = 0.9f;
+        effect->startColor = color;
+        return effect;
     }
 
     // The controller's two reward effects: one floating in the world, one on the screen.
@@ -513,6 +551,7 @@ private:
     const TownLayout& layout_;
     const GameConfig& config_;
     GameController* controller_ = nullptr;
+    HotBallController* hotBall_ = nullptr;
 };
 
 }  // namespace

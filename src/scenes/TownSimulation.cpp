@@ -132,6 +132,15 @@ std::string SimulationSummary::ToJson(const SimulationOptions& options) const {
     summary["purchases"] = purchases;
     summary["buildingsBought"] = buildingsBought;
     summary["takeOutCollected"] = takeOutCollected;
+    nlohmann::ordered_json counts;
+    for (RewardType reward : kRewardTypes) {
+        const AutoPlayer::OfferCount& count = offers[static_cast<size_t>(reward)];
+        counts[std::string(RewardTypeName(reward))] = {{"announced", count.announced},
+                                                       {"accepted", count.accepted}};
+    }
+    summary["offers"] = counts;
+    summary["offlineIncome"] = offlineIncome.ToString();
+    summary["incomePerMinuteAtStart"] = incomePerMinuteAtStart.ToString();
     summary["performance"] = {{"wallSeconds", wallSeconds},
                               {"gameSecondsPerWallSecond", gameSecondsPerWallSecond},
                               {"peakRssKb", peakRssKb}};
@@ -141,7 +150,7 @@ std::string SimulationSummary::ToJson(const SimulationOptions& options) const {
 TownSimulation::TownSimulation(SimulationOptions options) : options_(std::move(options)) {}
 
 double TownSimulation::PlaceSave() const {
-    if (!options_.fromSave) return 0.0;
+    if (!options_.fromSave) return kClockStart;
     const std::string source = options_.fromSave->string();
     GameStatus status;
     try {
@@ -154,13 +163,13 @@ double TownSimulation::PlaceSave() const {
         throw SimulationError("the data folder \"" + options_.dataDir.string() +
                               "\" already holds a save file; start from a save in an empty folder");
     ArchiveMgr::WriteFile(target.string(), status);
-    return status.quitAppTime;
+    return std::max(status.quitAppTime, engine::Clock::Now());
 }
 
 SimulationSummary TownSimulation::Run(const std::function<void(const SimulationMinute&)>& onMinute) {
     if (!(options_.step > 0.0f) || !(options_.minutes >= 0.0))
         throw SimulationError("the step must be above 0 seconds and the length at least 0 minutes");
-    const double clockStart = std::max(kClockStart, PlaceSave());
+    const double clockStart = PlaceSave();
     RestoreEnvironment restore;
     engine::DataFolder::SetOverride(options_.dataDir);
     engine::Clock::SetSource([clockStart] { return clockStart + engine::Time::realtimeAsDouble(); });
@@ -185,6 +194,7 @@ SimulationSummary TownSimulation::Run(const std::function<void(const SimulationM
     auto* player = town.CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
     player->strategy = options_.strategy;
     player->decisionSeconds = options_.decisionSeconds;
+    player->takeOffers = options_.takeOffers;
     player->gameController = controller;
     SaleCounter counter(town);
 
@@ -210,6 +220,9 @@ SimulationSummary TownSimulation::Run(const std::function<void(const SimulationM
     summary.purchases = player->purchases;
     summary.buildingsBought = player->buildingsBought;
     summary.takeOutCollected = player->takeOutCollected;
+    summary.offers = player->offers;
+    summary.offlineIncome = player->offlineIncome;
+    summary.incomePerMinuteAtStart = player->incomePerMinuteAtStart;
     // Ending the scene saves the state, as closing the app does.
     runner.reset();
     summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

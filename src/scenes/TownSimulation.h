@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -24,6 +25,8 @@ struct SimulationOptions {
     double minutes = 10.0;
     uint64_t seed = 0;
     AutoPlayer::Strategy strategy = AutoPlayer::Strategy::Greedy;
+    // Whether the auto-player takes the reward offers.
+    bool takeOffers = true;
     // Where the save file and the log go; it must exist. The command passes a fresh folder.
     std::filesystem::path dataDir;
     // A save file to start from, copied into dataDir first.
@@ -60,6 +63,11 @@ struct SimulationSummary {
     int64_t purchases = 0;
     int64_t buildingsBought = 0;
     int64_t takeOutCollected = 0;
+    // Announced and accepted, by RewardType value.
+    std::array<AutoPlayer::OfferCount, kRewardTypes.size()> offers{};
+    // The coins the offline income paid at start, and the income per minute it came from.
+    BigDecimal offlineIncome;
+    BigDecimal incomePerMinuteAtStart;
     // Measured, so not repeatable.
     double wallSeconds = 0.0;
     double gameSecondsPerWallSecond = 0.0;
@@ -76,7 +84,8 @@ class TownSimulation {
 public:
     // Game seconds that start-up may take before the town must be open.
     static constexpr float kBootSeconds = 10.0f;
-    // The fake wall clock's start: a fixed moment, or a loaded save's quit time if later.
+    // The fake wall clock's start without a save: a fixed moment. From a save it starts at the
+    // real time now (so the save's absence counts), or at its quit time if that is later.
     static constexpr double kClockStart = 1'700'000'000.0;
 
     explicit TownSimulation(SimulationOptions options);
@@ -85,7 +94,7 @@ public:
     SimulationSummary Run(const std::function<void(const SimulationMinute&)>& onMinute = {});
 
 private:
-    // Copies the starting save into the data folder; returns the save's quit time.
+    // Copies the starting save into the data folder (if any); returns where the wall clock starts.
     double PlaceSave() const;
 
     SimulationOptions options_;

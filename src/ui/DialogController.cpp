@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -104,7 +105,17 @@ void DialogController::OpenDialog(Dialog dialog, int32_t arg1) {
 
 void DialogController::CloseDialog(Dialog dialog) {
     if (dialog == Dialog::TextDialog) return;
-    if (engine::GameObject* object = DialogObject(dialog)) object->SetActive(false);
+    engine::GameObject* object = DialogObject(dialog);
+    if (object == nullptr) return;
+    if (const auto action = closeActions_.find(dialog); action != closeActions_.end() && Shown(object)) {
+        action->second();
+        return;
+    }
+    object->SetActive(false);
+}
+
+void DialogController::SetCloseAction(Dialog dialog, std::function<void()> action) {
+    closeActions_[dialog] = std::move(action);
 }
 
 void DialogController::ColoseAll() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -44,8 +46,12 @@ public:
     };
 
     void OpenDialog(Dialog dialog, int32_t arg1);
-    // Every dialog but the message popup, which hides itself.
+    // Every dialog but the message popup, which hides itself. A shown dialog with a close
+    // action of its own runs that action instead of being hidden.
     void CloseDialog(Dialog dialog);
+    // The dialog's own close action (what its close control does), for the offer dialogs that
+    // must settle something when closed: the offline income pays its plain amount.
+    void SetCloseAction(Dialog dialog, std::function<void()> action);
     void ColoseAll();
     // The scene object of a dialog, or null for a value outside the table or a dialog not wired.
     engine::GameObject* DialogObject(Dialog dialog) const;
@@ -60,6 +66,7 @@ private:
     // The dialog's own close action: what its close control does.
     void CloseByPlayer(Dialog dialog);
 
+    std::map<Dialog, std::function<void()>> closeActions_;
     // Dialogs in the order they were last shown, oldest first.
     std::vector<Dialog> opened_;
 };

@@ -13,6 +13,17 @@
 #include "engine/Scene.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
+#include "offers/Bubble.h"
+#include "offers/BubbleQueue.h"
+#include "offers/DoubleOnlineDialog.h"
+#include "offers/HotBallController.h"
+#include "offers/MorePeopleDialog.h"
+#include "offers/OutlineDialog.h"
+#include "offers/QuickServeController.h"
+#include "offers/QuickServiceDialog.h"
+#include "offers/RewardManager.h"
+#include "offers/RewardType.h"
+#include "offers/VipShopperDialog.h"
 #include "ui/BtnController.h"
 #include "ui/BuildListDialog.h"
 #include "ui/BuildListItem.h"
@@ -616,6 +627,260 @@ Interface BuildInterface(Scene& scene, GameController& gameController) {
         for (engine::Behaviour* dialog : std::initializer_list<engine::Behaviour*>{
                  built.shopInfoDialog, built.parkingInfoDialog, built.buildListDialog, built.taskDialog,
                  built.diamondDialog, built.textDialog})
+            dialog->gameObject()->SetActive(false);
+    });
+    return built;
+}
+
+}  // namespace harbour
+
+namespace harbour {
+
+namespace {
+
+constexpr Color kOffer{0.96f, 0.55f, 0.20f, 1.0f};
+constexpr Color kBubbleQuick{1.0f, 0.60f, 0.18f, 0.95f};
+constexpr Color kBubbleShoppers{0.30f, 0.62f, 0.95f, 0.95f};
+
+// The accept control of an offer dialog, with its caption.
+engine::Button* AcceptButton(Scene& scene, Transform* panel, float x, float y, float width, float height,
+                             const std::string& caption) {
+    RectTransform* accept = TopLeft(scene, "acceptBtn", panel, x, y, width, height);
+    engine::Button* button = MakeButton(accept, kGo);
+    Caption(scene, "Caption", accept, caption, 30);
+    return button;
+}
+
+// An offer dialog: the frame, the accept control calling ClickAdBtn with the offer's value, the
+// close control calling `close` with the close sound, and the same close action for the router.
+template <class T>
+T* OfferDialog(Scene& scene, const Interface& ui, GameController& gameController, RewardManager* rewards,
+               const std::string& name, const std::string& title, Vector2 size, RewardType reward, Dialog id,
+               DialogFrame& frame) {
+    frame = MakeDialog(scene, name, CentredPanel(scene, ui.dialogs, size.x, size.y), title);
+    T* dialog = frame.root->AddComponent<T>();
+    engine::Button* accept =
+        AcceptButton(scene, frame.panel, (size.x - 260.0f) * 0.5f, size.y - 110.0f, 260.0f, 80.0f, "Accept");
+    OnClick(accept, [rewards, reward] { rewards->ClickAdBtn(static_cast<int32_t>(reward)); });
+    OnClose(frame, gameController, [dialog] { dialog->Cancel(); });
+    ui.router->SetCloseAction(id, [dialog] { dialog->Cancel(); });
+    return dialog;
+}
+
+// A round coin or diamond mark.
+GameObject* Mark(Scene& scene, std::string name, Transform* parent, float x, float y, float size,
+                 bool diamond) {
+    RectTransform* mark = TopLeft(scene, std::move(name), parent, x, y, size, size);
+    engine::Image* image = Paint(mark, diamond ? kGem : kGold, false);
+    if (diamond) {
+        image->sprite = SpriteLoader::Load("UI/Diamond/recharge1");
+    } else {
+        Caption(scene, "Symbol", mark, "C", static_cast<int>(size * 0.55f), kInk);
+    }
+    return mark->gameObject();
+}
+
+OutlineDialog* BuildOutlineDialog(Scene& scene, const Interface& ui, GameController& gameController,
+                                  RewardManager* rewards) {
+    constexpr Vector2 kSize{820.0f, 560.0f};
+    DialogFrame frame;
+    auto* dialog =
+        OfferDialog<OutlineDialog>(scene, ui, gameController, rewards, "outlineDialog", "Welcome back!",
+                                   kSize, RewardType::Double_OutLine, Dialog::OutlineDialog, frame);
+    RectTransform* panel = frame.panel;
+    Label(scene, "AwayCaption", panel, 40.0f, 104.0f, 500.0f, 34.0f, "Your town earned while you were away",
+          22, kMutedInk);
+    RectTransform* card = Card(scene, "Earnings", panel, 40.0f, 146.0f, kSize.x - 80.0f, 130.0f);
+    Mark(scene, "CoinIcon", card, 24.0f, 33.0f, 64.0f, false);
+    dialog->outlineProfitText =
+        Label(scene, "outlineProfitText", card, 108.0f, 20.0f, 580.0f, 90.0f, "", 56, kInk);
+    dialog->outlineTimeSlide =
+        MakeSlider(scene, "outlineTimeSlide", panel, 40.0f, 300.0f, kSize.x - 220.0f, 26.0f);
+    Label(scene, "MaxCaption", panel, kSize.x - 170.0f, 294.0f, 60.0f, 36.0f, "max", 18, kMutedInk,
+          TextAnchor::MiddleRight);
+    dialog->maxHourText = Label(scene, "maxHourText", panel, kSize.x - 106.0f, 294.0f, 36.0f, 36.0f, "", 22,
+                                kInk, TextAnchor::MiddleRight);
+    Label(scene, "HourCaption", panel, kSize.x - 68.0f, 294.0f, 30.0f, 36.0f, "h", 18, kMutedInk);
+    Label(scene, "CloseCaption", panel, 40.0f, 340.0f, kSize.x - 80.0f, 30.0f, "Close to take it as it is",
+          18, kMutedInk);
+
+    // The accept control takes the earnings times its multiplier; the diamond control beside it.
+    auto* accept = static_cast<RectTransform*>(panel->Find("acceptBtn"));
+    accept->SetAnchoredPosition({accept->anchoredPosition().x - 170.0f, accept->anchoredPosition().y});
+    dialog->videoProfitMutiflyText =
+        Label(scene, "videoProfitMutiflyText", panel, (kSize.x - 260.0f) * 0.5f - 170.0f, kSize.y - 160.0f,
+              260.0f, 44.0f, "", 32, kGo, TextAnchor::MiddleCenter);
+    RectTransform* diamond = TopLeft(scene, "diamondBtn", panel, (kSize.x - 260.0f) * 0.5f + 170.0f,
+                                     kSize.y - 110.0f, 260.0f, 80.0f);
+    OnClick(MakeButton(diamond, kGem), [dialog] { dialog->GetDiamondReward(); });
+    dialog->diamondCostText = Label(scene, "diamondCostText", diamond, 0.0f, 0.0f, 260.0f, 80.0f, "", 28,
+                                    kWhite, TextAnchor::MiddleCenter);
+    dialog->diamondProfitMutiflyText =
+        Label(scene, "diamondProfitMutiflyText", panel, (kSize.x - 260.0f) * 0.5f + 170.0f, kSize.y - 160.0f,
+              260.0f, 44.0f, "", 32, kGem, TextAnchor::MiddleCenter);
+    return dialog;
+}
+
+DoubleOnlineDialog* BuildDoubleOnlineDialog(Scene& scene, const Interface& ui, GameController& gameController,
+                                            RewardManager* rewards, Transform* hudIcons) {
+    constexpr Vector2 kSize{820.0f, 580.0f};
+    DialogFrame frame;
+    auto* dialog = OfferDialog<DoubleOnlineDialog>(scene, ui, gameController, rewards, "doubleOnlineDialog",
+                                                   "Double income", kSize, RewardType::Double_Online,
+                                                   Dialog::DoubleOnlineDialog, frame);
+    RectTransform* panel = frame.panel;
+    Label(scene, "DoubleCaption", panel, 40.0f, 104.0f, kSize.x - 80.0f, 34.0f,
+          "Every sale pays double while it runs. Claims add up.", 22, kMutedInk);
+    RectTransform* period = Card(scene, "Period", panel, 40.0f, 146.0f, kSize.x - 80.0f, 90.0f);
+    Label(scene, "RestCaption", period, 24.0f, 0.0f, 260.0f, 90.0f, "Double income left", 22, kMutedInk);
+    dialog->releavedoubleTimeText = Label(scene, "releavedoubleTimeText", period, 300.0f, 0.0f,
+                                          kSize.x - 404.0f, 90.0f, "", 40, kInk, TextAnchor::MiddleRight);
+
+    RectTransform* stage = Card(scene, "Stage", panel, 40.0f, 256.0f, kSize.x - 80.0f, 180.0f);
+    dialog->videoProgress = MakeSlider(scene, "videoProgress", stage, 24.0f, 24.0f, kSize.x - 300.0f, 30.0f);
+    RectTransform* light = TopLeft(scene, "lightObj", stage, kSize.x - 250.0f, 8.0f, 150.0f, 150.0f);
+    Paint(light, Color(1.0f, 0.92f, 0.45f, 0.85f), false);
+    dialog->lightObj = light->gameObject();
+    Mark(scene, "DiamondIcon", stage, kSize.x - 215.0f, 24.0f, 80.0f, true);
+    dialog->diamondText = Label(scene, "diamondText", stage, kSize.x - 310.0f, 110.0f, 230.0f, 44.0f, "", 24,
+                                kInk, TextAnchor::MiddleCenter);
+    RectTransform* unfinished =
+        TopLeft(scene, "FinisishHideObj", stage, 24.0f, 70.0f, kSize.x - 300.0f, 90.0f);
+    Write(unfinished, "Fill the bar today for a diamond bonus.", 22, kMutedInk, TextAnchor::UpperLeft);
+    dialog->FinisishHideObj = unfinished->gameObject();
+    RectTransform* finished = TopLeft(scene, "FinisishShowObj", stage, 24.0f, 70.0f, kSize.x - 300.0f, 90.0f);
+    Write(finished, "Today's bonus collected. New claims in", 22, kGo, TextAnchor::UpperLeft);
+    dialog->resetTimeText = Label(scene, "resetTimeText", finished, 0.0f, 40.0f, 300.0f, 44.0f, "", 30, kInk);
+    dialog->FinisishShowObj = finished->gameObject();
+    dialog->FinisishShowObj->SetActive(false);
+    dialog->lightObj->SetActive(false);
+
+    // The multiplier icon on the HUD, beside the coins, while the period runs.
+    RectTransform* icon =
+        Chip(scene, "ProfitIcon", hudIcons, {0.0f, 1.0f}, {16.0f, -130.0f}, {110.0f, 48.0f}, kOffer);
+    dialog->profitMutifly = Caption(scene, "profitMutifly", icon, "", 30);
+    dialog->ProfitIcon = icon->gameObject();
+    dialog->ProfitIcon->SetActive(false);
+    return dialog;
+}
+
+// A dialog of one line of text and an accept control.
+template <class T>
+T* BuildDescribedDialog(Scene& scene, const Interface& ui, GameController& gameController,
+                        RewardManager* rewards, const std::string& name, const std::string& title,
+                        RewardType reward, Dialog id) {
+    constexpr Vector2 kSize{700.0f, 400.0f};
+    DialogFrame frame;
+    T* dialog = OfferDialog<T>(scene, ui, gameController, rewards, name, title, kSize, reward, id, frame);
+    RectTransform* card = Card(scene, "Offer", frame.panel, 40.0f, 110.0f, kSize.x - 80.0f, 140.0f);
+    dialog->rewardDescribe =
+        Write(Inset(scene, "rewardDescribe", card), "", 44, kInk, TextAnchor::MiddleCenter);
+    return dialog;
+}
+
+VipShopperDialog* BuildVipDialog(Scene& scene, const Interface& ui, GameController& gameController,
+                                 RewardManager* rewards) {
+    constexpr Vector2 kSize{700.0f, 440.0f};
+    DialogFrame frame;
+    auto* dialog = OfferDialog<VipShopperDialog>(scene, ui, gameController, rewards, "vipHotBallDialog",
+                                                 "A VIP visitor!", kSize, RewardType::HotBall,
+                                                 Dialog::VIPHotBallDialog, frame);
+    Label(scene, "GiftCaption", frame.panel, 40.0f, 100.0f, kSize.x - 80.0f, 34.0f,
+          "The balloon's guest brings a gift", 22, kMutedInk, TextAnchor::MiddleCenter);
+    RectTransform* card = Card(scene, "Gift", frame.panel, 40.0f, 146.0f, kSize.x - 80.0f, 150.0f);
+    dialog->coinIcon = Mark(scene, "coinIcon", card, 60.0f, 35.0f, 80.0f, false);
+    dialog->diamondIcon = Mark(scene, "diamondIcon", card, 60.0f, 35.0f, 80.0f, true);
+    dialog->vipMoneyText =
+        Label(scene, "vipMoneyText", card, 170.0f, 25.0f, kSize.x - 330.0f, 100.0f, "", 60, kInk);
+    return dialog;
+}
+
+// A bubble of the HUD: a button that opens its offer.
+engine::Transform* BubbleWidget(Scene& scene, const std::string& name, Transform* parent, Color color,
+                                const std::string& caption, RewardManager* rewards, RewardType reward) {
+    RectTransform* bubble = Anchored(scene, name, parent, {0.0f, 0.5f}, {-400.0f, 0.0f}, {170.0f, 96.0f});
+    OnClick(MakeButton(bubble, color), [rewards, reward] { rewards->Open(static_cast<int32_t>(reward)); });
+    Caption(scene, "Caption", bubble, caption, 26);
+    bubble->gameObject()->AddComponent<Bubble>();
+    return bubble;
+}
+
+// The countdown under the quick-service chip's caption.
+QuickServeController* QuickServeCountdown(Scene& scene, UIController& hud, GameController& gameController) {
+    Transform* chip = hud.quickServeObj->transform();
+    auto* caption = static_cast<RectTransform*>(chip->Find("QuickCaption"));
+    caption->anchorMin = {0.0f, 0.45f};
+    caption->sizeDelta = {0.0f, 0.0f};
+    caption->SetAnchoredPosition({0.0f, 0.0f});
+    caption->GetComponent<engine::Text>()->fontSize = 22;
+    auto* countdown = hud.quickServeObj->AddComponent<QuickServeController>();
+    countdown->gameController = &gameController;
+    RectTransform* time =
+        Place(scene, "timeText", chip, {0.0f, 0.0f}, {1.0f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    countdown->timeText = Write(time, "", 28, kWhite, TextAnchor::MiddleCenter);
+    return countdown;
+}
+
+}  // namespace
+
+OfferInterface BuildOffers(Scene& scene, GameController& gameController, const Interface& ui,
+                           HotBallController* hotBall) {
+    OfferInterface built;
+    scene.Build([&](Scene& into) {
+        auto* rewards = into.CreateGameObject("RewardManager")->AddComponent<RewardManager>();
+        rewards->gameController = &gameController;
+        built.rewardManager = rewards;
+        Transform* hudRoot = ui.hud->transform();
+        Transform* icons = ui.hud->UIIcons->transform();
+
+        RectTransform* doubleButton =
+            Anchored(into, "doubleOnlineBtn", icons, {1.0f, 1.0f}, {-16.0f, -158.0f}, {220.0f, 72.0f});
+        OnClick(MakeButton(doubleButton, kOffer),
+                [rewards] { rewards->Open(static_cast<int32_t>(RewardType::Double_Online)); });
+        Caption(into, "Caption", doubleButton, "x2 income", 28);
+        built.quickServe = QuickServeCountdown(into, *ui.hud, gameController);
+
+        auto* queue = hudRoot->gameObject()->AddComponent<BubbleQueue>();
+        queue->rewardManage = rewards;
+        queue->HotBall = hotBall;
+        queue->amplitude = 12.0f;
+        queue->initPos =
+            Anchored(into, "BubbleEnter", hudRoot, {0.0f, 0.5f}, {-240.0f, -60.0f}, {1.0f, 1.0f});
+        queue->appearPos =
+            Anchored(into, "BubbleSlot", hudRoot, {0.0f, 0.5f}, {110.0f, -60.0f}, {1.0f, 1.0f});
+        queue->disAppearPos =
+            Anchored(into, "BubbleExit", hudRoot, {0.0f, 0.5f}, {-400.0f, 0.0f}, {1.0f, 1.0f});
+        queue->QuickServiceBubble = BubbleWidget(into, "QuickServiceBubble", hudRoot, kBubbleQuick,
+                                                 "Quick service", rewards, RewardType::QuickService);
+        queue->MoreShopperBubble = BubbleWidget(into, "MoreShopperBubble", hudRoot, kBubbleShoppers,
+                                                "More shoppers", rewards, RewardType::MoreShopper);
+        built.bubbleQueue = queue;
+        if (hotBall != nullptr) hotBall->rewardManage = rewards;
+
+        built.outlineDialog = BuildOutlineDialog(into, ui, gameController, rewards);
+        built.doubleOnlineDialog = BuildDoubleOnlineDialog(into, ui, gameController, rewards, hudRoot);
+        built.quickServiceDialog = BuildDescribedDialog<QuickServiceDialog>(
+            into, ui, gameController, rewards, "quickServiceDialog", "Quick service",
+            RewardType::QuickService, Dialog::QuickServiceDialog);
+        built.morePeopleDialog = BuildDescribedDialog<MorePeopleDialog>(
+            into, ui, gameController, rewards, "moreShopperDialog", "More shoppers", RewardType::MoreShopper,
+            Dialog::MoreShopperDialog);
+        built.vipShopperDialog = BuildVipDialog(into, ui, gameController, rewards);
+        rewards->quickServiceDialog = built.quickServiceDialog;
+        rewards->morePeopleDialog = built.morePeopleDialog;
+        rewards->doubleOnlineDialog = built.doubleOnlineDialog;
+        rewards->outlineDialog = built.outlineDialog;
+        rewards->vipShopperDialog = built.vipShopperDialog;
+
+        DialogController& router = *ui.router;
+        router.quickServiceDialog = built.quickServiceDialog->gameObject();
+        router.moreShopperDialog = built.morePeopleDialog->gameObject();
+        router.doubleOnlineDialog = built.doubleOnlineDialog->gameObject();
+        router.outlineDialog = built.outlineDialog->gameObject();
+        router.vipHotBallDialog = built.vipShopperDialog->gameObject();
+        for (engine::Behaviour* dialog : std::initializer_list<engine::Behaviour*>{
+                 built.quickServiceDialog, built.morePeopleDialog, built.doubleOnlineDialog,
+                 built.outlineDialog, built.vipShopperDialog})
             dialog->gameObject()->SetActive(false);
     });
     return built;

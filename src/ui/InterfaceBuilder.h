@@ -8,6 +8,15 @@ class RectTransform;
 class Scene;
 }  // namespace engine
 class BtnController;
+class BubbleQueue;
+class DoubleOnlineDialog;
+class HotBallController;
+class MorePeopleDialog;
+class OutlineDialog;
+class QuickServeController;
+class QuickServiceDialog;
+class RewardManager;
+class VipShopperDialog;
 class BuildListDialog;
 class DiamondDialog;
 class DialogController;
@@ -41,5 +50,26 @@ struct Interface {
 // backdrop that catches the taps meant for the town behind it. Widgets are named after the
 // fields that hold them. The new behaviours wake once the scene's build is over.
 Interface BuildInterface(engine::Scene& scene, GameController& gameController);
+
+// The reward offers' part of the interface, as BuildOffers made it.
+struct OfferInterface {
+    RewardManager* rewardManager = nullptr;
+    BubbleQueue* bubbleQueue = nullptr;
+    QuickServeController* quickServe = nullptr;
+    QuickServiceDialog* quickServiceDialog = nullptr;
+    MorePeopleDialog* morePeopleDialog = nullptr;
+    DoubleOnlineDialog* doubleOnlineDialog = nullptr;
+    OutlineDialog* outlineDialog = nullptr;
+    VipShopperDialog* vipShopperDialog = nullptr;
+};
+
+// Adds the reward offers to a built interface: the reward manager, the five offer dialogs
+// (hidden, each with its accept control "acceptBtn" and close control "Close"; the offline one
+// also "diamondBtn"), the HUD's double-income control "doubleOnlineBtn" and multiplier icon, the
+// countdown on the quick-service chip, and the bubbles "QuickServiceBubble" and
+// "MoreShopperBubble" with the queue that moves them and hands the balloon's announcements to
+// `hotBall` (none when null). The router hides the offer dialogs through their own close actions.
+OfferInterface BuildOffers(engine::Scene& scene, GameController& gameController, const Interface& ui,
+                           HotBallController* hotBall);
 
 }  // namespace harbour

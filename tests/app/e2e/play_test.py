@@ -14,6 +14,7 @@ import re
 import shutil
 import subprocess
 import sys
+import time
 from decimal import Decimal, getcontext
 
 sys.dont_write_bytecode = True  # no cache files in the source tree
@@ -72,6 +73,24 @@ class Play:
             f.write(script.text() + "quit\n")
         self.output = self.run("play", "--data-dir", data or self.data, "--seed", "5", "--input-script", path)
         return self.output
+
+    def assets(self, config_edit=None, layout_edit=None):
+        """Plays on from a copy of the game's assets, its configuration and layout changed by the
+        given functions (each takes the parsed JSON and changes it in place)."""
+        copy = os.path.join(self.workdir, "assets")
+        shutil.rmtree(copy, ignore_errors=True)
+        shutil.copytree(self.env.get("HARBOUR_ASSETS_DIR", os.path.join(os.path.dirname(self.config_path), "..")),
+                        copy)
+        for edit, name in ((config_edit, "Config/GameConfig.json"), (layout_edit, "Layout/Town.json")):
+            if edit is None:
+                continue
+            path = os.path.join(copy, name)
+            with open(path) as f:
+                data = json.load(f)
+            edit(data)
+            with open(path, "w") as f:
+                json.dump(data, f, ensure_ascii=False)
+        self.env["HARBOUR_ASSETS_DIR"] = copy
 
     def save(self):
         return json.loads(self.run("save", "show", "--data-dir", self.data))
@@ -279,6 +298,137 @@ def case_drag_over_building(play):
         raise Failure(f"the restaurant is still at {moved} after the drag: the view did not pan")
     expect_dialog(play.picture("step-1.png"), False, "after a drag ending over the restaurant")
     expect_dialog(play.picture("step-2.png"), True, "after a tap on the restaurant")
+
+
+OFFLINE = re.compile(r'offline income for ([0-9.e-]+) hours: ([0-9.]+)')
+GIFT = re.compile(r'VIP gift: ([0-9.]+) (coins|diamonds)')
+QUICK_CHIP = (628, 16, 858, 86)  # the HUD's quick-service chip, window points
+
+
+def logged(pattern, output, what):
+    found = pattern.search(output)
+    if found is None:
+        raise Failure(f"the run logged no {what}:\n{output}")
+    return found
+
+
+def orange(c):
+    return c[0] > 200 and 100 < c[1] < 180 and c[2] < 100
+
+
+def income_per_minute(play, state):
+    """What the shops of a save earn a minute: sell price x salesmen x sales a minute of each."""
+    total = Decimal(0)
+    for name, status in state.items():
+        if not isinstance(status, dict) or name == "TouristWharf" or not status.get("isOpen"):
+            continue
+        table = play.balance(name)
+        price = next(row["sellPrice"] for row in table["levels"] if row["level"] == status["level"])
+        speed = next(row["speed"] for row in table["salary"] if row["salaryLevel"] == status["salaryLevel"])
+        total += Decimal(price) * status["saleManCount"] * Decimal(repr(speed))
+    return total
+
+
+def case_offline_income(play):
+    """A save closed three hours ago opens the offline-income dialog at start; accepting it adds the
+    income per minute times the minutes away, times the offer's multiplier, to the coins."""
+    play.play(Script())  # a fresh game's save, as the town leaves it
+    state = play.save()
+    state.update(quitAppTime=time.time() - 3 * 3600, newPlayerTeachLevel=6)
+    play.write_save(state)
+    before = play.save()
+
+    script = Script()
+    script.step("step-1.png")
+    accept = script.add("tap-ui acceptBtn", "wait 10")
+    script.step("step-2.png")
+    output = play.play(script)
+    play.expect_target(accept, "press", 'the interface element "acceptBtn"')
+    expect_dialog(play.picture("step-1.png"), True, "at start after three hours away")
+    expect_dialog(play.picture("step-2.png"), False, "after accepting")
+
+    found = logged(OFFLINE, output, "offline income")
+    hours, earned = Decimal(found[1]), Decimal(found[2])
+    if not 3 <= hours < 3.05:
+        raise Failure(f"{hours} hours away, expected about 3")
+    income = income_per_minute(play, before)
+    # The hours pass to the number type as a double (about 16 significant digits).
+    if income <= 0 or abs(earned - hours * income * 60) > earned * Decimal("1e-14"):
+        raise Failure(f"offline earnings {earned}, expected {hours} h x {income}/min x 60 = {hours * income * 60}")
+    multiplier = play.config["Adversting"]["DoubleOutline"]["ProfitMutifly"]
+    after = play.save()
+    if Decimal(after["Coin"]) != Decimal(before["Coin"]) + earned * multiplier:
+        expected = coin_text(Decimal(before["Coin"]) + earned * multiplier)
+        raise Failure(f"the save holds {after['Coin']} coins, expected {expected} "
+                      f"({after['serveCustomerCount']} customers served during the run)")
+
+
+def case_quick_service_bubble(play):
+    """With the quick-service offer due two seconds in, its bubble slides in; tapping it and accepting
+    starts quick service: the HUD's chip shows and its countdown runs."""
+    def soon(config):
+        config["Adversting"]["QuickService"]["FirstTime"] = 2
+
+    play.assets(config_edit=soon)
+    script = Script()
+    script.add("wait 150")  # the bubble is announced and slides into its place
+    script.step("step-1.png")
+    bubble = script.add("tap-ui QuickServiceBubble", "wait 10")
+    script.step("step-2.png")
+    accept = script.add("tap-ui acceptBtn", "wait 10")
+    script.step("step-3.png")
+    script.add("wait 70")
+    script.step("step-4.png")
+    play.play(script)
+    play.expect_target(bubble, "press", 'the interface element "QuickServiceBubble"')
+    play.expect_target(accept, "press", 'the interface element "acceptBtn"')
+    expect_dialog(play.picture("step-2.png"), True, "after tapping the bubble")
+    expect_dialog(play.picture("step-3.png"), False, "after accepting")
+    chip = [play.picture(f"step-{n}.png").count(*QUICK_CHIP, orange) for n in (1, 3)]
+    if chip[0] > 500 or chip[1] < 5000:
+        raise Failure(f"orange pixels on the quick-service chip before and after accepting: {chip}")
+    early, late = play.picture("step-3.png"), play.picture("step-4.png")
+    x0, y0, x1, y1 = QUICK_CHIP
+    changed = sum(1 for y in range((y0 + y1) // 2, y1) for x in range(x0, x1) if early.at(x, y) != late.at(x, y))
+    if changed < 50:
+        raise Failure(f"the countdown did not change over a second ({changed} pixels)")
+
+
+def case_balloon_gift(play):
+    """With the balloon due two seconds in, just above its resting point: tapped at rest it opens its
+    gift, and accepting adds the gift to the save."""
+    def soon(config):
+        config["TakeOutCoat"]["VIP_1"]["start_time"] = 2
+
+    def low(layout):
+        balloon = layout["balloon"]
+        balloon["startPoint"] = [balloon["restingPoint"][0], balloon["restingPoint"][1] + 8,
+                                 balloon["restingPoint"][2]]
+
+    play.play(Script())
+    before = play.save()
+    play.assets(config_edit=soon, layout_edit=low)
+    script = Script()
+    script.add("wait 60")  # announced at 2 s, then a second's flight
+    script.step("step-1.png")
+    tap = script.add("tap-object HotBall", "wait 10")
+    script.step("step-2.png")
+    accept = script.add("tap-ui acceptBtn", "wait 10")
+    script.step("step-3.png")
+    output = play.play(script)
+    play.expect_target(tap, "press", 'the object "HotBall"')
+    play.expect_target(accept, "press", 'the interface element "acceptBtn"')
+    expect_dialog(play.picture("step-2.png"), True, "after tapping the balloon")
+    expect_dialog(play.picture("step-3.png"), False, "after accepting the gift")
+    found = logged(GIFT, output, "gift")
+    gift = Decimal(found[1])
+    after = play.save()
+    got = (Decimal(after["Coin"]), after["diamond"])
+    expected = ((Decimal(before["Coin"]) + gift, before["diamond"]) if found[2] == "coins"
+                else (Decimal(before["Coin"]), before["diamond"] + int(gift)))
+    if gift <= 0 or got != expected:
+        raise Failure(f"a gift of {gift} {found[2]}: coins and diamonds are {got}, expected {expected} "
+                      f"({after['serveCustomerCount']} customers served during the run)")
 
 
 CASES = {name[len("case_"):]: function for name, function in globals().items() if name.startswith("case_")}

@@ -1,0 +1,31 @@
+#include "offers/MorePeopleDialog.h"
+
+#include <string>
+
+#include "config/AdverstItem.h"
+#include "engine/GameObject.h"
+#include "engine/Text.h"
+#include "world/GameController.h"
+
+namespace harbour {
+
+void MorePeopleDialog::SetGameController(GameController* controller, const AdverstItem* item) {
+    gameController = controller;
+    adverstItem = item;
+}
+
+void MorePeopleDialog::Open() {
+    count = adverstItem->value();
+    rewardDescribe->text = "+" + std::to_string(count) + "extra customers";
+}
+
+void MorePeopleDialog::GetReward() {
+    gameController->MoreShopper(count);
+    gameObject()->SetActive(false);
+}
+
+void MorePeopleDialog::Cancel() {
+    gameObject()->SetActive(false);
+}
+
+}  // namespace harbour

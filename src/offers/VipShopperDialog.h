@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Behaviour.h"
+#include "numbers/BigDecimal.h"
+
+namespace harbour {
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+struct TakeOutCoatConfig;
+class GameController;
+
+// The balloon's gift: diamonds one time in four, otherwise a few minutes of the town's income.
+class VipShopperDialog : public engine::Behaviour {
+public:
+    // Draws of [0, 100) from this one up give diamonds.
+    static constexpr int32_t kDiamondDraw = 75;
+
+    GameController* gameController = nullptr;
+    const TakeOutCoatConfig* hotBallConfig = nullptr;
+    engine::Text* vipMoneyText = nullptr;
+    engine::GameObject* diamondIcon = nullptr;
+    engine::GameObject* coinIcon = nullptr;
+    // The payout type drawn at the last Open.
+    int32_t type = 0;
+    BigDecimal money;
+    // 0 when the gift is coins.
+    int32_t diamond = 0;
+
+    void SetGameController(GameController* controller, const TakeOutCoatConfig* config);
+    // Draws a new gift.
+    void Open();
+    void GetReward();
+    void Cancel();
+};
+
+}  // namespace harbour

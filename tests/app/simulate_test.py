@@ -1,0 +1,83 @@
+#!/usr/bin/env python3
+"""Checks `harbour simulate` runs whose figures need arithmetic to judge.
+
+usage: simulate_test.py CASE HARBOUR CONFIG WORKDIR
+"""
+
+import json
+import os
+import shutil
+import subprocess
+import sys
+import time
+from decimal import Decimal
+
+sys.dont_write_bytecode = True
+
+
+class Failure(Exception):
+    pass
+
+
+def run(harbour, *args, stdin=None):
+    done = subprocess.run([harbour, *args], input=stdin, capture_output=True, text=True, timeout=300)
+    if done.returncode != 0:
+        raise Failure(f"harbour {' '.join(args)} exited {done.returncode}:\n{done.stdout}{done.stderr}")
+    return done.stdout
+
+
+def case_greedy_hour_takes_every_timed_offer(harbour, config, workdir):
+    """A fresh greedy hour: every timed offer is announced and accepted at least once, double income
+    is claimed, and a fresh state pays no offline income."""
+    summary = json.loads(run(harbour, "simulate", "--minutes", "60", "--json"))
+    offers = summary["offers"]
+    for name in ("QuickService", "MoreShopper", "HotBall", "Double_Online"):
+        if offers[name]["announced"] < 1 or offers[name]["accepted"] < 1:
+            raise Failure(f"{name} in an hour: {offers[name]}")
+    if offers["Double_OutLine"] != {"announced": 0, "accepted": 0} or summary["offlineIncome"] != "0":
+        raise Failure(f"a fresh state was offered offline income: {offers['Double_OutLine']}, "
+                      f"{summary['offlineIncome']}")
+    ignored = json.loads(run(harbour, "simulate", "--minutes", "10", "--offers", "ignore", "--json"))["offers"]
+    if any(count["accepted"] for count in ignored.values()):
+        raise Failure(f"--offers ignore accepted offers: {ignored}")
+
+
+def case_offline_income_from_save(harbour, config, workdir):
+    """A save closed two days ago pays ten hours of its income times the offer's multiplier."""
+    with open(config) as f:
+        multiplier = Decimal(json.load(f)["Adversting"]["DoubleOutline"]["ProfitMutifly"])
+    first = os.path.join(workdir, "first")
+    run(harbour, "simulate", "--minutes", "1", "--data-dir", first)
+    state = json.loads(run(harbour, "save", "show", "--data-dir", first))
+    state["quitAppTime"] = time.time() - 2 * 86400
+    away = os.path.join(workdir, "away.save")
+    run(harbour, "save", "write", away, stdin=json.dumps(state))
+    summary = json.loads(run(harbour, "simulate", "--minutes", "1", "--from-save", away, "--json"))
+    income = Decimal(summary["incomePerMinuteAtStart"])
+    expected = income * 600 * multiplier
+    if income <= 0 or Decimal(summary["offlineIncome"]) != expected:
+        raise Failure(f"offline income {summary['offlineIncome']} from {income}/min, expected {expected}")
+    if summary["offers"]["Double_OutLine"] != {"announced": 1, "accepted": 1}:
+        raise Failure(f"offline offer counts: {summary['offers']['Double_OutLine']}")
+
+
+CASES = {name[len("case_"):]: function for name, function in globals().items() if name.startswith("case_")}
+
+
+def main():
+    if len(sys.argv) != 5 or sys.argv[1] not in CASES:
+        print(f"usage: {sys.argv[0]} {{{','.join(CASES)}}} HARBOUR CONFIG WORKDIR", file=sys.stderr)
+        return 2
+    shutil.rmtree(sys.argv[4], ignore_errors=True)
+    os.makedirs(sys.argv[4])
+    try:
+        CASES[sys.argv[1]](os.path.abspath(sys.argv[2]), sys.argv[3], sys.argv[4])
+    except Failure as failure:
+        print(f"FAILED: {failure}", file=sys.stderr)
+        return 1
+    print("passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/GameMgr.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "offers/DoubleOnlineDialog.h"
+#include "offers/OfferFixture.h"
+#include "offers/RewardManager.h"
+#include "support/TownParts.h"
+#include "world/GameController.h"
+
+namespace harbour {
+namespace {
+
+class RewardManagerTest : public test::OfferFixture {
+protected:
+    RewardManagerTest() {
+        config.Adversting.QuickService.FirstTime = 60;
+        config.Adversting.MoreShopper.FirstTime = 90;
+        for (AdverstItem* item : {&config.Adversting.QuickService, &config.Adversting.MoreShopper})
+            item->MinTimeInternal = item->MaxTimeInternal = 30;
+        config.TakeOutCoat.VIP_1 = test::TakeOutRecord(100);
+    }
+
+    void StartOffers() {
+        test::OfferFixture::StartOffers();
+        offers.rewardManager->BubbleAppearEvent.Add([this](RewardType reward) {
+            announced.push_back({reward, engine::Time::time()});
+        });
+    }
+
+    // Runs until the offer is announced; the engine time of its announcement, or -1.
+    float AnnouncedAt(RewardType reward, float within = 400.0f) {
+        const auto found = [&] {
+            for (const auto& [type, at] : announced)
+                if (type == reward) return true;
+            return false;
+        };
+        if (!RunUntil(found, within)) return -1.0f;
+        for (const auto& [type, at] : announced)
+            if (type == reward) return at;
+        return -1.0f;
+    }
+
+    RewardManager& rewards() const { return *offers.rewardManager; }
+
+    std::vector<std::pair<RewardType, float>> announced;
+};
+
+TEST_F(RewardManagerTest, TimedOffersAreAnnouncedPastTheirFirstTimeFromAppStartAndReArmOnGrant) {
+    StartOffers();
+    struct Case {
+        RewardType reward;
+        float firstTime;
+        // Added to the drawn interval of 30 s when re-armed.
+        float extra;
+    };
+    for (const Case& c : {Case{RewardType::QuickService, 60.0f, RewardManager::kQuickServiceSeconds},
+                          Case{RewardType::MoreShopper, 90.0f, 0.0f}}) {
+        SCOPED_TRACE(static_cast<int>(c.reward));
+        const float at = AnnouncedAt(c.reward);
+        // The first frame whose engine time (counted from app start) is strictly past it.
+        EXPECT_GT(at, c.firstTime);
+        EXPECT_LE(at, c.firstTime + 0.11f);
+        announced.clear();
+        const float grantedAt = engine::Time::time();
+        Accept(c.reward);
+        const float next = c.reward == RewardType::QuickService ? rewards().nextQuickServiceShowTime
+                                                                : rewards().nextMoreShopperShowTime;
+        EXPECT_FLOAT_EQ(next, grantedAt + 30.0f + c.extra);
+        const float again = AnnouncedAt(c.reward);
+        EXPECT_GT(again, next);
+        EXPECT_LE(again, next + 0.11f);
+    }
+}
+
+TEST_F(RewardManagerTest, BalloonComesFromItsStartTimeAndReArmsWithTheGrantedTypesWait) {
+    StartOffers();
+    const float at = AnnouncedAt(RewardType::HotBall);
+    EXPECT_GE(at, 100.0f);
+    EXPECT_LE(at, 100.11f);
+    EXPECT_TRUE(rewards().hotballIsShow);
+    const float grantedAt = engine::Time::time();
+    Accept(RewardType::HotBall);
+    EXPECT_FALSE(rewards().hotballIsShow);
+    EXPECT_FLOAT_EQ(rewards().nextHotBallShowTime, grantedAt + 30.0f);
+}
+
+TEST_F(RewardManagerTest, NothingIsAnnouncedOrHiddenDuringTheTutorialAndBothResumeAfter) {
+    status.cutOffOnlineTime = now + 10.0;  // a period still running from an earlier run
+    StartOffers();
+    DoubleOnlineDialog& doubleOnline = *offers.doubleOnlineDialog;
+    EXPECT_TRUE(doubleOnline.isDoubleOnline);
+    EXPECT_TRUE(doubleOnline.ProfitIcon->activeSelf());
+    controller->isNewPlayerTeaching = true;
+    Wait(20.0);
+    EXPECT_LT(AnnouncedAt(RewardType::QuickService, 150.0f), 0.0f);
+    EXPECT_TRUE(announced.empty());
+    EXPECT_TRUE(doubleOnline.ProfitIcon->activeSelf());
+    controller->isNewPlayerTeaching = false;
+    Step();
+    EXPECT_FALSE(doubleOnline.ProfitIcon->activeSelf());
+    EXPECT_EQ(announced.size(), 3u);
+}
+
+TEST_F(RewardManagerTest, ClosingWithoutAcceptingKeepsTheOfferAndAGrantPaysOnlyFromAnOpenDialog) {
+    StartOffers();
+    AnnouncedAt(RewardType::MoreShopper);
+    std::vector<RewardType> granted;
+    rewards().BubbleDisappearEvent.Add([&granted](RewardType reward) { granted.push_back(reward); });
+    rewards().Open(static_cast<int32_t>(RewardType::MoreShopper));
+    EXPECT_TRUE(Shown("moreShopperDialog"));
+    Tap("Close");
+    EXPECT_FALSE(Shown("moreShopperDialog"));
+    EXPECT_TRUE(rewards().moreShopperIsShow);
+    // A second accept of a dialog already closed grants nothing.
+    rewards().ClickAdBtn(static_cast<int32_t>(RewardType::MoreShopper));
+    EXPECT_TRUE(granted.empty());
+    Accept(RewardType::MoreShopper);
+    rewards().ClickAdBtn(static_cast<int32_t>(RewardType::MoreShopper));
+    EXPECT_EQ(granted, std::vector<RewardType>{RewardType::MoreShopper});
+    EXPECT_FALSE(rewards().moreShopperIsShow);
+    // Values outside the table open nothing.
+    rewards().Open(7);
+    rewards().Open(-1);
+}
+
+TEST_F(RewardManagerTest, GrantingDoubleAndOfflineIncomeRaisesTheirValues) {
+    status.quitAppTime = now - 3600.0;
+    StartOffers();
+    std::vector<RewardType> granted;
+    rewards().BubbleDisappearEvent.Add([&granted](RewardType reward) { granted.push_back(reward); });
+    RunFor(0.3f);
+    ASSERT_TRUE(Shown("outlineDialog"));
+    rewards().ClickAdBtn(static_cast<int32_t>(RewardType::Double_OutLine));
+    Accept(RewardType::Double_Online);
+    EXPECT_EQ(granted, (std::vector<RewardType>{RewardType::Double_OutLine, RewardType::Double_Online}));
+}
+
+TEST_F(RewardManagerTest, OfflineIncomeIsOfferedOnlyAfterALongEnoughAbsenceOutsideTheTutorial) {
+    struct Case {
+        const char* name;
+        double quitAppTime;
+        bool teaching;
+        bool opens;
+    };
+    const double firstTime = config.Adversting.DoubleOutline.FirstTime;
+    for (const Case& c : {Case{"never closed", 0.0, false, false}, Case{"just closed", now, false, false},
+                          Case{"at the minimum", now - firstTime, false, false},
+                          Case{"past the minimum", now - firstTime - 1.0, false, true},
+                          Case{"in the tutorial", now - 7200.0, true, false}}) {
+        SCOPED_TRACE(c.name);
+        status.quitAppTime = c.quitAppTime;
+        StartOffers();
+        controller->isNewPlayerTeaching = c.teaching;
+        RunFor(0.1f);
+        EXPECT_FALSE(Shown("outlineDialog"));
+        RunFor(0.2f);
+        EXPECT_EQ(Shown("outlineDialog"), c.opens);
+    }
+}
+
+}  // namespace
+}  // namespace harbour
