@@ -12,14 +12,8 @@ namespace harbour {
 
 void BubbleQueue::Start() {
     bubbles.clear();
-    appear_ = rewardManage->BubbleAppearEvent.Add([this](RewardType reward) { ShowBubble(reward); });
-    disappear_ = rewardManage->BubbleDisappearEvent.Add([this](RewardType reward) { HideBubble(reward); });
-}
-
-void BubbleQueue::OnDestroy() {
-    if (rewardManage == nullptr) return;
-    rewardManage->BubbleAppearEvent.Remove(appear_);
-    rewardManage->BubbleDisappearEvent.Remove(disappear_);
+    Listen(rewardManage->BubbleAppearEvent, [this](RewardType reward) { ShowBubble(reward); });
+    Listen(rewardManage->BubbleDisappearEvent, [this](RewardType reward) { HideBubble(reward); });
 }
 
 void BubbleQueue::ShowBubble(RewardType reward) {

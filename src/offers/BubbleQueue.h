@@ -43,7 +43,6 @@ public:
     float amplitude = 0.0f;
 
     void Start() override;
-    void OnDestroy() override;
 
     void ShowBubble(RewardType reward);
     void HideBubble(RewardType reward);
@@ -56,9 +55,6 @@ public:
 
 private:
     void LayOut();
-
-    engine::EventHandle appear_;
-    engine::EventHandle disappear_;
 };
 
 }  // namespace harbour

@@ -60,15 +60,8 @@ void AutoPlayer::Start() {
     if (hotBall == nullptr) hotBall = scene().FindObjectOfType<HotBallController>(true);
     if (gameController != nullptr) incomePerMinuteAtStart = gameController->GetAllShopProfitMinunte();
     if (rewardManager == nullptr) return;
-    appear_ = rewardManager->BubbleAppearEvent.Add([this](RewardType reward) { ++Count(reward).announced; });
-    disappear_ =
-        rewardManager->BubbleDisappearEvent.Add([this](RewardType reward) { ++Count(reward).accepted; });
-}
-
-void AutoPlayer::OnDestroy() {
-    if (rewardManager == nullptr) return;
-    rewardManager->BubbleAppearEvent.Remove(appear_);
-    rewardManager->BubbleDisappearEvent.Remove(disappear_);
+    Listen(rewardManager->BubbleAppearEvent, [this](RewardType reward) { ++Count(reward).announced; });
+    Listen(rewardManager->BubbleDisappearEvent, [this](RewardType reward) { ++Count(reward).accepted; });
 }
 
 void AutoPlayer::Update() {

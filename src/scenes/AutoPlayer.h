@@ -56,7 +56,6 @@ public:
     BigDecimal incomePerMinuteAtStart;
 
     void Start() override;
-    void OnDestroy() override;
     void Update() override;
 
     // One round of decisions: collect, then buy the cheapest affordable spend (if any).
@@ -73,8 +72,6 @@ private:
 
     float sinceDecision_ = 0.0f;
     bool offlineSeen_ = false;
-    engine::EventHandle appear_;
-    engine::EventHandle disappear_;
 };
 
 }  // namespace harbour
