@@ -29,7 +29,7 @@ public:
         const auto estimate = static_cast<int64_t>(mpz_sizeinbase(magnitude_, 10));  // exact or one more
         const int64_t dropped = estimate - count - 1;
         // Short mantissas convert whole faster than a division would shorten them.
-        constexpr int64_t kWholeBelow = 100;
+        constexpr int64_t kWholeBelow = 1000;
         if (dropped <= 0 || estimate < kWholeBelow) {
             leading_ = ToText(magnitude_);
             length_ = static_cast<int64_t>(leading_.size());
