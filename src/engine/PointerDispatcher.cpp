@@ -63,13 +63,9 @@ Selectable* ControlOf(const Graphic& graphic) {
 // The canvases of `scene` that no other canvas contains.
 template <class F>
 void ForEachOuterCanvas(const Scene& scene, F&& call) {
-    for (Canvas* canvas : Canvas::active()) {
-        GameObject& object = *canvas->gameObject();
-        if (&object.scene() != &scene || object.destroyed()) continue;
-        bool nested = false;
-        for (const Transform* at = object.transform()->parent(); at != nullptr && !nested; at = at->parent())
-            nested = at->gameObject()->GetComponent<Canvas>() != nullptr;
-        if (!nested) call(*canvas);
+    for (Canvas* canvas : Canvas::outer()) {
+        const GameObject& object = *canvas->gameObject();
+        if (&object.scene() == &scene && !object.destroyed()) call(*canvas);
     }
 }
 
