@@ -94,24 +94,8 @@ public:
     friend BigDecimal operator/(const BigDecimal& a, const BigDecimal& b);
 
     // In place: the same pair as the binary operators, reusing this mantissa's storage.
-    BigDecimal& operator+=(const BigDecimal& other) {
-        if (Exponent != other.Exponent) {
-            Align(*this, *this, other, false);
-            return *this;
-        }
-        mpz_add(Mantissa.get_mpz_t(), Mantissa.get_mpz_t(), other.Mantissa.get_mpz_t());
-        if (AlwaysTruncate) Truncate();
-        return *this;
-    }
-    BigDecimal& operator-=(const BigDecimal& other) {
-        if (Exponent != other.Exponent) {
-            Align(*this, *this, other, true);
-            return *this;
-        }
-        mpz_sub(Mantissa.get_mpz_t(), Mantissa.get_mpz_t(), other.Mantissa.get_mpz_t());
-        if (AlwaysTruncate) Truncate();
-        return *this;
-    }
+    BigDecimal& operator+=(const BigDecimal& other) { return Accumulate(other, false); }
+    BigDecimal& operator-=(const BigDecimal& other) { return Accumulate(other, true); }
     BigDecimal& operator*=(const BigDecimal& other);
     BigDecimal& operator/=(const BigDecimal& other) { return *this = *this / other; }
 
@@ -125,6 +109,19 @@ public:
     }
 
 private:
+    BigDecimal& Accumulate(const BigDecimal& other, bool subtract) {
+        if (Exponent != other.Exponent) {
+            Align(*this, *this, other, subtract);  // truncates when asked to
+            return *this;
+        }
+        if (subtract) {
+            mpz_sub(Mantissa.get_mpz_t(), Mantissa.get_mpz_t(), other.Mantissa.get_mpz_t());
+        } else {
+            mpz_add(Mantissa.get_mpz_t(), Mantissa.get_mpz_t(), other.Mantissa.get_mpz_t());
+        }
+        if (AlwaysTruncate) Truncate();
+        return *this;
+    }
     // result = a + b or a - b for different exponents: the larger-exponent mantissa is scaled.
     // result may be a itself (never b alone).
     static void Align(BigDecimal& result, const BigDecimal& a, const BigDecimal& b, bool subtract);
