@@ -77,7 +77,12 @@ void PointerDispatcher::Reset() {
 }
 
 void PointerDispatcher::Dispatch(Scene& scene) {
-    ForEachOuterCanvas(scene, [](Canvas& canvas) { canvas.Refresh(); });
+    // Only a canvas at the root follows the screen, and one at the root is never nested.
+    for (Canvas* canvas : Canvas::active()) {
+        const GameObject& object = *canvas->gameObject();
+        if (&object.scene() == &scene && !object.destroyed() && canvas->transform()->parent() == nullptr)
+            canvas->Refresh();
+    }
     const bool releaseFirst = Input::releasedBeforePress();
     if (Input::pointerUp() && releaseFirst) Release(scene);
     if (Input::pointerDown()) Press(scene);
