@@ -86,8 +86,8 @@ public:
         return difference;
     }
     friend BigDecimal operator*(const BigDecimal& a, const BigDecimal& b);
-    // base multiplied by itself into 1 `count` times, by squaring: exact, so the same mantissa
-    // and exponent (count x base's) as the repeated product; 1 for a count of 0.
+    // 1 multiplied by base `count` times, computed by squaring: exact, so the same mantissa and
+    // exponent (count x base's exponent) as the repeated product; 1 for a count of 0.
     static BigDecimal Power(const BigDecimal& base, uint32_t count);
     // A dividend held as exactly 1 x 10^0 gives the double reciprocal of the divisor to 15
     // significant digits; any other dividend takes a short long division of the mantissas.
