@@ -8,8 +8,12 @@ WERROR := $(if $(CI),ON,OFF)
 CMAKE_FLAGS ?=
 ARGS ?=
 FUZZ_SECONDS ?= 60
+# make bench-compare BASE=<commit> [BENCH_FILTER=<regex>] [ROUNDS=<n>]
+BASE ?=
+BENCH_FILTER ?=
+ROUNDS ?= 3
 
-.PHONY: all deps configure build play test test-asan bench fuzz format clean
+.PHONY: all deps configure build play test test-asan bench bench-compare fuzz format clean
 
 all: build
 
@@ -38,6 +42,13 @@ test-asan: deps
 bench: build
 	@set -e; for b in $(BUILD_DIR)/bin/*_bench; do echo "== $$b"; $$b; done
 
+# The benchmarks of BASE (built in a scratch worktree under build-compare/) and of this tree,
+# run in turns; prints each benchmark's time ratio and its spread over the rounds.
+bench-compare: build
+	@test -n "$(BASE)" || { echo "usage: make bench-compare BASE=<commit> [BENCH_FILTER=<regex>] [ROUNDS=<n>]" >&2; exit 2; }
+	scripts/bench-compare --base '$(BASE)' --build-dir '$(BUILD_DIR)' --filter '$(BENCH_FILTER)' \
+		--rounds '$(ROUNDS)' --jobs '$(JOBS)'
+
 fuzz: deps
 	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 		-DHARBOUR_FUZZ=ON -DHARBOUR_BENCH=OFF $(CMAKE_FLAGS)
@@ -50,3 +61,5 @@ format:
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR)
+	git worktree remove --force build-compare/base 2>/dev/null || true
+	rm -rf build-compare

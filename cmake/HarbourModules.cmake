@@ -42,13 +42,15 @@ function(harbour_test name)
 endfunction()
 
 # harbour_bench(NAME DIRS d1 ... LIBS l1 ...)
-# One Google Benchmark program from the sources of the given bench/ folders.
+# One Google Benchmark program from the sources of the given bench/ folders and bench/support.
 function(harbour_bench name)
   cmake_parse_arguments(ARG "" "" "DIRS;LIBS" ${ARGN})
   harbour_sources(srcs bench ${ARG_DIRS})
   if(NOT srcs)
     return()
   endif()
-  add_executable(${name} ${srcs})
+  harbour_sources(support bench support)
+  add_executable(${name} ${srcs} ${support})
+  target_compile_definitions(${name} PRIVATE HARBOUR_SOURCE_ASSETS="${CMAKE_SOURCE_DIR}/assets")
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()

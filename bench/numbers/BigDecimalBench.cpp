@@ -5,6 +5,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 #include "numbers/BigDecimal.h"
 #include "numbers/NumberUnit.h"
@@ -107,6 +108,21 @@ void NumUnitStringRaw(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(in.a.Mantissa.get_str());
 }
 
+// A million sales paid into one balance: the prices of 23 shops, each with the digits a
+// single-precision growth factor brings, added in turn with +=.
+void SumSales(benchmark::State& state) {
+    constexpr int kSales = 1'000'000;
+    std::vector<BigDecimal> prices;
+    for (int shop = 0; shop < 23; ++shop) prices.push_back(BigDecimal(3.0 + shop) * BigDecimal(1.0f + 0.13f));
+    for (auto _ : state) {
+        BigDecimal coins = 0;
+        for (int sale = 0; sale < kSales; ++sale) coins += prices[static_cast<size_t>(sale % 23)];
+        benchmark::DoNotOptimize(coins);
+    }
+    state.SetItemsProcessed(state.iterations() * kSales);
+}
+BENCHMARK(SumSales)->Unit(benchmark::kMillisecond);
+
 // 1,000 multiplications by the decimal of 1 + 0.07f, and the upgrade-cost recurrence
 // cost = cost + g x cost with g the decimal of 0.07f, level by level.
 constexpr int kLevels = 1000;
@@ -155,8 +171,8 @@ HARBOUR_PAIR(Multiply);
 HARBOUR_PAIR(Compare);
 HARBOUR_PAIR(CompareAligning);
 HARBOUR_PAIR(ToString);
-BENCHMARK(NumUnitString)->Arg(20)->Arg(10000)->Arg(20000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(NumUnitStringWide)->Arg(20)->Arg(10000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(NumUnitString)->Arg(20)->Arg(200)->Arg(800)->Arg(2000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(NumUnitStringWide)->Arg(20)->Arg(200)->Arg(800)->Arg(2000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(NumUnitStringRaw)->Arg(20)->Arg(10000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GrowthLoop)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GrowthLoopRaw)->Unit(benchmark::kMicrosecond);

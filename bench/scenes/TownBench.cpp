@@ -6,13 +6,18 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "../support/HeadlessTown.h"
+#include "config/ConfigReader.h"
 #include "config/ShopType.h"
 #include "core/ArchiveMgr.h"
 #include "core/GameMgr.h"
 #include "core/GameStatus.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
+#include "scenes/TownScene.h"
 #include "scenes/TownSimulation.h"
 
 namespace harbour {
@@ -50,6 +55,25 @@ std::string FullTownSave(const std::filesystem::path& folder) {
     ArchiveMgr::WriteFile(path, status);
     return path;
 }
+
+// The gap while the town is built: the scene made from the shipped layout and configuration
+// (navigation graphs, every lot, the interface) and its first frame, for the fully built town.
+void BM_BuildTown(benchmark::State& state) {
+    engine::Log::logger().set_level(spdlog::level::warn);
+    const GameConfig config =
+        ConfigReader::ReadFile(engine::Resources::AssetsRoot() / "Config/GameConfig.json");
+    GameStatus status;
+    status.newPlayerTeachLevel = 6;
+    for (int32_t i = 1; i < kShopTypeCount; ++i)
+        *status.Shop(static_cast<ShopType>(i)) = ShopStatus{200, true, 4, 10};
+    for (auto _ : state) {
+        auto town = std::make_unique<bench::HeadlessTown>(config, status, TownScene::Build);
+        state.PauseTiming();
+        town.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BuildTown)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Kilobytes the process holds in memory now.
 int64_t ResidentKb() {

@@ -23,6 +23,7 @@
 #include "view/CameraMove.h"
 #include "world/BoatSpawner.h"
 #include "world/GameController.h"
+#include "world/SalesmanController.h"
 #include "world/ShopController.h"
 #include "world/TakeOutWharf.h"
 #include "world/TouristWharfController.h"
@@ -87,12 +88,33 @@ inline GameController* AddController(engine::Scene& scene) {
     return controller;
 }
 
-// A shop object without slots for every building but the tourist wharf.
-inline void AddEveryShop(engine::Scene& scene) {
+// A salesman slot of `shop` at `at` (in the shop's space): its window and `spots` queue spots
+// in a line behind it.
+inline SalesmanController* AddSalesmanSlot(engine::Scene& scene, ShopController& shop, engine::Vector3 at,
+                                           int spots) {
+    engine::GameObject* slot = scene.CreateGameObject("Salesman", shop.transform());
+    slot->transform()->SetLocalPosition(at);
+    auto* salesman = slot->AddComponent<SalesmanController>();
+    salesman->window = slot->transform();
+    engine::GameObject* queue = scene.CreateGameObject("Queue", slot->transform());
+    for (int spot = 0; spot < spots; ++spot) {
+        scene.CreateGameObject("Spot", queue->transform())
+            ->transform()
+            ->SetLocalPosition({0.0f, 0.0f, -2.0f * static_cast<float>(spot + 2)});
+    }
+    salesman->queuePoints = queue->transform();
+    shop.salesmen.push_back(salesman);
+    return salesman;
+}
+
+// A shop object with `slots` salesman slots for every building but the tourist wharf.
+inline void AddEveryShop(engine::Scene& scene, int slots) {
     for (int32_t i = 1; i < kShopTypeCount; ++i) {
         auto* shop = scene.CreateGameObject(std::string(kShopTypeNames[static_cast<size_t>(i)]))
                          ->AddComponent<ShopController>();
         shop->shopType = static_cast<ShopType>(i);
+        for (int s = 0; s < slots; ++s)
+            AddSalesmanSlot(scene, *shop, {3.0f * static_cast<float>(s), 0.0f, -5.0f}, 5);
     }
 }
 

@@ -50,7 +50,7 @@ private:
         for (int i = 0; i < 8; ++i)
             wharf->berths.push_back(
                 scene.CreateGameObject("Berth", wharf->transform())->AddComponent<BridgeController>());
-        AddEveryShop(scene);
+        AddEveryShop(scene, 4);
     }
 
     GameController* controller_ = nullptr;

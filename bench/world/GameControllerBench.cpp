@@ -34,7 +34,7 @@ public:
 private:
     void Build(engine::Scene& scene) {
         controller_ = bench::AddController(scene);
-        bench::AddEveryShop(scene);
+        bench::AddEveryShop(scene, 5);
     }
 
     GameController* controller_ = nullptr;

@@ -114,20 +114,8 @@ private:
             engine::GameObject* enter = scene.CreateGameObject("Enter", shopObject->transform());
             enter->transform()->SetLocalPosition({0.0f, 0.0f, -4.0f});
             shop->_enterPoint = enter->transform();
-            for (int s = 0; s < kSalesmen; ++s) {
-                engine::GameObject* slot = scene.CreateGameObject("Salesman", shopObject->transform());
-                slot->transform()->SetLocalPosition({3.0f * static_cast<float>(s - 1), 0.0f, -5.0f});
-                auto* salesman = slot->AddComponent<SalesmanController>();
-                salesman->window = slot->transform();
-                engine::GameObject* queue = scene.CreateGameObject("Queue", slot->transform());
-                for (int spot = 0; spot < kSpots; ++spot) {
-                    scene.CreateGameObject("Spot", queue->transform())
-                        ->transform()
-                        ->SetLocalPosition({0.0f, 0.0f, -2.0f * static_cast<float>(spot + 2)});
-                }
-                salesman->queuePoints = queue->transform();
-                shop->salesmen.push_back(salesman);
-            }
+            for (int s = 0; s < kSalesmen; ++s)
+                bench::AddSalesmanSlot(scene, *shop, {3.0f * static_cast<float>(s - 1), 0.0f, -5.0f}, kSpots);
         }
     }
 

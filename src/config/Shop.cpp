@@ -82,23 +82,38 @@ const std::string& Shop::GetGoddName(int32_t levelStage) const {
 BigDecimal Shop::GetShopSellPrice(int32_t level) const {
     BigDecimal price = startSellPrice();
     BigDecimal step = BigDecimal(static_cast<double>(grow_production)) * price;
-    for (int64_t L = 1; L <= level; ++L) {
-        price = price + step;
-        const int32_t stage = GetCurrentLevelStage(static_cast<int32_t>(L));
-        if (L == GetStagePointLevel(stage)) {
-            if (stage != 0) step = step * BigDecimal(stage);
-            price = price * BigDecimal(static_cast<double>(GetStageBonus(stage)));
-        }
+    // A stage can only begin at a level that bonus_level lists; every level between two such
+    // levels adds the same step, so a run of k levels adds k x step at once. k is whole, so
+    // the sum has the same mantissa and exponent as k single additions.
+    int32_t reached = 0;
+    const auto advance = [&](int32_t to) {
+        if (to <= reached) return;
+        price += step * BigDecimal(to - reached);
+        reached = to;
+    };
+    std::vector<int32_t> starts = bonus_level;
+    std::sort(starts.begin(), starts.end());
+    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+    for (const int32_t start : starts) {
+        if (start < 1) continue;
+        if (start > level) break;
+        const int32_t stage = GetCurrentLevelStage(start);
+        if (start != GetStagePointLevel(stage)) continue;
+        advance(start);
+        if (stage != 0) step *= BigDecimal(stage);
+        price *= BigDecimal(static_cast<double>(GetStageBonus(stage)));
     }
+    advance(level);
     return price;
 }
 
 BigDecimal Shop::GetNextUpLevelShopCost(int32_t level) const {
-    // cost + g * cost and cost * (1 + g) give the same mantissa and exponent in exact
-    // arithmetic; the product alone is cheaper.
-    const BigDecimal factor = BigDecimal(1) + BigDecimal(static_cast<double>(grow_cost));
+    // cost + g x cost is cost x (1 + g) with the same mantissa and exponent in exact
+    // arithmetic, so level such steps are one power of (1 + g).
     BigDecimal cost(base_cost);
-    for (int32_t i = 0; i < level; ++i) cost = cost * factor;
+    if (level < 1) return cost;
+    const BigDecimal factor = BigDecimal(1) + BigDecimal(static_cast<double>(grow_cost));
+    cost *= BigDecimal::Power(factor, static_cast<uint32_t>(level));
     return cost;
 }
 

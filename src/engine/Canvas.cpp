@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
 
@@ -16,15 +17,18 @@ float Canvas::scaleFactor() const {
     return std::exp2(byWidth + (byHeight - byWidth) * std::clamp(matchWidthOrHeight, 0.0f, 1.0f));
 }
 
-void Canvas::OnEnable() {
-    auto at =
-        std::lower_bound(active_.begin(), active_.end(), serial_,
-                         [](const Canvas* listed, std::uint64_t serial) { return listed->serial_ < serial; });
-    if (at == active_.end() || *at != this) active_.insert(at, this);
-}
-
-void Canvas::Unlist() {
-    std::erase(active_, this);
+std::span<Canvas* const> Canvas::outer() {
+    if (outerCanvasChanges_ == changes() && outerParentChanges_ == Transform::parentChanges()) return outer_;
+    outer_.clear();
+    for (Canvas* canvas : active()) {
+        bool nested = false;
+        for (const Transform* at = canvas->transform()->parent(); at != nullptr && !nested; at = at->parent())
+            nested = at->gameObject()->GetComponent<Canvas>() != nullptr;
+        if (!nested) outer_.push_back(canvas);
+    }
+    outerCanvasChanges_ = changes();
+    outerParentChanges_ = Transform::parentChanges();
+    return outer_;
 }
 
 RectTransform* Canvas::rectTransform() const {

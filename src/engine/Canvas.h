@@ -4,8 +4,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/Behaviour.h"
 #include "engine/Math.h"
+#include "engine/Registered.h"
 
 namespace harbour::engine {
 
@@ -20,7 +20,7 @@ class RectTransform;
 // positions below it are screen pixels; the elements below keep their anchored positions when
 // the screen changes. A WorldSpace canvas is a rectangle placed in the world like any object; it
 // is drawn with the town and never catches the pointer.
-class Canvas : public Behaviour {
+class Canvas : public Registered<Canvas> {
 public:
     enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
 
@@ -35,15 +35,12 @@ public:
     // The camera that sees a WorldSpace canvas (used to convert screen points).
     Camera* worldCamera = nullptr;
 
-    Canvas() : serial_(++lastSerial_) {}
-    ~Canvas() override { Unlist(); }
-
     void Awake() override { Refresh(); }
-    void OnEnable() override;
-    void OnDisable() override { Unlist(); }
 
-    // The enabled canvases on active objects, of every scene, in the order they were created.
-    static std::span<Canvas* const> active() { return active_; }
+    // The enabled canvases on active objects, of every scene, in the order they were created,
+    // that no other canvas (enabled or not) contains. Kept between calls and found again only
+    // after a canvas was made, listed, unlisted or destroyed, or a transform changed its parent.
+    static std::span<Canvas* const> outer();
 
     // Screen pixels per canvas unit.
     float scaleFactor() const;
@@ -55,11 +52,10 @@ public:
     bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screen, Vector2& local) const;
 
 private:
-    void Unlist();
-
-    std::uint64_t serial_;
-    static inline std::uint64_t lastSerial_ = 0;
-    static inline std::vector<Canvas*> active_;
+    static inline std::vector<Canvas*> outer_;
+    // The canvas and parent changes the list reflects; none at first.
+    static inline std::uint64_t outerCanvasChanges_ = ~std::uint64_t{0};
+    static inline std::uint64_t outerParentChanges_ = 0;
 };
 
 }  // namespace harbour::engine

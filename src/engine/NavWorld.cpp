@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <future>
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -319,6 +321,10 @@ void NavWorld::Rescan() {
     });
     graphs_.resize(kMaxGraphs);
     bool changed = false;
+    // The graphs whose geometry changed are built side by side, one thread each (a lone one
+    // on this thread); they share nothing but what they read. Results and failures are taken
+    // in graph order.
+    std::vector<size_t> changedGraphs;
     for (size_t g = 0; g < collected.size(); ++g) {
         std::unique_ptr<Graph>& graph = graphs_[g];
         const bool same = graph ? graph->polygons == collected[g] && graph->cellSize == cellSize &&
@@ -330,19 +336,35 @@ void NavWorld::Rescan() {
             changed = true;
             continue;
         }
+        changedGraphs.push_back(g);
+    }
+    const std::launch policy = changedGraphs.size() > 1 ? std::launch::async : std::launch::deferred;
+    struct Build {
+        size_t graph;
+        std::future<std::unique_ptr<Graph>> result;
+    };
+    std::vector<Build> builds;
+    for (const size_t g : changedGraphs) {
+        builds.push_back(
+            {g, std::async(policy, [&polygons = collected[g], size = cellSize, radius = agentRadius] {
+                 auto built = std::make_unique<Graph>();
+                 built->mesh = BuildMesh(polygons, size, radius);
+                 built->query.reset(dtAllocNavMeshQuery());
+                 if (!built->query || dtStatusFailed(built->query->init(built->mesh.get(), kMaxNodes)))
+                     throw std::runtime_error("query set-up failed");
+                 built->cellSize = size;
+                 built->agentRadius = radius;
+                 return built;
+             })});
+    }
+    for (Build& build : builds) {
         try {
-            auto built = std::make_unique<Graph>();
-            built->mesh = BuildMesh(collected[g], cellSize, agentRadius);
-            built->query.reset(dtAllocNavMeshQuery());
-            if (!built->query || dtStatusFailed(built->query->init(built->mesh.get(), kMaxNodes)))
-                throw std::runtime_error("query set-up failed");
-            built->polygons = std::move(collected[g]);
-            built->cellSize = cellSize;
-            built->agentRadius = agentRadius;
-            graph = std::move(built);
+            std::unique_ptr<Graph> built = build.result.get();
+            built->polygons = std::move(collected[build.graph]);
+            graphs_[build.graph] = std::move(built);
             changed = true;
         } catch (const std::exception& error) {
-            Log::Error("navigation graph {} could not be built: {}", g, error.what());
+            Log::Error("navigation graph {} could not be built: {}", build.graph, error.what());
         }
     }
     if (changed) ++generation_;

@@ -63,13 +63,9 @@ Selectable* ControlOf(const Graphic& graphic) {
 // The canvases of `scene` that no other canvas contains.
 template <class F>
 void ForEachOuterCanvas(const Scene& scene, F&& call) {
-    for (Canvas* canvas : Canvas::active()) {
-        GameObject& object = *canvas->gameObject();
-        if (&object.scene() != &scene || object.destroyed()) continue;
-        bool nested = false;
-        for (const Transform* at = object.transform()->parent(); at != nullptr && !nested; at = at->parent())
-            nested = at->gameObject()->GetComponent<Canvas>() != nullptr;
-        if (!nested) call(*canvas);
+    for (Canvas* canvas : Canvas::outer()) {
+        const GameObject& object = *canvas->gameObject();
+        if (&object.scene() == &scene && !object.destroyed()) call(*canvas);
     }
 }
 
@@ -81,7 +77,12 @@ void PointerDispatcher::Reset() {
 }
 
 void PointerDispatcher::Dispatch(Scene& scene) {
-    ForEachOuterCanvas(scene, [](Canvas& canvas) { canvas.Refresh(); });
+    // Only a canvas at the root follows the screen, and one at the root is never nested.
+    for (Canvas* canvas : Canvas::active()) {
+        const GameObject& object = *canvas->gameObject();
+        if (&object.scene() == &scene && !object.destroyed() && canvas->transform()->parent() == nullptr)
+            canvas->Refresh();
+    }
     const bool releaseFirst = Input::releasedBeforePress();
     if (Input::pointerUp() && releaseFirst) Release(scene);
     if (Input::pointerDown()) Press(scene);

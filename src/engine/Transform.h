@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -49,6 +50,8 @@ public:
     // world position, rotation and scale are kept; otherwise the local values are. A parent
     // inside this transform's own subtree is refused. Changes activeInHierarchy as needed.
     void SetParent(Transform* parent, bool worldPositionStays = true);
+    // Grows each time SetParent moves a transform, for lists kept by hierarchy.
+    static std::uint64_t parentChanges() { return parentChanges_; }
     std::size_t childCount() const { return children_.size(); }
     // nullptr when the index is out of range.
     Transform* GetChild(std::size_t index) const;
@@ -70,6 +73,7 @@ private:
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
+    static inline std::uint64_t parentChanges_ = 0;
     std::vector<Transform*> children_;
 };
 

@@ -369,30 +369,49 @@ void BigDecimal::Truncate() {
     }
 }
 
-BigDecimal BigDecimal::Aligned(const BigDecimal& a, const BigDecimal& b, bool subtract) {
-    const bool aHigher = a.Exponent > b.Exponent;
-    const BigDecimal& high = aHigher ? a : b;
-    const BigDecimal& low = aHigher ? b : a;
-    BigDecimal result;
-    result.Exponent = low.Exponent;
-    if (high.Mantissa == 0) {
-        result.Mantissa = low.Mantissa;
-        if (subtract && aHigher) result.Mantissa = -result.Mantissa;
-    } else {
-        MultiplyByPowerOfTen(result.Mantissa, high.Mantissa,
-                             static_cast<uint64_t>(int64_t{high.Exponent} - low.Exponent));
-        mpz_ptr scaled = result.Mantissa.get_mpz_t();
-        mpz_srcptr other = low.Mantissa.get_mpz_t();
-        if (!subtract) {
-            mpz_add(scaled, scaled, other);
-        } else if (aHigher) {
-            mpz_sub(scaled, scaled, other);
+void BigDecimal::Align(BigDecimal& result, const BigDecimal& a, const BigDecimal& b, bool subtract) {
+    mpz_ptr target = result.Mantissa.get_mpz_t();
+    mpz_srcptr left = a.Mantissa.get_mpz_t();
+    mpz_srcptr right = b.Mantissa.get_mpz_t();
+    const auto gap = static_cast<uint64_t>(std::abs(int64_t{a.Exponent} - b.Exponent));
+    if (a.Exponent > b.Exponent) {
+        // a x 10^gap +- b, under b's exponent.
+        if (mpz_sgn(left) == 0) {
+            mpz_set(target, right);
+            if (subtract) mpz_neg(target, target);
         } else {
-            mpz_sub(scaled, other, scaled);
+            MultiplyByPowerOfTen(result.Mantissa, a.Mantissa, gap);
+            if (subtract) {
+                mpz_sub(target, target, right);
+            } else {
+                mpz_add(target, target, right);
+            }
         }
+        result.Exponent = b.Exponent;
+    } else if (mpz_sgn(right) == 0) {
+        mpz_set(target, left);
+        result.Exponent = a.Exponent;
+    } else if (&result == &a && gap < kCachedPowers) {
+        // In place: no temporary for the scaled b.
+        mpz_srcptr power = PowersOfTen()[gap].get_mpz_t();
+        if (subtract) {
+            mpz_submul(target, right, power);
+        } else {
+            mpz_addmul(target, right, power);
+        }
+    } else {
+        // a +- b x 10^gap, under a's exponent; the scaled b is built beside a when a is the target.
+        thread_local mpz_class scratch;
+        mpz_class& scaled = &result == &a ? scratch : result.Mantissa;
+        MultiplyByPowerOfTen(scaled, b.Mantissa, gap);
+        if (subtract) {
+            mpz_sub(target, left, scaled.get_mpz_t());
+        } else {
+            mpz_add(target, left, scaled.get_mpz_t());
+        }
+        result.Exponent = a.Exponent;
     }
     if (AlwaysTruncate) result.Truncate();
-    return result;
 }
 
 BigDecimal operator*(const BigDecimal& a, const BigDecimal& b) {
@@ -401,6 +420,24 @@ BigDecimal operator*(const BigDecimal& a, const BigDecimal& b) {
     mpz_mul(result.Mantissa.get_mpz_t(), a.Mantissa.get_mpz_t(), b.Mantissa.get_mpz_t());
     if (BigDecimal::AlwaysTruncate) result.Truncate();
     return result;
+}
+
+BigDecimal BigDecimal::Power(const BigDecimal& base, uint32_t count) {
+    BigDecimal result;
+    result.Exponent = CheckedExponent(int64_t{base.Exponent} * count);
+    mpz_pow_ui(result.Mantissa.get_mpz_t(), base.Mantissa.get_mpz_t(), count);
+    if (AlwaysTruncate) result.Truncate();
+    return result;
+}
+
+BigDecimal& BigDecimal::operator*=(const BigDecimal& other) {
+    Exponent = CheckedExponent(int64_t{Exponent} + other.Exponent);
+    // GMP cannot multiply into an operand without a temporary of its own; this one is kept.
+    thread_local mpz_class product;
+    mpz_mul(product.get_mpz_t(), Mantissa.get_mpz_t(), other.Mantissa.get_mpz_t());
+    mpz_swap(product.get_mpz_t(), Mantissa.get_mpz_t());
+    if (AlwaysTruncate) Truncate();
+    return *this;
 }
 
 BigDecimal operator/(const BigDecimal& a, const BigDecimal& b) {

@@ -64,29 +64,39 @@ public:
     BigDecimal operator-() const { return BigDecimal(-Mantissa, Exponent); }
 
     friend BigDecimal operator+(const BigDecimal& a, const BigDecimal& b) {
-        if (a.Exponent != b.Exponent) return Aligned(a, b, false);
         BigDecimal sum;
+        if (a.Exponent != b.Exponent) {
+            Align(sum, a, b, false);
+            return sum;
+        }
         mpz_add(sum.Mantissa.get_mpz_t(), a.Mantissa.get_mpz_t(), b.Mantissa.get_mpz_t());
         sum.Exponent = a.Exponent;
         if (AlwaysTruncate) sum.Truncate();
         return sum;
     }
     friend BigDecimal operator-(const BigDecimal& a, const BigDecimal& b) {
-        if (a.Exponent != b.Exponent) return Aligned(a, b, true);
         BigDecimal difference;
+        if (a.Exponent != b.Exponent) {
+            Align(difference, a, b, true);
+            return difference;
+        }
         mpz_sub(difference.Mantissa.get_mpz_t(), a.Mantissa.get_mpz_t(), b.Mantissa.get_mpz_t());
         difference.Exponent = a.Exponent;
         if (AlwaysTruncate) difference.Truncate();
         return difference;
     }
     friend BigDecimal operator*(const BigDecimal& a, const BigDecimal& b);
+    // 1 multiplied by base `count` times, computed by squaring: exact, so the same mantissa and
+    // exponent (count x base's exponent) as the repeated product; 1 for a count of 0.
+    static BigDecimal Power(const BigDecimal& base, uint32_t count);
     // A dividend held as exactly 1 x 10^0 gives the double reciprocal of the divisor to 15
     // significant digits; any other dividend takes a short long division of the mantissas.
     friend BigDecimal operator/(const BigDecimal& a, const BigDecimal& b);
 
-    BigDecimal& operator+=(const BigDecimal& other) { return *this = *this + other; }
-    BigDecimal& operator-=(const BigDecimal& other) { return *this = *this - other; }
-    BigDecimal& operator*=(const BigDecimal& other) { return *this = *this * other; }
+    // In place: the same pair as the binary operators, reusing this mantissa's storage.
+    BigDecimal& operator+=(const BigDecimal& other) { return Accumulate(other, false); }
+    BigDecimal& operator-=(const BigDecimal& other) { return Accumulate(other, true); }
+    BigDecimal& operator*=(const BigDecimal& other);
     BigDecimal& operator/=(const BigDecimal& other) { return *this = *this / other; }
 
     friend std::strong_ordering operator<=>(const BigDecimal& a, const BigDecimal& b) {
@@ -99,8 +109,22 @@ public:
     }
 
 private:
-    // a + b or a - b for different exponents: the larger-exponent mantissa is scaled.
-    static BigDecimal Aligned(const BigDecimal& a, const BigDecimal& b, bool subtract);
+    BigDecimal& Accumulate(const BigDecimal& other, bool subtract) {
+        if (Exponent != other.Exponent) {
+            Align(*this, *this, other, subtract);  // truncates when asked to
+            return *this;
+        }
+        if (subtract) {
+            mpz_sub(Mantissa.get_mpz_t(), Mantissa.get_mpz_t(), other.Mantissa.get_mpz_t());
+        } else {
+            mpz_add(Mantissa.get_mpz_t(), Mantissa.get_mpz_t(), other.Mantissa.get_mpz_t());
+        }
+        if (AlwaysTruncate) Truncate();
+        return *this;
+    }
+    // result = a + b or a - b for different exponents: the larger-exponent mantissa is scaled.
+    // result may be a itself (never b alone).
+    static void Align(BigDecimal& result, const BigDecimal& a, const BigDecimal& b, bool subtract);
     // -1, 0 or 1 for a < b, a == b, a > b when the exponents differ.
     static int CompareAligned(const BigDecimal& a, const BigDecimal& b);
     // Cuts the mantissa toward zero to Precision significant digits (for AlwaysTruncate).

@@ -71,7 +71,11 @@ std::string NumberUnit::NumUnitString(const BigDecimal& bigDecimal, int stayDot)
     // padded with zeros. The mantissa's digits start at `offset` in it; when the value is
     // below 1 they follow "0" and the fraction's leading zeros.
     MagnitudeDigits digits(bigDecimal.Mantissa);
-    digits.Require(3 + fraction);
+    // Past the unit table (70 integer digits and more) the leading group holds all but 66 of
+    // them: ask for those at once, from the digit count's estimate (exact or one more), so
+    // that one shortening division serves both requests below.
+    const auto estimate = static_cast<int64_t>(mpz_sizeinbase(bigDecimal.Mantissa.get_mpz_t(), 10));
+    digits.Require(std::max<int64_t>(3, estimate + bigDecimal.Exponent - 66) + fraction);
     int64_t n = 1;
     int64_t offset = 0;
     if (bigDecimal.Mantissa != 0) {

@@ -45,14 +45,10 @@ float Luminance(const Color& color) {
 // then in the order they were created.
 void OuterCanvases(const engine::Scene& scene, std::vector<const engine::Canvas*>& out) {
     out.clear();
-    for (const engine::Canvas* canvas : engine::Canvas::active()) {
+    for (const engine::Canvas* canvas : engine::Canvas::outer()) {
         const engine::GameObject& object = *canvas->gameObject();
-        if (&object.scene() != &scene || object.destroyed() || !canvas->isActiveAndEnabled()) continue;
-        bool nested = false;
-        for (const engine::Transform* at = object.transform()->parent(); at != nullptr && !nested;
-             at = at->parent())
-            nested = at->gameObject()->GetComponent<engine::Canvas>() != nullptr;
-        if (!nested) out.push_back(canvas);
+        if (&object.scene() == &scene && !object.destroyed() && canvas->isActiveAndEnabled())
+            out.push_back(canvas);
     }
     std::stable_sort(out.begin(), out.end(), [](const engine::Canvas* a, const engine::Canvas* b) {
         return a->sortingOrder < b->sortingOrder;

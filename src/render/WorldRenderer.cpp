@@ -1,6 +1,7 @@
 #include "render/WorldRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -28,7 +29,7 @@ uniform mat4 uViewProjection;
 uniform float uTime;
 out vec3 vColor;
 out vec3 vNormal;
-out vec3 vWorld;
+out vec2 vGlint;
 out float vWave;
 out float vAlpha;
 void main() {
@@ -44,7 +45,8 @@ void main() {
     gl_Position = uViewProjection * world;
     vColor = aColor.rgb * aTint.rgb;
     vNormal = normal;
-    vWorld = world.xyz;
+    // The glint's two phases, in turns; linear in the position, so exact when interpolated.
+    vGlint = vec2(world.x * 1.7 + uTime * 1.2, world.z * 1.3 - uTime * 0.9) * 0.15915494;
     vWave = wave;
     vAlpha = aTint.a;
 }
@@ -53,19 +55,23 @@ void main() {
 constexpr const char* kFragmentShader = R"(#version 330 core
 in vec3 vColor;
 in vec3 vNormal;
-in vec3 vWorld;
+in vec2 vGlint;
 in float vWave;
 in float vAlpha;
 uniform vec3 uLight;
-uniform float uTime;
 out vec4 fragColor;
+// A triangle wave in step with sin(2 pi turns): a few operations instead of a sine.
+vec2 Swing(vec2 turns) {
+    return 4.0 * abs(fract(turns - 0.25) - 0.5) - 1.0;
+}
 void main() {
     vec3 n = normalize(vNormal);
     float sun = max(dot(n, -uLight), 0.0);
     float sky = 0.5 + 0.5 * n.y;
     vec3 color = vColor * (0.42 + 0.22 * sky + 0.5 * sun);
     if (vWave > 0.0) {
-        float glint = sin(vWorld.x * 1.7 + uTime * 1.2) * sin(vWorld.z * 1.3 - uTime * 0.9);
+        vec2 swing = Swing(vGlint);
+        float glint = swing.x * swing.y;
         color += vec3(0.10, 0.12, 0.12) * vWave * max(glint, 0.0);
     }
     fragColor = vec4(min(color, vec3(1.0)), vAlpha);
@@ -130,7 +136,10 @@ WorldRenderer::Model& WorldRenderer::ModelOf(const std::string& mesh) {
     }
     glBindVertexArray(0);
     model.indexCount = static_cast<GLsizei>(source.indices.size());
-    model.floor = mesh == "water" || mesh == "ground" || mesh == "street" || mesh == "lot";
+    constexpr std::array<const char*, 4> kFloorsFromTheTop = {"lot", "street", "ground", "water"};
+    const auto* layer = std::find(kFloorsFromTheTop.begin(), kFloorsFromTheTop.end(), mesh);
+    model.floorLayer =
+        layer == kFloorsFromTheTop.end() ? 0 : static_cast<int>(layer - kFloorsFromTheTop.begin()) + 1;
     return model;
 }
 
@@ -165,8 +174,10 @@ void WorldRenderer::Draw(const engine::Scene& scene, const View& view, float tim
     }
     if (used_.empty()) return;
     // The large tiles go last, so that what stands on them has already hidden most of their
-    // pixels and the depth test skips shading them.
-    std::stable_partition(used_.begin(), used_.end(), [](const Model* model) { return !model->floor; });
+    // pixels and the depth test skips shading them; among them the upper ones first, so that
+    // lots and streets hide the ground and the ground hides the sea.
+    std::stable_sort(used_.begin(), used_.end(),
+                     [](const Model* a, const Model* b) { return a->floorLayer < b->floorLayer; });
 
     upload_.clear();
     for (Model* model : used_) {

@@ -43,8 +43,9 @@ private:
         GLuint vbo = 0;
         GLuint ibo = 0;
         GLsizei indexCount = 0;
-        // A large tile of the ground or the sea.
-        bool floor = false;
+        // 0 for what stands in the town; 1 to 4 for the floor tiles from the top one (lots)
+        // down to the bottom one (water).
+        int floorLayer = 0;
         std::vector<Instance> solid;
         std::vector<Instance> seeThrough;
         // Where this frame's instances start in the instance buffer: the solid ones, then

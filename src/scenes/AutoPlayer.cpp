@@ -114,9 +114,10 @@ void AutoPlayer::TakeOffers() {
 
 void AutoPlayer::CollectTakeOut() {
     std::vector<TakeOutBoat*> moored;
-    scene().ForEach<TakeOutBoat>([&moored](TakeOutBoat& boat) {
-        if (boat.canPickUp()) moored.push_back(&boat);
-    });
+    for (TakeOutBoat* boat : TakeOutBoat::active()) {
+        if (&boat->scene() == &scene() && !boat->gameObject()->destroyed() && boat->canPickUp())
+            moored.push_back(boat);
+    }
     for (TakeOutBoat* boat : moored) {
         boat->OnPointerClick();
         ++takeOutCollected;

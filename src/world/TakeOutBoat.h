@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/Registered.h"
 #include "numbers/BigDecimal.h"
 #include "world/BoatController.h"
 
@@ -9,8 +10,8 @@ namespace harbour {
 
 // A boat carrying a box of coins to the take-out wharf. It moors and waits, without limit, for
 // the player to tap it; the tap pays the coins and sends it away. Created for one trip and
-// destroyed at its end.
-class TakeOutBoat : public BoatController {
+// destroyed at its end. The boats in play are listed (active()) for the automatic player.
+class TakeOutBoat : public engine::Registered<TakeOutBoat, BoatController> {
 public:
     // Shown on the boat until it is collected.
     engine::GameObject* box = nullptr;

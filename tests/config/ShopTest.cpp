@@ -3,6 +3,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "config/NextPrice.h"
 #include "config/Shop.h"
@@ -83,17 +84,64 @@ TEST(ShopTest, UpgradeCostIsExactCompoundGrowth) {
 }
 
 TEST(ShopTest, UpgradeCostKeepsThePairOfRepeatedAddition) {
-    // The pair (not only the value) of cost + g * cost, since amounts are stored as pairs.
-    for (const float grow : {0.07f, 0.5f, 2.0f, 0.0f}) {
-        Shop shop;
-        shop.base_cost = 12.5;
-        shop.grow_cost = grow;
-        BigDecimal cost(shop.base_cost);
-        for (int level = 0; level <= 30; ++level) {
-            const BigDecimal formula = shop.GetNextUpLevelShopCost(level);
-            ASSERT_EQ(formula.Mantissa, cost.Mantissa) << grow << " at " << level;
-            ASSERT_EQ(formula.Exponent, cost.Exponent) << grow << " at " << level;
-            cost = cost + BigDecimal(grow) * cost;
+    // The pair (not only the value) of cost + g * cost level by level, since amounts are
+    // stored as pairs; the cost is computed as a power and must not differ in any digit.
+    for (const double base : {12.5, 100.0, 3.0}) {
+        for (const float grow : {0.07f, 0.5f, 2.0f, 0.0f, 0.13f, 1.15f}) {
+            Shop shop;
+            shop.base_cost = base;
+            shop.grow_cost = grow;
+            BigDecimal cost(shop.base_cost);
+            for (int level = 0; level <= 1000; ++level) {
+                if (level <= 40 || level % 97 == 0 || level == 1000) {
+                    const BigDecimal formula = shop.GetNextUpLevelShopCost(level);
+                    ASSERT_EQ(formula.Mantissa, cost.Mantissa) << base << ", " << grow << " at " << level;
+                    ASSERT_EQ(formula.Exponent, cost.Exponent) << base << ", " << grow << " at " << level;
+                }
+                cost = cost + BigDecimal(grow) * cost;
+            }
+        }
+    }
+}
+
+TEST(ShopTest, SellPriceKeepsThePairOfTheLevelByLevelSum) {
+    // The sell price adds whole runs of levels at once; level by level gives the same pair.
+    struct Stages {
+        std::vector<int32_t> levels;
+        std::vector<float> bonuses;
+    };
+    const Stages stages[] = {
+        {{1, 5, 10}, {1, 2, 3}},
+        {{0, 5}, {2, 3}},
+        {{1, 25, 50, 100}, {1, 1.1f, 2, 3.5f}},
+        {{3}, {0.7f}},
+        {{}, {}},
+        {{5, 5, 10}, {2, 3, 4}},
+        {{10, 5}, {2, 3}},
+        {{2, 3, 4, 5}, {1.5f, 1.5f, 1.5f, 1.5f}},
+    };
+    for (const Stages& staged : stages) {
+        for (const float grow : {0.13f, 0.5f, 0.07f, 0.0f}) {
+            Shop shop;
+            shop.start_sell_price = 3.25;
+            shop.grow_production = grow;
+            shop.bonus_level = staged.levels;
+            shop.bonus_parameter = staged.bonuses;
+            BigDecimal price = shop.startSellPrice();
+            BigDecimal step = BigDecimal(grow) * price;
+            for (int32_t level = 0; level <= 120; ++level) {
+                if (level > 0) {
+                    price = price + step;
+                    const int32_t stage = shop.GetCurrentLevelStage(level);
+                    if (level == shop.GetStagePointLevel(stage)) {
+                        if (stage != 0) step = step * BigDecimal(stage);
+                        price = price * BigDecimal(shop.GetStageBonus(stage));
+                    }
+                }
+                const BigDecimal formula = shop.GetShopSellPrice(level);
+                ASSERT_EQ(formula.Mantissa, price.Mantissa) << grow << " at " << level;
+                ASSERT_EQ(formula.Exponent, price.Exponent) << grow << " at " << level;
+            }
         }
     }
 }

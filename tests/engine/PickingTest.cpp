@@ -240,6 +240,37 @@ TEST_F(PickingTest, ColliderDestroyedWhilePressedIsForgotten) {
     EXPECT_EQ(next->taps, 0);
 }
 
+TEST_F(PickingTest, OuterCanvasesFollowTheHierarchy) {
+    const auto outer = [this] {
+        std::vector<Transform*> found;
+        for (Canvas* canvas : Canvas::outer()) {
+            if (&canvas->scene() == &scene) found.push_back(canvas->transform());
+        }
+        return found;
+    };
+    using List = std::vector<Transform*>;
+    RectTransform* a = MakeCanvas();
+    RectTransform* b = MakeCanvas();
+    EXPECT_EQ(outer(), (List{a, b}));
+    b->SetParent(a);
+    EXPECT_EQ(outer(), (List{a}));
+    a->gameObject()->GetComponent<Canvas>()->SetEnabled(false);
+    EXPECT_EQ(outer(), (List{}));  // b stays inside a's canvas, enabled or not
+    b->SetParent(nullptr);
+    EXPECT_EQ(outer(), (List{b}));
+    a->gameObject()->GetComponent<Canvas>()->SetEnabled(true);
+    EXPECT_EQ(outer(), (List{a, b}));  // in the order they were made
+
+    RectTransform* holder = MakeElement(nullptr, "holder", {0, 0}, {10, 10});
+    b->SetParent(holder);
+    EXPECT_EQ(outer(), (List{a, b}));
+    holder->gameObject()->AddComponent<Canvas>();
+    EXPECT_EQ(outer(), (List{a, holder}));
+    scene.Destroy(holder->gameObject());
+    Frame();
+    EXPECT_EQ(outer(), (List{a}));
+}
+
 TEST_F(PickingTest, ScenesOfARunnerGetThePointer) {
     Runner runner;
     int clicks = 0;

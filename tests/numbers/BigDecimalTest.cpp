@@ -156,6 +156,51 @@ TEST(BigDecimalTest, ProductsMultiplyMantissasAndAddExponents) {
     EXPECT_EQ(cost.ToString(), "114.49000006377696908888178396591684");
 }
 
+TEST(BigDecimalTest, CompoundOperatorsGiveThePairsOfTheBinaryOnes) {
+    const std::vector<BigDecimal> values = {
+        Pair("1500", -2), Pair("15", 0),     Pair("-25", -1),   Pair("7", 3),
+        Pair("0", 5),     Pair("0", -2),     BigDecimal(0.07f), Pair("123456789123456789123", -40),
+        Pair("9", 600),   Pair("-31", -700),
+    };
+    for (const BigDecimal& a : values) {
+        for (const BigDecimal& b : values) {
+            BigDecimal sum = a;
+            sum += b;
+            EXPECT_EQ(PairText(sum), PairText(a + b)) << a << " += " << b;
+            BigDecimal difference = a;
+            difference -= b;
+            EXPECT_EQ(PairText(difference), PairText(a - b)) << a << " -= " << b;
+            BigDecimal product = a;
+            product *= b;
+            EXPECT_EQ(PairText(product), PairText(a * b)) << a << " *= " << b;
+        }
+        // Each operand its own right-hand side.
+        BigDecimal self = a;
+        self += self;
+        EXPECT_EQ(PairText(self), PairText(a + a));
+        self = a;
+        self -= self;
+        EXPECT_EQ(PairText(self), PairText(a - a));
+        self = a;
+        self *= self;
+        EXPECT_EQ(PairText(self), PairText(a * a));
+    }
+    BigDecimal unchanged = Pair("5", std::numeric_limits<int32_t>::max());
+    EXPECT_THROW(unchanged *= Pair("1", 1), BigDecimalOverflowError);
+    EXPECT_EQ(PairText(unchanged), "5e" + std::to_string(std::numeric_limits<int32_t>::max()));
+}
+
+TEST(BigDecimalTest, PowerIsTheRepeatedProduct) {
+    for (const BigDecimal& base : {BigDecimal(1.0f + 0.07f), Pair("-3", 2), Pair("0", -4), Pair("10", -1)}) {
+        BigDecimal product = 1;
+        for (uint32_t count = 0; count <= 70; ++count) {
+            EXPECT_EQ(PairText(BigDecimal::Power(base, count)), PairText(product)) << base << " ^ " << count;
+            product = product * base;
+        }
+    }
+    EXPECT_THROW(BigDecimal::Power(Pair("2", -2), 1u << 31), BigDecimalOverflowError);
+}
+
 TEST(BigDecimalTest, ComparisonsLookAtTheValue) {
     struct Case {
         BigDecimal a;

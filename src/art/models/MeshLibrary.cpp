@@ -17,9 +17,11 @@ using engine::Vector3;
 using namespace palette;
 using B = MeshBuilder;
 
+// Floor tiles list their top layer first: it hides the layer below, whose covered pixels the
+// depth test then skips.
 void Ground(B& b) {
-    b.Box({0, -0.3f, 0}, {1, 0.28f, 1}, kSand);
     b.Box({0, -0.02f, 0}, {1, 0.02f, 1}, kGrass);
+    b.Box({0, -0.3f, 0}, {1, 0.28f, 1}, kSand);
 }
 
 void Street(B& b) {
@@ -29,8 +31,8 @@ void Street(B& b) {
 }
 
 void Lot(B& b) {
-    b.Box({0, 0, 0}, {1, 0.04f, 1}, kStone);
     b.Box({0, 0, 0}, {0.9f, 0.05f, 0.9f}, kSand);
+    b.Box({0, 0, 0}, {1, 0.04f, 1}, kStone);
 }
 
 void Water(B& b) {
