@@ -15,7 +15,8 @@ using harbour::art::BuildingPictures;
 // Everything the shipped configuration asks for, drawn and registered as at start-up.
 // Target: under 100 ms.
 void BM_RegisterGeneratedSprites(benchmark::State& state) {
-    const harbour::GameConfig config = harbour::ConfigReader::ReadFile("assets/Config/GameConfig.json");
+    const harbour::GameConfig config =
+        harbour::ConfigReader::ReadFile(harbour::engine::Resources::AssetsRoot() / "Config/GameConfig.json");
     for (auto _ : state) {
         harbour::art::RegisterGeneratedSprites(harbour::InterfaceArt(config));
     }

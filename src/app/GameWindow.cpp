@@ -3,9 +3,12 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "art/pictures/AppIcon.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Screen.h"
@@ -39,6 +42,17 @@ bool KeyOf(SDL_Keycode key, engine::KeyCode& code) {
     }
 }
 
+// The game's icon in the title bar and the task switcher.
+void SetIcon(SDL_Window* window) {
+    const art::Raster icon = art::AppIcon::Draw(64);
+    std::vector<std::uint8_t> pixels = icon.ToRgba8();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon.width(), icon.height(), 32,
+                                                              icon.width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 }  // namespace
 
 GameWindow::GameWindow(const Options& options) {
@@ -68,6 +82,7 @@ GameWindow::GameWindow(const Options& options) {
         SDL_Quit();
         throw NoDisplayError(reason);
     }
+    SetIcon(window_);
     context_ = SDL_GL_CreateContext(window_);
     if (context_ == nullptr || epoxy_gl_version() < 33) {
         const std::string reason =

@@ -11,6 +11,7 @@
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "world/GameController.h"
 
 namespace harbour::app {
@@ -70,6 +71,7 @@ int Play(const PlayArguments& arguments, int& exitCode) {
     if (!arguments.screenshot.empty()) options.screenshot = arguments.screenshot;
 
     try {
+        engine::Resources::AssetsRoot();  // stops here, naming every place looked at, without assets
         if (!arguments.dataDir.empty()) engine::DataFolder::SetOverride(arguments.dataDir);
         engine::Log::Init(engine::DataFolder::Path());
     } catch (const std::exception& error) {

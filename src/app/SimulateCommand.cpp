@@ -11,6 +11,7 @@
 #include "app/CommandSupport.h"
 #include "app/Commands.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "numbers/NumberUnit.h"
 #include "scenes/AutoPlayer.h"
 #include "scenes/TownSimulation.h"
@@ -82,6 +83,7 @@ int Simulate(const SimulateArguments& arguments, int& exitCode) {
     options.step = arguments.step;
     if (!arguments.fromSave.empty()) options.fromSave = arguments.fromSave;
     try {
+        engine::Resources::AssetsRoot();  // stops here, naming every place looked at, without assets
         // Never the player's folder unless asked for: a fresh one by default.
         std::optional<ScratchFolder> scratch;
         if (arguments.dataDir.empty()) {
