@@ -92,8 +92,14 @@ GameWindow::GameWindow(const Options& options) {
         SDL_Quit();
         throw std::runtime_error("no OpenGL 3.3 context: " + reason);
     }
-    if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0 && options.vsync)
+    vsync_ = options.vsync && SDL_GL_SetSwapInterval(1) == 0 && SDL_GL_GetSwapInterval() != 0;
+    if (!options.vsync) {
+        SDL_GL_SetSwapInterval(0);
+    } else if (!vsync_) {
         engine::Log::Info("window: no vertical sync ({})", SDL_GetError());
+    }
+    SDL_DisplayMode mode;
+    if (SDL_GetWindowDisplayMode(window_, &mode) == 0) refreshRate_ = mode.refresh_rate;
     engine::Log::Info("window: OpenGL {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
                       reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     UpdateSize();

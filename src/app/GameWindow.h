@@ -52,6 +52,10 @@ public:
     // Drawable pixels per window point (above 1 on high-DPI screens).
     engine::Vector2 pointScale() const { return pointScale_; }
     bool minimised() const { return minimised_; }
+    // Whether the swap waits for the display (vertical sync was asked for and granted).
+    bool vsync() const { return vsync_; }
+    // The display's refresh rate in Hz; 0 when it does not say.
+    int refreshRate() const { return refreshRate_; }
 
 private:
     void UpdateSize();
@@ -64,6 +68,8 @@ private:
     engine::Vector2 pointScale_{1.0f, 1.0f};
     bool paused_ = false;
     bool minimised_ = false;
+    bool vsync_ = false;
+    int refreshRate_ = 0;
 };
 
 }  // namespace harbour::app

@@ -7,7 +7,10 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <thread>
 
+#include "app/FramePacer.h"
+#include "app/FrameTimes.h"
 #include "app/ScriptPlayer.h"
 #include "art/pictures/GeneratedSprites.h"
 #include "audio/AudioDevice.h"
@@ -61,12 +64,8 @@ private:
     bool shown_ = false;
 };
 
-struct Measure {
-    double update = 0.0;
-    double draw = 0.0;
-    long long drawCalls = 0;
-    long long objects = 0;
-};
+// Seconds a benchmark waits, at most, for the town to open before measuring it.
+constexpr double kLongestBoot = 60.0;
 
 }  // namespace
 
@@ -116,12 +115,23 @@ int WindowFrontEnd::Run(const Options& options) {
     ScriptPlayer script(options.script, {pause, [&running] { running = false; },
                                          [&shots](const std::string& file) { shots.emplace_back(file); }});
     FpsReadout readout;
-    Measure measure;
+    FrameTimes times;
+    long long drawCalls = 0;
+    long long objectsDrawn = 0;
+    // A benchmark measures the town only: the boot screen's cheap frames are not counted.
+    bool measuring = !options.bench;
     int frame = 0;
     bool screenshotWritten = false;
     std::string shown;
     const Clock::time_point start = Clock::now();
     Clock::time_point last = start;
+    FramePacer pacer(window->refreshRate(), window->vsync(), start);
+    if (options.bench) {
+        engine::Log::Info("window: frames unpaced for the benchmark");
+    } else {
+        engine::Log::Info("window: {} frames a second ({})", pacer.refreshRate(),
+                          window->vsync() ? "vertical sync" : "no vertical sync: sleeping between frames");
+    }
 
     auto writeShot = [&](const std::filesystem::path& file) {
         try {
@@ -135,14 +145,21 @@ int WindowFrontEnd::Run(const Options& options) {
     };
 
     while (running) {
+        const Clock::time_point begin = Clock::now();
         engine::Input::BeginFrame();
         const GameWindow::Events events = window->Poll();
         if (events.closed) break;
         if (events.pausedChanged) pause(events.paused);
-        if (window->minimised() && !options.scripted && options.frames == 0) {
-            window->WaitForEvent(100);
-            last = Clock::now();
-            continue;
+        // Hidden or minimised: the town runs on at a low rate and nothing is drawn.
+        const bool background = window->minimised() && !options.scripted;
+        if (!measuring && runner->scene() != nullptr && runner->scene()->name() == GameMgr::kTownScene)
+            measuring = true;
+        if (!measuring && Seconds(begin - start) > kLongestBoot) {
+            std::fprintf(stderr,
+                         "harbour play: the town did not open within %.0f seconds; nothing measured\n",
+                         kLongestBoot);
+            exitCode = 1;
+            break;
         }
         script.SetPointScale(window->pointScale());
         try {
@@ -154,9 +171,9 @@ int WindowFrontEnd::Run(const Options& options) {
         }
         readout.Update(runner->scene());
 
-        const Clock::time_point begin = Clock::now();
         const float elapsed = static_cast<float>(Seconds(begin - last));
         last = begin;
+        const Clock::time_point stepStart = Clock::now();
         runner->Step(options.scripted ? kScriptedFrameTime : std::clamp(elapsed, 0.0f, kLongestFrame));
         if (runner->scene() != nullptr) sound.Update(*runner->scene());
         const Clock::time_point stepped = Clock::now();
@@ -165,15 +182,13 @@ int WindowFrontEnd::Run(const Options& options) {
             engine::Log::Info("window: showing the scene \"{}\"", shown);
         }
 
-        renderer->Draw(runner->scene(), window->drawableWidth(), window->drawableHeight(),
-                       engine::Time::time());
-        if (options.bench) glFinish();
+        if (!background) {
+            renderer->Draw(runner->scene(), window->drawableWidth(), window->drawableHeight(),
+                           engine::Time::time());
+            if (options.bench) glFinish();
+        }
         const Clock::time_point drawn = Clock::now();
-        measure.update += Seconds(stepped - begin);
-        measure.draw += Seconds(drawn - stepped);
-        measure.drawCalls += renderer->stats().drawCalls;
-        measure.objects += renderer->stats().objects;
-        ++frame;
+        if (measuring) ++frame;
 
         const bool lastFrame = options.frames > 0 && frame >= options.frames;
         for (const auto& file : shots) writeShot(file);
@@ -182,10 +197,27 @@ int WindowFrontEnd::Run(const Options& options) {
             writeShot(*options.screenshot);
             screenshotWritten = true;
         }
-        window->Swap();
+        if (!background) window->Swap();
+        if (options.bench && measuring) {
+            times.Add(Seconds(Clock::now() - begin), Seconds(stepped - stepStart), Seconds(drawn - stepped));
+            drawCalls += renderer->stats().drawCalls;
+            objectsDrawn += renderer->stats().objects;
+        }
         if (lastFrame) break;
+        if (options.bench) continue;
+        const Clock::time_point next = pacer.Next(Clock::now(), background);
+        if (background) {
+            // An event (the window restored) ends the wait early.
+            const auto wait = std::chrono::ceil<std::chrono::milliseconds>(next - Clock::now()).count();
+            window->WaitForEvent(static_cast<int>(std::max<decltype(wait)>(wait, 0)));
+        } else {
+            std::this_thread::sleep_until(next);
+        }
     }
     const double total = Seconds(Clock::now() - start);
+    if (!options.bench)
+        engine::Log::Info("window: {} frames in {:.2f} s ({:.1f} frames a second)", frame, total,
+                          total > 0.0 ? frame / total : 0.0);
     if (options.screenshot && !screenshotWritten) {
         // Closed before the frames ran out: the picture is the state the window closed on.
         renderer->Draw(runner->scene(), window->drawableWidth(), window->drawableHeight(),
@@ -195,16 +227,12 @@ int WindowFrontEnd::Run(const Options& options) {
 
     // The scene ends as the engine ends one (OnDisable, OnDestroy), while the window still shows.
     runner.reset();
-    if (options.bench && frame > 0) {
-        const double frames = frame;
-        std::printf(
-            "%s\n",
-            fmt::format("frames: {}  fps: {:.1f}  update: {:.3f} ms/frame  draw: {:.3f} ms/frame  "
-                        "draw calls: {:.1f}/frame  objects drawn: {:.0f}/frame",
-                        frame, frames / total, measure.update * 1000.0 / frames,
-                        measure.draw * 1000.0 / frames, static_cast<double>(measure.drawCalls) / frames,
-                        static_cast<double>(measure.objects) / frames)
-                .c_str());
+    if (options.bench && times.count() > 0) {
+        const double frames = static_cast<double>(times.count());
+        std::printf("%s\n", fmt::format("{}  draw calls: {:.1f}/frame  objects drawn: {:.0f}/frame",
+                                        times.Report(), static_cast<double>(drawCalls) / frames,
+                                        static_cast<double>(objectsDrawn) / frames)
+                                .c_str());
     }
     return exitCode;
 }

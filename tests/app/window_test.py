@@ -10,6 +10,7 @@ Exit status 77 means skipped (no Xvfb here, or the town has none of the content 
 
 import json
 import os
+import re
 import shutil
 import signal
 import struct
@@ -245,6 +246,23 @@ def case_town_opens(case):
     case.play("wait 110\nscreenshot town.png\nquit\n")
     case.expect_log('window: showing the scene "CompleteTown"')
     not_black(Picture(case.path("town.png")))
+
+
+def case_fresh_town_paced(case):
+    """Xvfb has no vertical sync: a fresh town still draws about one frame per refresh, not hundreds."""
+    command = [case.harbour, "play", "--data-dir", case.data, "--window", "640x360", "--frames", "180"]
+    run = subprocess.run(command, env=case.env, cwd=case.workdir, capture_output=True, text=True, timeout=120)
+    case.output = run.stdout + run.stderr
+    if run.returncode != 0:
+        raise Failure(f"{' '.join(command)} exited {run.returncode}:\n{case.output}")
+    case.expect_log('window: showing the scene "CompleteTown"')
+    paced = re.search(r"window: (\d+) frames a second \(([^)]*)\)", case.output)
+    ran = re.search(r"window: 180 frames in ([0-9.]+) s \(([0-9.]+) frames a second\)", case.output)
+    if not paced or not ran:
+        raise Failure(f"no pacing or frame-count line:\n{case.output}")
+    refresh, fps = int(paced.group(1)), float(ran.group(2))
+    if fps > refresh * 1.15:
+        raise Failure(f"{fps} frames a second for a {refresh} Hz display ({paced.group(2)})")
 
 
 def mismatch(control, moved, transform):
