@@ -25,6 +25,9 @@ bool KeyOf(SDL_Keycode key, engine::KeyCode& code) {
         case SDLK_F3:
             code = engine::KeyCode::F3;
             return true;
+        case SDLK_F11:
+            code = engine::KeyCode::F11;
+            return true;
         case SDLK_SPACE:
             code = engine::KeyCode::Space;
             return true;
@@ -218,6 +221,21 @@ GameWindow::Events GameWindow::Poll() {
 
 void GameWindow::WaitForEvent(int milliseconds) {
     SDL_WaitEventTimeout(nullptr, milliseconds);
+}
+
+void GameWindow::SetFullscreen(bool fullscreen) {
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        engine::Log::Warning("window: cannot {} full screen ({})", fullscreen ? "go" : "leave",
+                             SDL_GetError());
+    UpdateSize();
+}
+
+bool GameWindow::fullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void GameWindow::GetSize(int& width, int& height) const {
+    SDL_GetWindowSize(window_, &width, &height);
 }
 
 void GameWindow::Swap() {

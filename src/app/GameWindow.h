@@ -46,6 +46,10 @@ public:
     // Blocks until an event arrives or `milliseconds` pass (used while minimised).
     void WaitForEvent(int milliseconds);
     void Swap();
+    void SetFullscreen(bool fullscreen);
+    bool fullscreen() const;
+    // The window's size in points (what --window and the settings give).
+    void GetSize(int& width, int& height) const;
 
     int drawableWidth() const { return drawableWidth_; }
     int drawableHeight() const { return drawableHeight_; }

@@ -15,6 +15,8 @@
 #include "art/pictures/GeneratedSprites.h"
 #include "audio/AudioDevice.h"
 #include "core/GameMgr.h"
+#include "core/Settings.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -44,25 +46,49 @@ constexpr float kScriptedFrameTime = 1.0f / 60.0f;
 // The longest frame the game is told about (after a stall, the town does not leap ahead).
 constexpr float kLongestFrame = 0.25f;
 
-// F3 shows and hides the frame-rate readout; it is an object of whichever scene is running.
+// Flips one of the settings (a key's action).
+void Flip(bool Settings::*setting) {
+    Settings next = SettingsMgr::Instance().settings();
+    next.*setting = !(next.*setting);
+    SettingsMgr::Instance().Change(next);
+}
+
+// The frame-rate readout (the settings, or F3) is an object of whichever scene is running.
 class FpsReadout {
 public:
     void Update(engine::Scene* scene) {
-        const bool toggled = engine::Input::GetKeyDown(engine::KeyCode::F3);
-        if (toggled) shown_ = !shown_;
-        // While hidden there is nothing to look for, except right after F3 hid it.
-        if (scene == nullptr || (!shown_ && !toggled)) return;
+        if (engine::Input::GetKeyDown(engine::KeyCode::F3)) Flip(&Settings::showFrameRate);
+        const bool shown = SettingsMgr::Instance().settings().showFrameRate;
+        // While hidden there is nothing to look for, except right after it was hidden.
+        if (scene == nullptr || (!shown && !wasShown_)) return;
+        wasShown_ = shown;
         FpsShow* present = scene->FindObjectOfType<FpsShow>();
-        if (shown_ && present == nullptr) {
+        if (shown && present == nullptr) {
             scene->CreateGameObject("FpsShow")->AddComponent<FpsShow>();
-        } else if (!shown_ && present != nullptr) {
+        } else if (!shown && present != nullptr) {
             scene->Destroy(present->gameObject());
         }
     }
 
 private:
-    bool shown_ = false;
+    bool wasShown_ = true;
 };
+
+// The sound and the window as the settings say.
+void ApplySettings(GameWindow& window, audio::AudioDevice& sound) {
+    const Settings& settings = SettingsMgr::Instance().settings();
+    sound.SetGroupVolumes(settings.muted ? 0.0f : settings.musicVolume,
+                          settings.muted ? 0.0f : settings.soundVolume);
+    if (window.fullscreen() != settings.fullscreen) window.SetFullscreen(settings.fullscreen);
+}
+
+// The window's size is remembered for the next start (unless it fills the screen).
+void RememberWindowSize(const GameWindow& window) {
+    if (window.fullscreen()) return;
+    Settings next = SettingsMgr::Instance().settings();
+    window.GetSize(next.windowWidth, next.windowHeight);
+    if (next != SettingsMgr::Instance().settings()) SettingsMgr::Instance().Change(next);
+}
 
 // Seconds a benchmark waits, at most, for the town to open before measuring it.
 constexpr double kLongestBoot = 60.0;
@@ -93,6 +119,9 @@ int WindowFrontEnd::Run(const Options& options) {
     // Without a sound device the game runs silent; the device logs that once.
     audio::AudioDevice sound;
     sound.Open();
+    ApplySettings(*window, sound);
+    const engine::Subscription settingsChanged =
+        SettingsMgr::Instance().changedEvent.Subscribe([&window, &sound] { ApplySettings(*window, sound); });
 
     auto runner = std::make_unique<engine::Runner>();
     RegisterGameScenes(*runner);
@@ -170,6 +199,7 @@ int WindowFrontEnd::Run(const Options& options) {
             break;
         }
         readout.Update(runner->scene());
+        if (engine::Input::GetKeyDown(engine::KeyCode::F11)) Flip(&Settings::fullscreen);
 
         const float elapsed = static_cast<float>(Seconds(begin - last));
         last = begin;
@@ -227,6 +257,7 @@ int WindowFrontEnd::Run(const Options& options) {
 
     // The scene ends as the engine ends one (OnDisable, OnDestroy), while the window still shows.
     runner.reset();
+    RememberWindowSize(*window);
     if (options.bench && times.count() > 0) {
         const double frames = static_cast<double>(times.count());
         std::printf("%s\n", fmt::format("{}  draw calls: {:.1f}/frame  objects drawn: {:.0f}/frame",

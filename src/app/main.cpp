@@ -16,13 +16,16 @@ Files and folders:
   $HARBOUR_ASSETS_DIR, ../share/harbour-town beside the executable (a build tree or a moved
   install), then the folder the game was installed to. If none exists the game stops with one
   line naming every place it looked.
-  Progress and the log live in the data folder: --data-dir DIR, else $HARBOUR_DATA_DIR,
-  else $XDG_DATA_HOME/harbour-town, else ~/.local/share/harbour-town. There: gamesave.save
-  (the previous one kept as gamesave.save.bak) and harbour.log.
+  Progress, settings and the log live in the data folder: --data-dir DIR, else
+  $HARBOUR_DATA_DIR, else $XDG_DATA_HOME/harbour-town, else ~/.local/share/harbour-town.
+  There: gamesave.save (the previous one kept as gamesave.save.bak; a new game keeps it as
+  gamesave.save.before-new-game-<time>), settings.json (volumes, mute, frame rate, window
+  size, full screen; a broken value falls back to its default) and harbour.log.
 
 In the game:
   Drag to pan, wheel or pinch to zoom, tap a shop, a lot or the wharf. Escape closes the top
-  dialog, F3 shows the frame rate.
+  dialog, F3 shows the frame rate, F11 switches full screen. The gear at the bottom left opens
+  the settings: music and sound volume, mute, frame rate, full screen, a new game.
 
 Exit status:
   0 success, 1 failure (the reason is printed), 2 a wrong argument (with the usage line).

@@ -265,6 +265,43 @@ def case_fresh_town_paced(case):
         raise Failure(f"{fps} frames a second for a {refresh} Hz display ({paced.group(2)})")
 
 
+def case_settings_survive_restart(case):
+    """Settings changed in the dialog (opened from the HUD's gear) hold after a restart."""
+    case.play("wait 110\ntap-ui settingsBtn\nwait 3\ntap-ui musicDown\nwait 1\ntap-ui musicDown\nwait 1\n"
+              "tap-ui muteToggle\nwait 1\ntap-ui frameRateToggle\nwait 1\ntap-ui Close\nwait 1\nquit\n")
+    with open(os.path.join(case.data, "settings.json")) as f:
+        settings = json.load(f)
+    expected = {"musicVolume": 0.5, "muted": True, "showFrameRate": True, "soundVolume": 1.0}
+    if any(settings.get(key) != value for key, value in expected.items()):
+        raise Failure(f"settings.json holds {settings}, expected {expected}")
+    # The next start shows the frame-rate readout without F3.
+    case.play("wait 5\nscreenshot fps.png\nquit\n")
+    if Picture(case.path("fps.png")).count(0, 48, 120, 72, white) < 40:
+        raise Failure("no FPS readout at the top left after the restart")
+
+
+def case_new_game_keeps_backup(case):
+    """A new game from the settings asks first, keeps the previous save aside and opens a fresh town."""
+    case.require_town()
+    case.finished_tutorial_save()
+    played = os.path.join(case.data, "gamesave.save")
+    with open(played, "rb") as f:
+        before = f.read()
+    case.play("wait 110\ntap-ui settingsBtn\nwait 3\ntap-ui newGameBtn\nwait 3\ntap-ui confirmNo\nwait 3\n"
+              "tap-ui newGameBtn\nwait 3\ntap-ui confirmYes\nwait 60\nquit\n")
+    backups = [name for name in os.listdir(case.data) if name.startswith("gamesave.save.before-new-game-")]
+    if len(backups) != 1:
+        raise Failure(f"expected one backup after one confirmed new game, found {backups}")
+    with open(os.path.join(case.data, backups[0]), "rb") as f:
+        if f.read() != before:
+            raise Failure("the backup is not the save from before the new game")
+    show = subprocess.run([case.harbour, "save", "show", "--data-dir", case.data], env=case.env,
+                          capture_output=True, text=True, check=True)
+    if json.loads(show.stdout)["newPlayerTeachLevel"] != 0:
+        raise Failure("the save after the new game is not a fresh one")
+    case.expect_log("new game: the previous save is kept as")
+
+
 def mismatch(control, moved, transform):
     """The share of sample points p where `moved` at p differs from `control` at transform(p)."""
     total = differ = 0
