@@ -37,5 +37,5 @@ set(CPACK_STRIP_FILES ON)
 # The shared libraries' packages come from the executable's links; the fonts are found at run
 # time through fontconfig (Latin and Chinese text).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fontconfig, fonts-dejavu-core | fonts-liberation2, fonts-wqy-microhei | fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fontconfig, fonts-dejavu-core, fonts-wqy-microhei | fonts-noto-cjk")
 include(CPack)
