@@ -23,6 +23,7 @@
 #include "engine/Runner.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "numbers/NumberUnit.h"
 #include "render/Png.h"
 #include "render/Renderer.h"
 #include "scenes/BootScene.h"
@@ -74,12 +75,13 @@ private:
     bool wasShown_ = true;
 };
 
-// The sound and the window as the settings say.
+// The sound, the window and the numbers' style as the settings say.
 void ApplySettings(GameWindow& window, audio::AudioDevice& sound) {
     const Settings& settings = SettingsMgr::Instance().settings();
     sound.SetGroupVolumes(settings.muted ? 0.0f : settings.musicVolume,
                           settings.muted ? 0.0f : settings.soundVolume);
     if (window.fullscreen() != settings.fullscreen) window.SetFullscreen(settings.fullscreen);
+    NumberUnit::SetScientific(settings.scientificNumbers);
 }
 
 // The window's size is remembered for the next start (unless it fills the screen).

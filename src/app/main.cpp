@@ -20,12 +20,13 @@ Files and folders:
   $HARBOUR_DATA_DIR, else $XDG_DATA_HOME/harbour-town, else ~/.local/share/harbour-town.
   There: gamesave.save (the previous one kept as gamesave.save.bak; a new game keeps it as
   gamesave.save.before-new-game-<time>), settings.json (volumes, mute, frame rate, window
-  size, full screen; a broken value falls back to its default) and harbour.log.
+  size, full screen, number style; a broken value falls back to its default) and harbour.log.
 
 In the game:
   Drag to pan, wheel or pinch to zoom, tap a shop, a lot or the wharf. Escape closes the top
   dialog, F3 shows the frame rate, F11 switches full screen. The gear at the bottom left opens
-  the settings: music and sound volume, mute, frame rate, full screen, a new game.
+  the settings: music and sound volume, mute, frame rate, full screen, scientific numbers,
+  a new game.
 
 Exit status:
   0 success, 1 failure (the reason is printed), 2 a wrong argument (with the usage line).

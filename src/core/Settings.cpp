@@ -73,6 +73,8 @@ Settings Settings::FromJson(std::string_view text) {
             ReadFlag(value, key, settings.showFrameRate);
         } else if (key == "fullscreen") {
             ReadFlag(value, key, settings.fullscreen);
+        } else if (key == "scientificNumbers") {
+            ReadFlag(value, key, settings.scientificNumbers);
         } else if (key == "windowWidth") {
             ReadSize(value, key, settings.windowWidth);
         } else if (key == "windowHeight") {
@@ -91,7 +93,8 @@ std::string Settings::ToJson() const {
                 {"showFrameRate", showFrameRate},
                 {"windowWidth", windowWidth},
                 {"windowHeight", windowHeight},
-                {"fullscreen", fullscreen}}
+                {"fullscreen", fullscreen},
+                {"scientificNumbers", scientificNumbers}}
                .dump(2) +
            "\n";
 }

@@ -8,7 +8,8 @@
 
 namespace harbour {
 
-// The player's settings (not progress): sound, the frame-rate readout and the window.
+// The player's settings (not progress): sound, the frame-rate readout, the window and how
+// numbers are shown.
 struct Settings {
     float musicVolume = 0.7f;
     float soundVolume = 1.0f;
@@ -17,6 +18,8 @@ struct Settings {
     int windowWidth = 1280;
     int windowHeight = 720;
     bool fullscreen = false;
+    // Large numbers as "1.23e15" instead of unit letters ("1.23T").
+    bool scientificNumbers = false;
 
     bool operator==(const Settings&) const = default;
 

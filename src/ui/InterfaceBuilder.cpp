@@ -577,14 +577,14 @@ UIController* BuildHud(Scene& scene, Transform* parent, GameController& gameCont
 // A row of the settings dialog: its caption on the left.
 void SettingsCaption(Scene& scene, Transform* panel, const std::string& name, const std::string& caption,
                      float y) {
-    Label(scene, name + "Caption", panel, 40.0f, y, 260.0f, 56.0f, caption, 26, kInk);
+    Label(scene, name + "Caption", panel, 40.0f, y, 380.0f, 56.0f, caption, 26, kInk);
 }
 
 // An on/off switch at the right of a settings row; its rect catches the taps.
 engine::Toggle* SettingsSwitch(Scene& scene, Transform* panel, const std::string& name,
                                const std::string& caption, float y) {
     SettingsCaption(scene, panel, name, caption, y);
-    RectTransform* rect = TopLeft(scene, name, panel, 420.0f, y + 6.0f, 100.0f, 44.0f);
+    RectTransform* rect = TopLeft(scene, name, panel, 460.0f, y + 6.0f, 100.0f, 44.0f);
     Paint(rect, Color(0.0f, 0.0f, 0.0f, 0.0f));
     return rect->gameObject()->AddComponent<engine::Toggle>();
 }
@@ -606,7 +606,7 @@ void VolumeRow(Scene& scene, Transform* panel, const std::string& name, const st
 
 SettingsDialog* BuildSettingsDialog(Scene& scene, Transform* parent) {
     constexpr float kWidth = 700.0f;
-    constexpr float kHeight = 580.0f;
+    constexpr float kHeight = 646.0f;
     const DialogFrame frame =
         MakeDialog(scene, "settingsDialog", CentredPanel(scene, parent, kWidth, kHeight), "Settings");
     auto* dialog = frame.root->AddComponent<SettingsDialog>();
@@ -618,7 +618,8 @@ SettingsDialog* BuildSettingsDialog(Scene& scene, Transform* parent) {
     dialog->muteToggle = SettingsSwitch(scene, panel, "muteToggle", "Mute", 250.0f);
     dialog->frameRateToggle = SettingsSwitch(scene, panel, "frameRateToggle", "Show frame rate", 316.0f);
     dialog->fullscreenToggle = SettingsSwitch(scene, panel, "fullscreenToggle", "Full screen (F11)", 382.0f);
-    RectTransform* newGame = TopLeft(scene, "newGameBtn", panel, 40.0f, 480.0f, 300.0f, 66.0f);
+    dialog->scientificToggle = SettingsSwitch(scene, panel, "scientificToggle", "Numbers as 1.23e15", 448.0f);
+    RectTransform* newGame = TopLeft(scene, "newGameBtn", panel, 40.0f, 546.0f, 300.0f, 66.0f);
     OnClick(MakeButton(newGame, kClose), [dialog] { dialog->AskNewGame(); });
     Caption(scene, "Caption", newGame, "Start a new game", 26);
 
@@ -627,10 +628,10 @@ SettingsDialog* BuildSettingsDialog(Scene& scene, Transform* parent) {
     Label(scene, "confirmText", confirm, 40.0f, 60.0f, kWidth - 80.0f, 160.0f,
           "Start a new game from the beginning?\nYour town so far is kept as a backup.", 28, kInk,
           TextAnchor::MiddleCenter);
-    RectTransform* yes = TopLeft(scene, "confirmYes", confirm, 60.0f, 300.0f, 270.0f, 72.0f);
+    RectTransform* yes = TopLeft(scene, "confirmYes", confirm, 60.0f, 340.0f, 270.0f, 72.0f);
     OnClick(MakeButton(yes, kClose), [dialog] { dialog->ConfirmNewGame(); });
     Caption(scene, "Caption", yes, "Start over", 28);
-    RectTransform* no = TopLeft(scene, "confirmNo", confirm, kWidth - 330.0f, 300.0f, 270.0f, 72.0f);
+    RectTransform* no = TopLeft(scene, "confirmNo", confirm, kWidth - 330.0f, 340.0f, 270.0f, 72.0f);
     OnClick(MakeButton(no, kGo), [dialog] { dialog->CancelNewGame(); });
     Caption(scene, "Caption", no, "Keep playing", 28);
     dialog->confirmPanel = confirm->gameObject();

@@ -35,7 +35,8 @@ void SettingsDialog::Awake() {
     });
     for (auto [toggle, set] : {std::pair{muteToggle, &SettingsDialog::SetMuted},
                                std::pair{frameRateToggle, &SettingsDialog::SetShowFrameRate},
-                               std::pair{fullscreenToggle, &SettingsDialog::SetFullscreen}}) {
+                               std::pair{fullscreenToggle, &SettingsDialog::SetFullscreen},
+                               std::pair{scientificToggle, &SettingsDialog::SetScientificNumbers}}) {
         if (toggle != nullptr)
             Listen(toggle->onValueChanged, [this, set = set](bool on) {
                 if (!filling_) (this->*set)(on);
@@ -75,6 +76,7 @@ void SettingsDialog::Fill() {
     if (muteToggle != nullptr) muteToggle->SetIsOn(settings.muted);
     if (frameRateToggle != nullptr) frameRateToggle->SetIsOn(settings.showFrameRate);
     if (fullscreenToggle != nullptr) fullscreenToggle->SetIsOn(settings.fullscreen);
+    if (scientificToggle != nullptr) scientificToggle->SetIsOn(settings.scientificNumbers);
     filling_ = false;
 }
 
@@ -103,6 +105,10 @@ void SettingsDialog::SetShowFrameRate(bool shown) {
 
 void SettingsDialog::SetFullscreen(bool fullscreen) {
     Edit([fullscreen](Settings& s) { s.fullscreen = fullscreen; });
+}
+
+void SettingsDialog::SetScientificNumbers(bool scientific) {
+    Edit([scientific](Settings& s) { s.scientificNumbers = scientific; });
 }
 
 void SettingsDialog::AskNewGame() {

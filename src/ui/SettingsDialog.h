@@ -13,9 +13,9 @@ class Toggle;
 struct Settings;
 
 // The settings dialog, opened from the HUD's gear: music and sound volume with mute, the
-// frame-rate readout, full screen, and a new game behind a confirmation. Every change goes
-// to SettingsMgr at once (the front end applies it); the dialog follows changes made
-// elsewhere (F3, F11) while open. Escape closes the confirmation, then the dialog.
+// frame-rate readout, full screen, scientific numbers, and a new game behind a confirmation. Every change
+// goes to SettingsMgr at once (the front end applies it); the dialog follows changes made elsewhere (F3, F11)
+// while open. Escape closes the confirmation, then the dialog.
 class SettingsDialog : public engine::Behaviour {
 public:
     static constexpr float kVolumeStep = 0.1f;
@@ -27,6 +27,7 @@ public:
     engine::Toggle* muteToggle = nullptr;
     engine::Toggle* frameRateToggle = nullptr;
     engine::Toggle* fullscreenToggle = nullptr;
+    engine::Toggle* scientificToggle = nullptr;
     engine::GameObject* confirmPanel = nullptr;
 
     void Open();
@@ -37,6 +38,7 @@ public:
     void SetMuted(bool muted);
     void SetShowFrameRate(bool shown);
     void SetFullscreen(bool fullscreen);
+    void SetScientificNumbers(bool scientific);
     void AskNewGame();
     void CancelNewGame();
     // Keeps the current save as a backup and opens a fresh town (StartNewGame).

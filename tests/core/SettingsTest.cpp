@@ -25,6 +25,7 @@ TEST(SettingsTest, ChangedSettingsSurviveARestartAndRaiseTheEvent) {
     changed.windowWidth = 1600;
     changed.windowHeight = 900;
     changed.fullscreen = true;
+    changed.scientificNumbers = true;
     mgr.Change(changed);
     EXPECT_EQ(raised, 1);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "settings.json.tmp"));
