@@ -58,7 +58,8 @@ void SetIcon(SDL_Window* window) {
 
 }  // namespace
 
-GameWindow::GameWindow(const Options& options) {
+GameWindow::GameWindow(const Options& options)
+    : windowedWidth_(options.width), windowedHeight_(options.height) {
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
     if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr &&
         std::getenv("SDL_VIDEODRIVER") == nullptr)
@@ -224,7 +225,11 @@ void GameWindow::WaitForEvent(int milliseconds) {
 }
 
 void GameWindow::SetFullscreen(bool fullscreen) {
-    if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    if (fullscreen && !this->fullscreen()) GetSize(windowedWidth_, windowedHeight_);
+    const bool failed = SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0;
+    // Back at the size it had as a window (without a window manager nobody else restores it).
+    if (!fullscreen && !failed) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+    if (failed)
         engine::Log::Warning("window: cannot {} full screen ({})", fullscreen ? "go" : "leave",
                              SDL_GetError());
     UpdateSize();

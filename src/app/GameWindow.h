@@ -74,6 +74,9 @@ private:
     bool minimised_ = false;
     bool vsync_ = false;
     int refreshRate_ = 0;
+    // The size to return to when leaving full screen.
+    int windowedWidth_;
+    int windowedHeight_;
 };
 
 }  // namespace harbour::app

@@ -76,11 +76,13 @@ private:
 };
 
 // The sound, the window and the numbers' style as the settings say.
-void ApplySettings(GameWindow& window, audio::AudioDevice& sound) {
+// Without a window, the window stays as it opened (the command line may have asked for more).
+void ApplySettings(audio::AudioDevice& sound, GameWindow* window) {
     const Settings& settings = SettingsMgr::Instance().settings();
     sound.SetGroupVolumes(settings.muted ? 0.0f : settings.musicVolume,
                           settings.muted ? 0.0f : settings.soundVolume);
-    if (window.fullscreen() != settings.fullscreen) window.SetFullscreen(settings.fullscreen);
+    if (window != nullptr && window->fullscreen() != settings.fullscreen)
+        window->SetFullscreen(settings.fullscreen);
     NumberUnit::SetScientific(settings.scientificNumbers);
 }
 
@@ -121,9 +123,9 @@ int WindowFrontEnd::Run(const Options& options) {
     // Without a sound device the game runs silent; the device logs that once.
     audio::AudioDevice sound;
     sound.Open();
-    ApplySettings(*window, sound);
-    const engine::Subscription settingsChanged =
-        SettingsMgr::Instance().changedEvent.Subscribe([&window, &sound] { ApplySettings(*window, sound); });
+    ApplySettings(sound, nullptr);
+    const engine::Subscription settingsChanged = SettingsMgr::Instance().changedEvent.Subscribe(
+        [&window, &sound] { ApplySettings(sound, window.get()); });
 
     auto runner = std::make_unique<engine::Runner>();
     RegisterGameScenes(*runner);

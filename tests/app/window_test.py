@@ -280,6 +280,17 @@ def case_settings_survive_restart(case):
         raise Failure("no FPS readout at the top left after the restart")
 
 
+def case_f11_fullscreen_remembered(case):
+    """F11 fills the screen, and the next start opens full screen; F11 again returns to the window."""
+    screen = tuple(int(v) for v in SCREEN.split("x")[:2])
+    case.play("wait 5\nkey F11\nwait 10\nscreenshot full.png\nquit\n")
+    case.play("wait 5\nscreenshot again.png\nwait 1\nkey F11\nwait 10\nscreenshot window.png\nquit\n")
+    for name, size in (("full", screen), ("again", screen), ("window", (WIDTH, HEIGHT))):
+        shot = Picture(case.path(f"{name}.png"))
+        if (shot.width, shot.height) != size:
+            raise Failure(f"{name}.png is {shot.width}x{shot.height}, expected {size[0]}x{size[1]}")
+
+
 def case_new_game_keeps_backup(case):
     """A new game from the settings asks first, keeps the previous save aside and opens a fresh town."""
     case.require_town()
