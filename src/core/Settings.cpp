@@ -105,8 +105,9 @@ SettingsMgr& SettingsMgr::Instance() {
 }
 
 void SettingsMgr::Load(const std::filesystem::path& dataFolder) {
-    file_ = dataFolder / kFileName;
+    file_ = dataFolder.empty() ? std::filesystem::path() : dataFolder / kFileName;
     settings_ = Settings();
+    if (file_.empty()) return;
     try {
         if (const auto bytes = engine::DurableFile::Read(file_, kLargestFile)) {
             settings_ = Settings::FromJson(

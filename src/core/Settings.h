@@ -37,7 +37,7 @@ public:
     static SettingsMgr& Instance();
 
     // Reads "<dataFolder>/settings.json" (the defaults when it is missing or unreadable) and
-    // keeps the folder for Change.
+    // keeps the folder for Change. An empty folder: the defaults, kept nowhere.
     void Load(const std::filesystem::path& dataFolder);
     const Settings& settings() const { return settings_; }
     // Makes `next` the live settings, writes them (atomically: a crash leaves the old file or
