@@ -12,8 +12,10 @@ FUZZ_SECONDS ?= 60
 BASE ?=
 BENCH_FILTER ?=
 ROUNDS ?= 3
+PREFIX ?= /usr/local
+PACKAGE_DIR ?= build-package
 
-.PHONY: all deps configure build play test test-asan bench bench-compare fuzz format clean
+.PHONY: all deps configure build play test test-asan bench bench-compare fuzz install package format clean
 
 all: build
 
@@ -56,10 +58,22 @@ fuzz: deps
 	@set -e; for f in $(FUZZ_DIR)/bin/fuzz_*; do echo "== $$f"; mkdir -p $(FUZZ_DIR)/corpus/$$(basename $$f); \
 		$$f -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=$(FUZZ_DIR)/ $(FUZZ_DIR)/corpus/$$(basename $$f); done
 
+# `make install PREFIX=P` (DESTDIR is honoured for staging).
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+# The Debian package (harbour-town_<version>_<arch>.deb in the package folder), built for /usr.
+package: deps
+	cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DHARBOUR_TESTS=OFF \
+		-DHARBOUR_BENCH=OFF -DHARBOUR_WERROR=$(WERROR) $(CMAKE_FLAGS)
+	cmake --build $(PACKAGE_DIR) -j $(JOBS)
+	cd $(PACKAGE_DIR) && cpack
+	@ls $(PACKAGE_DIR)/harbour-town_*.deb
+
 format:
 	find src tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR) $(PACKAGE_DIR)
 	git worktree remove --force build-compare/base 2>/dev/null || true
 	rm -rf build-compare

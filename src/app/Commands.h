@@ -12,5 +12,6 @@ void AddConfigCommand(CLI::App& app, int& exitCode);
 void AddBalanceCommand(CLI::App& app, int& exitCode);
 void AddSaveCommand(CLI::App& app, int& exitCode);
 void AddSimulateCommand(CLI::App& app, int& exitCode);
+void AddIconCommand(CLI::App& app, int& exitCode);
 
 }  // namespace harbour::app

@@ -3,9 +3,12 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "art/pictures/AppIcon.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Screen.h"
@@ -21,6 +24,9 @@ bool KeyOf(SDL_Keycode key, engine::KeyCode& code) {
             return true;
         case SDLK_F3:
             code = engine::KeyCode::F3;
+            return true;
+        case SDLK_F11:
+            code = engine::KeyCode::F11;
             return true;
         case SDLK_SPACE:
             code = engine::KeyCode::Space;
@@ -39,9 +45,21 @@ bool KeyOf(SDL_Keycode key, engine::KeyCode& code) {
     }
 }
 
+// The game's icon in the title bar and the task switcher.
+void SetIcon(SDL_Window* window) {
+    const art::Raster icon = art::AppIcon::Draw(64);
+    std::vector<std::uint8_t> pixels = icon.ToRgba8();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon.width(), icon.height(), 32,
+                                                              icon.width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 }  // namespace
 
-GameWindow::GameWindow(const Options& options) {
+GameWindow::GameWindow(const Options& options)
+    : windowedWidth_(options.width), windowedHeight_(options.height) {
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
     if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr &&
         std::getenv("SDL_VIDEODRIVER") == nullptr)
@@ -68,6 +86,7 @@ GameWindow::GameWindow(const Options& options) {
         SDL_Quit();
         throw NoDisplayError(reason);
     }
+    SetIcon(window_);
     context_ = SDL_GL_CreateContext(window_);
     if (context_ == nullptr || epoxy_gl_version() < 33) {
         const std::string reason =
@@ -77,8 +96,14 @@ GameWindow::GameWindow(const Options& options) {
         SDL_Quit();
         throw std::runtime_error("no OpenGL 3.3 context: " + reason);
     }
-    if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0 && options.vsync)
+    vsync_ = options.vsync && SDL_GL_SetSwapInterval(1) == 0 && SDL_GL_GetSwapInterval() != 0;
+    if (!options.vsync) {
+        SDL_GL_SetSwapInterval(0);
+    } else if (!vsync_) {
         engine::Log::Info("window: no vertical sync ({})", SDL_GetError());
+    }
+    SDL_DisplayMode mode;
+    if (SDL_GetWindowDisplayMode(window_, &mode) == 0) refreshRate_ = mode.refresh_rate;
     engine::Log::Info("window: OpenGL {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
                       reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     UpdateSize();
@@ -197,6 +222,25 @@ GameWindow::Events GameWindow::Poll() {
 
 void GameWindow::WaitForEvent(int milliseconds) {
     SDL_WaitEventTimeout(nullptr, milliseconds);
+}
+
+void GameWindow::SetFullscreen(bool fullscreen) {
+    if (fullscreen && !this->fullscreen()) GetSize(windowedWidth_, windowedHeight_);
+    const bool failed = SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0;
+    // Back at the size it had as a window (without a window manager nobody else restores it).
+    if (!fullscreen && !failed) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+    if (failed)
+        engine::Log::Warning("window: cannot {} full screen ({})", fullscreen ? "go" : "leave",
+                             SDL_GetError());
+    UpdateSize();
+}
+
+bool GameWindow::fullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void GameWindow::GetSize(int& width, int& height) const {
+    SDL_GetWindowSize(window_, &width, &height);
 }
 
 void GameWindow::Swap() {

@@ -46,12 +46,20 @@ public:
     // Blocks until an event arrives or `milliseconds` pass (used while minimised).
     void WaitForEvent(int milliseconds);
     void Swap();
+    void SetFullscreen(bool fullscreen);
+    bool fullscreen() const;
+    // The window's size in points (what --window and the settings give).
+    void GetSize(int& width, int& height) const;
 
     int drawableWidth() const { return drawableWidth_; }
     int drawableHeight() const { return drawableHeight_; }
     // Drawable pixels per window point (above 1 on high-DPI screens).
     engine::Vector2 pointScale() const { return pointScale_; }
     bool minimised() const { return minimised_; }
+    // Whether the swap waits for the display (vertical sync was asked for and granted).
+    bool vsync() const { return vsync_; }
+    // The display's refresh rate in Hz; 0 when it does not say.
+    int refreshRate() const { return refreshRate_; }
 
 private:
     void UpdateSize();
@@ -64,6 +72,11 @@ private:
     engine::Vector2 pointScale_{1.0f, 1.0f};
     bool paused_ = false;
     bool minimised_ = false;
+    bool vsync_ = false;
+    int refreshRate_ = 0;
+    // The size to return to when leaving full screen.
+    int windowedWidth_;
+    int windowedHeight_;
 };
 
 }  // namespace harbour::app

@@ -13,7 +13,8 @@ namespace {
 
 using Kind = ScriptCommand::Kind;
 
-constexpr std::array<std::string_view, 6> kKeys = {"Escape", "F3", "Space", "Return", "Backspace", "Tab"};
+constexpr std::array<std::string_view, 7> kKeys = {"Escape", "F3",        "F11", "Space",
+                                                   "Return", "Backspace", "Tab"};
 
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;
@@ -95,7 +96,7 @@ std::string ParseLine(const std::vector<std::string_view>& words, ScriptCommand&
                 return {};
             }
         return "unknown key \"" + std::string(words[1]) +
-               "\" (keys: Escape, F3, Space, Return, Backspace, Tab)";
+               "\" (keys: Escape, F3, F11, Space, Return, Backspace, Tab)";
     }
     if (name == "screenshot") {
         command.kind = Kind::Screenshot;

@@ -8,9 +8,11 @@
 #include "app/CommandSupport.h"
 #include "app/Commands.h"
 #include "app/WindowFrontEnd.h"
+#include "core/Settings.h"
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "world/GameController.h"
 
 namespace harbour::app {
@@ -25,7 +27,8 @@ struct PlayArguments {
     std::string dataDir;
     std::optional<std::uint64_t> seed;
     bool debug = false;
-    std::string window = "1280x720";
+    // Empty: the size the settings remember.
+    std::string window;
     bool fullscreen = false;
     int frames = 0;
     int benchFrames = 0;
@@ -47,7 +50,8 @@ bool ReadWindowSize(const std::string& text, int& width, int& height) {
 
 int Play(const PlayArguments& arguments, int& exitCode) {
     WindowFrontEnd::Options options;
-    if (!ReadWindowSize(arguments.window, options.window.width, options.window.height)) {
+    if (!arguments.window.empty() &&
+        !ReadWindowSize(arguments.window, options.window.width, options.window.height)) {
         ReportUsageError("harbour play",
                          "--window takes a size such as 1280x720, not \"" + arguments.window + "\"", kUsage,
                          exitCode);
@@ -62,14 +66,8 @@ int Play(const PlayArguments& arguments, int& exitCode) {
         }
         options.scripted = true;
     }
-    options.window.fullscreen = arguments.fullscreen;
-    options.frames = arguments.benchFrames > 0 ? arguments.benchFrames : arguments.frames;
-    options.bench = arguments.benchFrames > 0;
-    // Measuring wants every frame the machine can make, not the display's rate.
-    options.window.vsync = !options.bench;
-    if (!arguments.screenshot.empty()) options.screenshot = arguments.screenshot;
-
     try {
+        engine::Resources::AssetsRoot();  // stops here, naming every place looked at, without assets
         if (!arguments.dataDir.empty()) engine::DataFolder::SetOverride(arguments.dataDir);
         const std::filesystem::path folder = engine::DataFolder::Path();
         engine::DataFolder::Lock(folder);
@@ -78,6 +76,20 @@ int Play(const PlayArguments& arguments, int& exitCode) {
         std::fprintf(stderr, "harbour play: %s\n", error.what());
         return exitCode = 1;
     }
+    // The window as the settings left it, unless the command line says otherwise.
+    SettingsMgr::Instance().Load(engine::DataFolder::Path());
+    const Settings& settings = SettingsMgr::Instance().settings();
+    if (arguments.window.empty()) {
+        options.window.width = settings.windowWidth;
+        options.window.height = settings.windowHeight;
+    }
+    options.window.fullscreen = arguments.fullscreen || settings.fullscreen;
+    options.frames = arguments.benchFrames > 0 ? arguments.benchFrames : arguments.frames;
+    options.bench = arguments.benchFrames > 0;
+    // Measuring wants every frame the machine can make, not the display's rate.
+    options.window.vsync = !options.bench;
+    if (!arguments.screenshot.empty()) options.screenshot = arguments.screenshot;
+
     if (arguments.seed) engine::Random::Seed(*arguments.seed);
     GameController::debugMode = arguments.debug;
     return exitCode = WindowFrontEnd::Run(options);
@@ -91,7 +103,8 @@ void AddPlayCommand(CLI::App& app, int& exitCode) {
     play->add_option("--data-dir", arguments->dataDir, "Folder of the save file and the log");
     play->add_option("--seed", arguments->seed, "Seed of the game's random numbers");
     play->add_flag("--debug", arguments->debug, "Allow the debug reset (seven right-clicks)");
-    play->add_option("--window", arguments->window, "Window size in pixels, WxH (default 1280x720)");
+    play->add_option("--window", arguments->window,
+                     "Window size in pixels, WxH (default: the last size, first 1280x720)");
     play->add_flag("--fullscreen", arguments->fullscreen, "Fill the screen");
     const CLI::Range positive(1, std::numeric_limits<int>::max());
     auto* frames =

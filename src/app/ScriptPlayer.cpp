@@ -25,6 +25,7 @@ using Kind = ScriptCommand::Kind;
 engine::KeyCode KeyNamed(const std::string& name) {
     if (name == "Escape") return engine::KeyCode::Escape;
     if (name == "F3") return engine::KeyCode::F3;
+    if (name == "F11") return engine::KeyCode::F11;
     if (name == "Space") return engine::KeyCode::Space;
     if (name == "Return") return engine::KeyCode::Return;
     if (name == "Backspace") return engine::KeyCode::Backspace;

@@ -12,6 +12,7 @@
 #include "app/Commands.h"
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "numbers/NumberUnit.h"
 #include "scenes/AutoPlayer.h"
 #include "scenes/TownSimulation.h"
@@ -93,6 +94,7 @@ int Simulate(const SimulateArguments& arguments, int& exitCode) {
     options.step = arguments.step;
     if (!arguments.fromSave.empty()) options.fromSave = arguments.fromSave;
     try {
+        engine::Resources::AssetsRoot();  // stops here, naming every place looked at, without assets
         // Never the player's folder unless asked for: a fresh one by default.
         std::optional<ScratchFolder> scratch;
         if (arguments.dataDir.empty()) {

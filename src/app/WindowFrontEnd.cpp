@@ -7,17 +7,23 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <thread>
 
+#include "app/FramePacer.h"
+#include "app/FrameTimes.h"
 #include "app/ScriptPlayer.h"
 #include "art/pictures/GeneratedSprites.h"
 #include "audio/AudioDevice.h"
 #include "core/GameMgr.h"
+#include "core/Settings.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Runner.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "numbers/NumberUnit.h"
 #include "render/Png.h"
 #include "render/Renderer.h"
 #include "scenes/BootScene.h"
@@ -41,32 +47,55 @@ constexpr float kScriptedFrameTime = 1.0f / 60.0f;
 // The longest frame the game is told about (after a stall, the town does not leap ahead).
 constexpr float kLongestFrame = 0.25f;
 
-// F3 shows and hides the frame-rate readout; it is an object of whichever scene is running.
+// Flips one of the settings (a key's action).
+void Flip(bool Settings::*setting) {
+    Settings next = SettingsMgr::Instance().settings();
+    next.*setting = !(next.*setting);
+    SettingsMgr::Instance().Change(next);
+}
+
+// The frame-rate readout (the settings, or F3) is an object of whichever scene is running.
 class FpsReadout {
 public:
     void Update(engine::Scene* scene) {
-        const bool toggled = engine::Input::GetKeyDown(engine::KeyCode::F3);
-        if (toggled) shown_ = !shown_;
-        // While hidden there is nothing to look for, except right after F3 hid it.
-        if (scene == nullptr || (!shown_ && !toggled)) return;
+        if (engine::Input::GetKeyDown(engine::KeyCode::F3)) Flip(&Settings::showFrameRate);
+        const bool shown = SettingsMgr::Instance().settings().showFrameRate;
+        // While hidden there is nothing to look for, except right after it was hidden.
+        if (scene == nullptr || (!shown && !wasShown_)) return;
+        wasShown_ = shown;
         FpsShow* present = scene->FindObjectOfType<FpsShow>();
-        if (shown_ && present == nullptr) {
+        if (shown && present == nullptr) {
             scene->CreateGameObject("FpsShow")->AddComponent<FpsShow>();
-        } else if (!shown_ && present != nullptr) {
+        } else if (!shown && present != nullptr) {
             scene->Destroy(present->gameObject());
         }
     }
 
 private:
-    bool shown_ = false;
+    bool wasShown_ = true;
 };
 
-struct Measure {
-    double update = 0.0;
-    double draw = 0.0;
-    long long drawCalls = 0;
-    long long objects = 0;
-};
+// The sound, the window and the numbers' style as the settings say.
+// Without a window, the window stays as it opened (the command line may have asked for more).
+void ApplySettings(audio::AudioDevice& sound, GameWindow* window) {
+    const Settings& settings = SettingsMgr::Instance().settings();
+    sound.SetGroupVolumes(settings.muted ? 0.0f : settings.musicVolume,
+                          settings.muted ? 0.0f : settings.soundVolume);
+    if (window != nullptr && window->fullscreen() != settings.fullscreen)
+        window->SetFullscreen(settings.fullscreen);
+    NumberUnit::SetScientific(settings.scientificNumbers);
+}
+
+// The window's size is remembered for the next start (unless it fills the screen).
+void RememberWindowSize(const GameWindow& window) {
+    if (window.fullscreen()) return;
+    Settings next = SettingsMgr::Instance().settings();
+    window.GetSize(next.windowWidth, next.windowHeight);
+    if (next != SettingsMgr::Instance().settings()) SettingsMgr::Instance().Change(next);
+}
+
+// Seconds a benchmark waits, at most, for the town to open before measuring it.
+constexpr double kLongestBoot = 60.0;
 
 }  // namespace
 
@@ -94,6 +123,9 @@ int WindowFrontEnd::Run(const Options& options) {
     // Without a sound device the game runs silent; the device logs that once.
     audio::AudioDevice sound;
     sound.Open();
+    ApplySettings(sound, nullptr);
+    const engine::Subscription settingsChanged = SettingsMgr::Instance().changedEvent.Subscribe(
+        [&window, &sound] { ApplySettings(sound, window.get()); });
 
     auto runner = std::make_unique<engine::Runner>();
     RegisterGameScenes(*runner);
@@ -116,12 +148,23 @@ int WindowFrontEnd::Run(const Options& options) {
     ScriptPlayer script(options.script, {pause, [&running] { running = false; },
                                          [&shots](const std::string& file) { shots.emplace_back(file); }});
     FpsReadout readout;
-    Measure measure;
+    FrameTimes times;
+    long long drawCalls = 0;
+    long long objectsDrawn = 0;
+    // A benchmark measures the town only: the boot screen's cheap frames are not counted.
+    bool measuring = !options.bench;
     int frame = 0;
     bool screenshotWritten = false;
     std::string shown;
     const Clock::time_point start = Clock::now();
     Clock::time_point last = start;
+    FramePacer pacer(window->refreshRate(), window->vsync(), start);
+    if (options.bench) {
+        engine::Log::Info("window: frames unpaced for the benchmark");
+    } else {
+        engine::Log::Info("window: {} frames a second ({})", pacer.refreshRate(),
+                          window->vsync() ? "vertical sync" : "no vertical sync: sleeping between frames");
+    }
 
     auto writeShot = [&](const std::filesystem::path& file) {
         try {
@@ -135,14 +178,21 @@ int WindowFrontEnd::Run(const Options& options) {
     };
 
     while (running) {
+        const Clock::time_point begin = Clock::now();
         engine::Input::BeginFrame();
         const GameWindow::Events events = window->Poll();
         if (events.closed) break;
         if (events.pausedChanged) pause(events.paused);
-        if (window->minimised() && !options.scripted && options.frames == 0) {
-            window->WaitForEvent(100);
-            last = Clock::now();
-            continue;
+        // Hidden or minimised: the town runs on at a low rate and nothing is drawn.
+        const bool background = window->minimised() && !options.scripted;
+        if (!measuring && runner->scene() != nullptr && runner->scene()->name() == GameMgr::kTownScene)
+            measuring = true;
+        if (!measuring && Seconds(begin - start) > kLongestBoot) {
+            std::fprintf(stderr,
+                         "harbour play: the town did not open within %.0f seconds; nothing measured\n",
+                         kLongestBoot);
+            exitCode = 1;
+            break;
         }
         script.SetPointScale(window->pointScale());
         try {
@@ -153,10 +203,11 @@ int WindowFrontEnd::Run(const Options& options) {
             break;
         }
         readout.Update(runner->scene());
+        if (engine::Input::GetKeyDown(engine::KeyCode::F11)) Flip(&Settings::fullscreen);
 
-        const Clock::time_point begin = Clock::now();
         const float elapsed = static_cast<float>(Seconds(begin - last));
         last = begin;
+        const Clock::time_point stepStart = Clock::now();
         runner->Step(options.scripted ? kScriptedFrameTime : std::clamp(elapsed, 0.0f, kLongestFrame));
         if (runner->scene() != nullptr) sound.Update(*runner->scene());
         const Clock::time_point stepped = Clock::now();
@@ -165,15 +216,13 @@ int WindowFrontEnd::Run(const Options& options) {
             engine::Log::Info("window: showing the scene \"{}\"", shown);
         }
 
-        renderer->Draw(runner->scene(), window->drawableWidth(), window->drawableHeight(),
-                       engine::Time::time());
-        if (options.bench) glFinish();
+        if (!background) {
+            renderer->Draw(runner->scene(), window->drawableWidth(), window->drawableHeight(),
+                           engine::Time::time());
+            if (options.bench) glFinish();
+        }
         const Clock::time_point drawn = Clock::now();
-        measure.update += Seconds(stepped - begin);
-        measure.draw += Seconds(drawn - stepped);
-        measure.drawCalls += renderer->stats().drawCalls;
-        measure.objects += renderer->stats().objects;
-        ++frame;
+        if (measuring) ++frame;
 
         const bool lastFrame = options.frames > 0 && frame >= options.frames;
         for (const auto& file : shots) writeShot(file);
@@ -182,10 +231,27 @@ int WindowFrontEnd::Run(const Options& options) {
             writeShot(*options.screenshot);
             screenshotWritten = true;
         }
-        window->Swap();
+        if (!background) window->Swap();
+        if (options.bench && measuring) {
+            times.Add(Seconds(Clock::now() - begin), Seconds(stepped - stepStart), Seconds(drawn - stepped));
+            drawCalls += renderer->stats().drawCalls;
+            objectsDrawn += renderer->stats().objects;
+        }
         if (lastFrame) break;
+        if (options.bench) continue;
+        const Clock::time_point next = pacer.Next(Clock::now(), background);
+        if (background) {
+            // An event (the window restored) ends the wait early.
+            const auto wait = std::chrono::ceil<std::chrono::milliseconds>(next - Clock::now()).count();
+            window->WaitForEvent(static_cast<int>(std::max<decltype(wait)>(wait, 0)));
+        } else {
+            std::this_thread::sleep_until(next);
+        }
     }
     const double total = Seconds(Clock::now() - start);
+    if (!options.bench)
+        engine::Log::Info("window: {} frames in {:.2f} s ({:.1f} frames a second)", frame, total,
+                          total > 0.0 ? frame / total : 0.0);
     if (options.screenshot && !screenshotWritten) {
         // Closed before the frames ran out: the picture is the state the window closed on.
         renderer->Draw(runner->scene(), window->drawableWidth(), window->drawableHeight(),
@@ -195,16 +261,13 @@ int WindowFrontEnd::Run(const Options& options) {
 
     // The scene ends as the engine ends one (OnDisable, OnDestroy), while the window still shows.
     runner.reset();
-    if (options.bench && frame > 0) {
-        const double frames = frame;
-        std::printf(
-            "%s\n",
-            fmt::format("frames: {}  fps: {:.1f}  update: {:.3f} ms/frame  draw: {:.3f} ms/frame  "
-                        "draw calls: {:.1f}/frame  objects drawn: {:.0f}/frame",
-                        frame, frames / total, measure.update * 1000.0 / frames,
-                        measure.draw * 1000.0 / frames, static_cast<double>(measure.drawCalls) / frames,
-                        static_cast<double>(measure.objects) / frames)
-                .c_str());
+    RememberWindowSize(*window);
+    if (options.bench && times.count() > 0) {
+        const double frames = static_cast<double>(times.count());
+        std::printf("%s\n", fmt::format("{}  draw calls: {:.1f}/frame  objects drawn: {:.0f}/frame",
+                                        times.Report(), static_cast<double>(drawCalls) / frames,
+                                        static_cast<double>(objectsDrawn) / frames)
+                                .c_str());
     }
     return exitCode;
 }

@@ -54,6 +54,12 @@ void AudioDevice::SetMasterVolume(float volume) {
     if (isOpen()) SDL_UnlockAudioDevice(device_);
 }
 
+void AudioDevice::SetGroupVolumes(float music, float sound) {
+    if (isOpen()) SDL_LockAudioDevice(device_);
+    mixer_.SetGroupVolumes(music, sound);
+    if (isOpen()) SDL_UnlockAudioDevice(device_);
+}
+
 void AudioDevice::Close() {
     if (!isOpen()) return;
     SDL_CloseAudioDevice(device_);

@@ -34,6 +34,8 @@ public:
     // From 0 to 1.
     void SetMasterVolume(float volume);
     float masterVolume() const { return mixer_.masterVolume(); }
+    // The music's and the sounds' levels (Mixer::SetGroupVolumes).
+    void SetGroupVolumes(float music, float sound);
     // Stops the output; a later Open carries on. Call it (or destroy the device) before SDL_Quit.
     void Close();
 

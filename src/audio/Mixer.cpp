@@ -30,6 +30,11 @@ void Mixer::SetMasterVolume(float volume) {
     master_ = std::clamp(volume, 0.0f, 1.0f);
 }
 
+void Mixer::SetGroupVolumes(float music, float sound) {
+    music_ = std::clamp(music, 0.0f, 1.0f);
+    sound_ = std::clamp(sound, 0.0f, 1.0f);
+}
+
 void Mixer::PlayOneShot(std::string_view clip, float volume) {
     if (const AudioClip* found = Find(clip)) Add({.clip = found, .volume = volume});
 }
@@ -42,7 +47,7 @@ void Mixer::PlayTrack(TrackKey key, std::string_view clip, float volume, bool lo
     }
     const AudioClip* found = Find(clip);
     if (found == nullptr) return;
-    Voice voice{.clip = found, .volume = volume, .loop = loop, .key = key};
+    Voice voice{.clip = found, .volume = volume, .loop = loop, .music = true, .key = key};
     if (old != nullptr) {
         voice.fade = 0;
         voice.fadeStep = FadeStep(kCrossFadeSeconds);
@@ -68,7 +73,7 @@ bool Mixer::HasTrack(TrackKey key) const {
 
 void Mixer::Render(std::span<float> out) {
     std::fill(out.begin(), out.end(), 0.0f);
-    for (Voice& voice : voices_) Mix(voice, out);
+    for (Voice& voice : voices_) Mix(voice, voice.music ? music_ : sound_, out);
     std::erase_if(voices_, [](const Voice& voice) { return voice.done; });
     for (float& sample : out) sample = Limit(sample * master_);
 }
@@ -105,11 +110,11 @@ void Mixer::FadeOut(Voice& voice, float seconds) {
     }
 }
 
-void Mixer::Mix(Voice& voice, std::span<float> out) {
+void Mixer::Mix(Voice& voice, float level, std::span<float> out) {
     const std::vector<float>& samples = voice.clip->samples;
     for (float& sample : out) {
         if (voice.done) return;
-        sample += samples[voice.position] * voice.volume * voice.fade;
+        sample += samples[voice.position] * voice.volume * level * voice.fade;
         if (++voice.position == samples.size()) {
             if (voice.loop) {
                 voice.position = 0;

@@ -33,6 +33,8 @@ public:
     // From 0 to 1 (values outside are clamped).
     void SetMasterVolume(float volume);
     float masterVolume() const { return master_; }
+    // Levels (0 to 1, clamped) of the tracks (the music) and of the one-shots (the sounds).
+    void SetGroupVolumes(float music, float sound);
 
     // A one-shot of `volume` (0 to 1). When kMaxVoices sound, the oldest voice that is not a
     // current track (a one-shot, or a track fading out) makes room; when there is none, the
@@ -60,6 +62,8 @@ private:
         float fade = 1;
         float fadeStep = 0;
         bool loop = false;
+        // Started as a track: the music's level applies, else the sounds'.
+        bool music = false;
         // Null for one-shots and for tracks fading out after a restart or a stop.
         TrackKey key = nullptr;
         bool done = false;
@@ -70,10 +74,12 @@ private:
     void Add(const Voice& voice);
     Voice* Track(TrackKey key);
     static void FadeOut(Voice& voice, float seconds);
-    static void Mix(Voice& voice, std::span<float> out);
+    static void Mix(Voice& voice, float level, std::span<float> out);
 
     const ClipLibrary& clips_;
     float master_ = 1;
+    float music_ = 1;
+    float sound_ = 1;
     std::vector<Voice> voices_;
     std::set<std::string, std::less<>> missing_;
 };

@@ -18,7 +18,7 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-enum class KeyCode { Escape, F3, Space, Return, Backspace, Tab, Count };
+enum class KeyCode { Escape, F3, F11, Space, Return, Backspace, Tab, Count };
 
 // The input of the current frame, shared by every scene like Time. A front end (or a test)
 // fills it and behaviours read it.

@@ -1,5 +1,7 @@
 #include "engine/Resources.h"
 
+#include <fmt/format.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -74,7 +76,13 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
             path);
         return std::nullopt;
     }
-    const std::filesystem::path file = AssetsRoot() / path;
+    std::filesystem::path file;
+    try {
+        file = AssetsRoot() / path;
+    } catch (const AssetsNotFoundError& error) {
+        Log::Error("text resource \"{}\": {}", path, error.what());
+        return std::nullopt;
+    }
     for (const char* extension : {"", ".json", ".txt"}) {
         auto candidate = file;
         candidate += extension;
@@ -92,15 +100,25 @@ std::shared_ptr<const Sprite> Resources::LoadSprite(std::string_view path) {
 std::filesystem::path Resources::AssetsRoot() {
     if (TheStore().root) return *TheStore().root;
     std::error_code error;
+    std::string tried;
+    auto look = [&](const std::filesystem::path& place, std::string_view what) {
+        if (std::filesystem::is_directory(place, error)) return true;
+        tried += fmt::format("{}{} ({})", tried.empty() ? "" : ", ", place.string(), what);
+        return false;
+    };
     if (const char* env = std::getenv("HARBOUR_ASSETS_DIR"); env != nullptr && *env != '\0') {
-        if (std::filesystem::is_directory(env, error)) return env;
+        if (look(env, "HARBOUR_ASSETS_DIR")) return env;
         Log::Warning("HARBOUR_ASSETS_DIR \"{}\" is not a folder; looking elsewhere for the assets", env);
+    } else {
+        tried = "HARBOUR_ASSETS_DIR (not set)";
     }
     if (const auto exe = ExecutableFolder(); !exe.empty()) {
-        const auto beside = exe / ".." / ".." / "assets";
-        if (std::filesystem::is_directory(beside, error)) return beside.lexically_normal();
+        const auto beside = (exe / HARBOUR_ASSETS_BESIDE_EXECUTABLE).lexically_normal();
+        if (look(beside, "beside the executable")) return beside;
     }
-    return std::filesystem::path("assets");
+    const std::filesystem::path installed(HARBOUR_INSTALLED_ASSETS_DIR);
+    if (look(installed, "installed")) return installed;
+    throw AssetsNotFoundError("no assets folder found; tried --assets-dir (not given), " + tried);
 }
 
 void Resources::SetAssetsRoot(std::filesystem::path root) {

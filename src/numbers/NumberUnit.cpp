@@ -63,7 +63,17 @@ private:
     int64_t length_ = std::numeric_limits<int64_t>::max();
 };
 
+bool scientificStyle = false;
+
 }  // namespace
+
+void NumberUnit::SetScientific(bool scientific) {
+    scientificStyle = scientific;
+}
+
+bool NumberUnit::scientific() {
+    return scientificStyle;
+}
 
 std::string NumberUnit::NumUnitString(const BigDecimal& bigDecimal, int stayDot) {
     const int64_t fraction = std::max(stayDot, 0);
@@ -92,8 +102,11 @@ std::string NumberUnit::NumUnitString(const BigDecimal& bigDecimal, int stayDot)
     }
 
     int64_t group = n;
-    const char* unit = "";
-    if (n >= 4) {
+    std::string unit;
+    if (scientificStyle && n >= kScientificFrom) {
+        group = 1;
+        unit = "e" + std::to_string(n - 1);
+    } else if (n >= 4) {
         group = n % 3 == 0 ? 3 : n % 3;
         const int64_t index = (n - 1) / 3 - 1;
         const auto last = static_cast<int64_t>(kUnits.size()) - 1;

@@ -13,6 +13,7 @@
 #include "engine/Scene.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
+#include "engine/Toggle.h"
 #include "offers/Bubble.h"
 #include "offers/BubbleQueue.h"
 #include "offers/DoubleOnlineDialog.h"
@@ -34,6 +35,7 @@
 #include "ui/ParkingInfoDialog.h"
 #include "ui/SaveNotice.h"
 #include "ui/ScrollList.h"
+#include "ui/SettingsDialog.h"
 #include "ui/ShopInfoDialog.h"
 #include "ui/SpriteLoader.h"
 #include "ui/TaskDialog.h"
@@ -593,6 +595,79 @@ UIController* BuildHud(Scene& scene, Transform* parent, GameController& gameCont
     return hud;
 }
 
+// A row of the settings dialog: its caption on the left.
+void SettingsCaption(Scene& scene, Transform* panel, const std::string& name, const std::string& caption,
+                     float y) {
+    Label(scene, name + "Caption", panel, 40.0f, y, 380.0f, 56.0f, caption, 26, kInk);
+}
+
+// An on/off switch at the right of a settings row; its rect catches the taps.
+engine::Toggle* SettingsSwitch(Scene& scene, Transform* panel, const std::string& name,
+                               const std::string& caption, float y) {
+    SettingsCaption(scene, panel, name, caption, y);
+    RectTransform* rect = TopLeft(scene, name, panel, 460.0f, y + 6.0f, 100.0f, 44.0f);
+    Paint(rect, Color(0.0f, 0.0f, 0.0f, 0.0f));
+    return rect->gameObject()->AddComponent<engine::Toggle>();
+}
+
+// "-", a bar of the volume, "+" and the value on one settings row.
+void VolumeRow(Scene& scene, Transform* panel, const std::string& name, const std::string& caption, float y,
+               engine::Slider*& slider, engine::Text*& value, std::function<void(float)> change) {
+    SettingsCaption(scene, panel, name, caption, y);
+    RectTransform* down = TopLeft(scene, name + "Down", panel, 220.0f, y, 56.0f, 56.0f);
+    Caption(scene, "Caption", down, "-", 34);
+    OnClick(MakeButton(down, kHeader), [change] { change(-SettingsDialog::kVolumeStep); });
+    slider = MakeSlider(scene, name + "Slider", panel, 290.0f, y + 14.0f, 200.0f, 28.0f);
+    RectTransform* up = TopLeft(scene, name + "Up", panel, 504.0f, y, 56.0f, 56.0f);
+    Caption(scene, "Caption", up, "+", 34);
+    OnClick(MakeButton(up, kHeader), [change] { change(SettingsDialog::kVolumeStep); });
+    value =
+        Label(scene, name + "Text", panel, 570.0f, y, 90.0f, 56.0f, "", 24, kInk, TextAnchor::MiddleRight);
+}
+
+SettingsDialog* BuildSettingsDialog(Scene& scene, Transform* parent) {
+    constexpr float kWidth = 700.0f;
+    constexpr float kHeight = 646.0f;
+    const DialogFrame frame =
+        MakeDialog(scene, "settingsDialog", CentredPanel(scene, parent, kWidth, kHeight), "Settings");
+    auto* dialog = frame.root->AddComponent<SettingsDialog>();
+    RectTransform* panel = frame.panel;
+    VolumeRow(scene, panel, "music", "Music", 110.0f, dialog->musicSlider, dialog->musicText,
+              [dialog](float delta) { dialog->ChangeMusic(delta); });
+    VolumeRow(scene, panel, "sound", "Sound", 180.0f, dialog->soundSlider, dialog->soundText,
+              [dialog](float delta) { dialog->ChangeSound(delta); });
+    dialog->muteToggle = SettingsSwitch(scene, panel, "muteToggle", "Mute", 250.0f);
+    dialog->frameRateToggle = SettingsSwitch(scene, panel, "frameRateToggle", "Show frame rate", 316.0f);
+    dialog->fullscreenToggle = SettingsSwitch(scene, panel, "fullscreenToggle", "Full screen (F11)", 382.0f);
+    dialog->scientificToggle = SettingsSwitch(scene, panel, "scientificToggle", "Numbers as 1.23e15", 448.0f);
+    RectTransform* newGame = TopLeft(scene, "newGameBtn", panel, 40.0f, 546.0f, 300.0f, 66.0f);
+    OnClick(MakeButton(newGame, kClose), [dialog] { dialog->AskNewGame(); });
+    Caption(scene, "Caption", newGame, "Start a new game", 26);
+
+    RectTransform* confirm = Inset(scene, "confirmPanel", panel, 0.0f, 84.0f, 0.0f, 0.0f);
+    Paint(confirm, kPanel);
+    Label(scene, "confirmText", confirm, 40.0f, 60.0f, kWidth - 80.0f, 160.0f,
+          "Start a new game from the beginning?\nYour town so far is kept as a backup.", 28, kInk,
+          TextAnchor::MiddleCenter);
+    RectTransform* yes = TopLeft(scene, "confirmYes", confirm, 60.0f, 340.0f, 270.0f, 72.0f);
+    OnClick(MakeButton(yes, kClose), [dialog] { dialog->ConfirmNewGame(); });
+    Caption(scene, "Caption", yes, "Start over", 28);
+    RectTransform* no = TopLeft(scene, "confirmNo", confirm, kWidth - 330.0f, 340.0f, 270.0f, 72.0f);
+    OnClick(MakeButton(no, kGo), [dialog] { dialog->CancelNewGame(); });
+    Caption(scene, "Caption", no, "Keep playing", 28);
+    dialog->confirmPanel = confirm->gameObject();
+    OnClick(frame.close, [dialog] { dialog->Close(); });
+    return dialog;
+}
+
+// The gear at the bottom-left of the HUD opens the settings; the tutorial hides it with the icons.
+void BuildSettingsGear(Scene& scene, UIController& hud, SettingsDialog* dialog) {
+    RectTransform* gear =
+        Chip(scene, "settingsBtn", hud.UIIcons->transform(), {0.0f, 0.0f}, {24.0f, 24.0f}, {84.0f, 84.0f});
+    OnClick(gear->gameObject()->AddComponent<engine::Button>(), [dialog] { dialog->Open(); });
+    Caption(scene, "Gear", gear, "\u2699", 52);
+}
+
 }  // namespace
 
 Interface BuildInterface(Scene& scene, GameController& gameController) {
@@ -613,6 +688,8 @@ Interface BuildInterface(Scene& scene, GameController& gameController) {
         RectTransform* popups = Inset(into, "Popups", root);
         built.diamondDialog = BuildDiamondDialog(into, popups, gameController);
         built.textDialog = BuildTextDialog(into, popups);
+        built.settingsDialog = BuildSettingsDialog(into, built.dialogs);
+        BuildSettingsGear(into, *built.hud, built.settingsDialog);
 
         auto* router = canvasObject->AddComponent<DialogController>();
         router->gameController = &gameController;
@@ -626,7 +703,7 @@ Interface BuildInterface(Scene& scene, GameController& gameController) {
 
         for (engine::Behaviour* dialog : std::initializer_list<engine::Behaviour*>{
                  built.shopInfoDialog, built.parkingInfoDialog, built.buildListDialog, built.taskDialog,
-                 built.diamondDialog, built.textDialog})
+                 built.diamondDialog, built.textDialog, built.settingsDialog})
             dialog->gameObject()->SetActive(false);
     });
     return built;

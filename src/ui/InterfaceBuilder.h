@@ -22,6 +22,7 @@ class DiamondDialog;
 class DialogController;
 class GameController;
 class ParkingInfoDialog;
+class SettingsDialog;
 class ShopInfoDialog;
 class TaskDialog;
 class TextDialog;
@@ -42,9 +43,10 @@ struct Interface {
     TaskDialog* taskDialog = nullptr;
     DiamondDialog* diamondDialog = nullptr;
     TextDialog* textDialog = nullptr;
+    SettingsDialog* settingsDialog = nullptr;
 };
 
-// Builds the HUD and the dialogs (shop, wharf, build list, task, diamond and message popups)
+// Builds the HUD and the dialogs (shop, wharf, build list, task, settings, diamond and message popups)
 // on one screen canvas laid out for 1280x720, wires them to the game controller and the
 // dialog router, and returns them. The dialogs start hidden; each covers the screen with a
 // backdrop that catches the taps meant for the town behind it. Widgets are named after the

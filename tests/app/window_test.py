@@ -10,6 +10,7 @@ Exit status 77 means skipped (no Xvfb here, or the town has none of the content 
 
 import json
 import os
+import re
 import shutil
 import signal
 import struct
@@ -245,6 +246,71 @@ def case_town_opens(case):
     case.play("wait 110\nscreenshot town.png\nquit\n")
     case.expect_log('window: showing the scene "CompleteTown"')
     not_black(Picture(case.path("town.png")))
+
+
+def case_fresh_town_paced(case):
+    """Xvfb has no vertical sync: a fresh town still draws about one frame per refresh, not hundreds."""
+    command = [case.harbour, "play", "--data-dir", case.data, "--window", "640x360", "--frames", "180"]
+    run = subprocess.run(command, env=case.env, cwd=case.workdir, capture_output=True, text=True, timeout=120)
+    case.output = run.stdout + run.stderr
+    if run.returncode != 0:
+        raise Failure(f"{' '.join(command)} exited {run.returncode}:\n{case.output}")
+    case.expect_log('window: showing the scene "CompleteTown"')
+    paced = re.search(r"window: (\d+) frames a second \(([^)]*)\)", case.output)
+    ran = re.search(r"window: 180 frames in ([0-9.]+) s \(([0-9.]+) frames a second\)", case.output)
+    if not paced or not ran:
+        raise Failure(f"no pacing or frame-count line:\n{case.output}")
+    refresh, fps = int(paced.group(1)), float(ran.group(2))
+    if fps > refresh * 1.15:
+        raise Failure(f"{fps} frames a second for a {refresh} Hz display ({paced.group(2)})")
+
+
+def case_settings_survive_restart(case):
+    """Settings changed in the dialog (opened from the HUD's gear) hold after a restart."""
+    case.play("wait 110\ntap-ui settingsBtn\nwait 3\ntap-ui musicDown\nwait 1\ntap-ui musicDown\nwait 1\n"
+              "tap-ui muteToggle\nwait 1\ntap-ui frameRateToggle\nwait 1\ntap-ui Close\nwait 1\nquit\n")
+    with open(os.path.join(case.data, "settings.json")) as f:
+        settings = json.load(f)
+    expected = {"musicVolume": 0.5, "muted": True, "showFrameRate": True, "soundVolume": 1.0}
+    if any(settings.get(key) != value for key, value in expected.items()):
+        raise Failure(f"settings.json holds {settings}, expected {expected}")
+    # The next start shows the frame-rate readout without F3.
+    case.play("wait 5\nscreenshot fps.png\nquit\n")
+    if Picture(case.path("fps.png")).count(0, 48, 120, 72, white) < 40:
+        raise Failure("no FPS readout at the top left after the restart")
+
+
+def case_f11_fullscreen_remembered(case):
+    """F11 fills the screen, and the next start opens full screen; F11 again returns to the window."""
+    screen = tuple(int(v) for v in SCREEN.split("x")[:2])
+    case.play("wait 5\nkey F11\nwait 10\nscreenshot full.png\nquit\n")
+    case.play("wait 5\nscreenshot again.png\nwait 1\nkey F11\nwait 10\nscreenshot window.png\nquit\n")
+    for name, size in (("full", screen), ("again", screen), ("window", (WIDTH, HEIGHT))):
+        shot = Picture(case.path(f"{name}.png"))
+        if (shot.width, shot.height) != size:
+            raise Failure(f"{name}.png is {shot.width}x{shot.height}, expected {size[0]}x{size[1]}")
+
+
+def case_new_game_keeps_backup(case):
+    """A new game from the settings asks first, keeps the previous save aside and opens a fresh town."""
+    case.require_town()
+    case.finished_tutorial_save()
+    played = os.path.join(case.data, "gamesave.save")
+    with open(played, "rb") as f:
+        before = f.read()
+    case.play("wait 110\ntap-ui settingsBtn\nwait 3\ntap-ui newGameBtn\nwait 3\ntap-ui confirmNo\nwait 3\n"
+              "tap-ui newGameBtn\nwait 3\ntap-ui confirmYes\nwait 60\nquit\n")
+    backups = [name for name in os.listdir(case.data) if name.startswith("gamesave.save.before-new-game-")]
+    if len(backups) != 1:
+        raise Failure(f"expected one backup after one confirmed new game, found {backups}")
+    with open(os.path.join(case.data, backups[0]), "rb") as f:
+        if f.read() != before:
+            raise Failure("the backup is not the save from before the new game")
+    show = subprocess.run([case.harbour, "save", "show", "--data-dir", case.data], env=case.env,
+                          capture_output=True, text=True, check=True)
+    if json.loads(show.stdout)["newPlayerTeachLevel"] != 0:
+        raise Failure("the save after the new game is not a fresh one")
+    case.expect_log("new game: the previous save is kept as")
 
 
 def mismatch(control, moved, transform):

@@ -29,7 +29,8 @@ protected:
     void TearDown() override { Resources::Clear(); }
 
     static const GameConfig& Shipped() {
-        static const GameConfig config = ConfigReader::ReadFile("assets/Config/GameConfig.json");
+        static const GameConfig config =
+            ConfigReader::ReadFile(engine::Resources::AssetsRoot() / "Config/GameConfig.json");
         return config;
     }
     static Shop& Record(GameConfig& config, ShopType type) {

@@ -113,6 +113,25 @@ TEST_F(MixerTest, TrackVolumeAndMasterVolumeScaleTheMix) {
     EXPECT_THAT(Render(2), ElementsAre(0, 0));
 }
 
+TEST_F(MixerTest, MusicVolumeScalesTracksAndSoundVolumeScalesOneShots) {
+    Mixer alone{clips};
+    alone.PlayTrack(&music, "steps", 1.0f, true);
+    std::vector<float> track(4);
+    alone.Render(track);
+    for (float& sample : track) sample *= 0.5f;
+
+    mixer.SetGroupVolumes(0.5f, 0.0f);
+    mixer.PlayTrack(&music, "steps", 1.0f, true);
+    mixer.PlayOneShot("pair", 1.0f);
+    EXPECT_THAT(Render(4), Near(track));
+    // Out-of-range levels are clamped: the music muted, the sounds at full level.
+    mixer.SetGroupVolumes(-1.0f, 7.0f);
+    mixer.StopTrack(&music);
+    Render(static_cast<std::size_t>(kStopFade) + 1);
+    mixer.PlayOneShot("pair", 1.0f);
+    EXPECT_THAT(Render(2), Near(std::vector<float>{0.05f, 0.05f}));
+}
+
 TEST_F(MixerTest, LoudSumsAreLimitedSmoothlyAndKeepTheirOrder) {
     std::vector<float> levels;
     for (int voices = 1; voices <= 32; ++voices) {

@@ -173,10 +173,23 @@ TEST_F(DataFolderTest, LogWritesIntoTheDataFolder) {
     EXPECT_NE(text.find("[error] failure 2"), std::string::npos) << text;
 }
 
-TEST_F(DataFolderTest, AssetsRootComesFromTheEnvironmentFirst) {
+TEST_F(DataFolderTest, AssetsRootIsTheOptionThenTheEnvironmentThenBesideTheExecutable) {
     Resources::SetAssetsRoot({});
     ScopedEnv assets("HARBOUR_ASSETS_DIR", root.c_str());
     EXPECT_EQ(Resources::AssetsRoot(), root);
+
+    const fs::path chosen = root / "chosen";
+    fs::create_directories(chosen);
+    Resources::SetAssetsRoot(chosen);
+    EXPECT_EQ(Resources::AssetsRoot(), chosen);
+
+    // The build tree mirrors an install: <build>/bin/<test> finds <build>/share/harbour-town.
+    Resources::SetAssetsRoot({});
+    ScopedEnv missing("HARBOUR_ASSETS_DIR", (root / "none").c_str());
+    const fs::path beside =
+        fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "harbour-town";
+    EXPECT_EQ(Resources::AssetsRoot(), beside);
+    EXPECT_TRUE(fs::is_regular_file(Resources::AssetsRoot() / "Config" / "GameConfig.json"));
 }
 
 }  // namespace

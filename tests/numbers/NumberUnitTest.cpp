@@ -117,5 +117,23 @@ TEST(NumberUnitTest, LongValuesKeepTheirLeadingDigits) {
               "4.22K");
 }
 
+TEST(NumberUnitTest, ScientificStyleShowsThePowerOfTenFromAMillion) {
+    NumberUnit::SetScientific(true);
+    struct Case {
+        BigDecimal value;
+        int stayDot;
+        const char* text;
+    };
+    for (const Case& c : std::vector<Case>{{999999, 2, "999.99K"},
+                                           {1234567, 2, "1.23e6"},
+                                           {-1234567, 0, "-1e6"},
+                                           {BigDecimal::Parse("98765432.1"), 3, "9.876e7"},
+                                           {PowerOfTen(100), 2, "1.00e100"}}) {
+        EXPECT_EQ(NumberUnit::NumUnitString(c.value, c.stayDot), c.text) << c.value.ToString();
+    }
+    NumberUnit::SetScientific(false);
+    EXPECT_EQ(NumberUnit::NumUnitString(1234567, 2), "1.23M");
+}
+
 }  // namespace
 }  // namespace harbour

@@ -11,6 +11,7 @@
 #include "config/ConfigReader.h"
 #include "config/GameConfig.h"
 #include "engine/NavWorld.h"
+#include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "scenes/TownLayout.h"
@@ -23,7 +24,7 @@ using engine::Vector3;
 using json = nlohmann::json;
 
 std::string ShippedText() {
-    std::ifstream file("assets/Layout/Town.json");
+    std::ifstream file(engine::Resources::AssetsRoot() / "Layout/Town.json");
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
@@ -239,7 +240,8 @@ protected:
 };
 
 TEST_F(ShippedTownTest, EveryBuildingHasALotWithSlotsForItsMostSalesmen) {
-    const GameConfig config = ConfigReader::ReadFile("assets/Config/GameConfig.json");
+    const GameConfig config =
+        ConfigReader::ReadFile(engine::Resources::AssetsRoot() / "Config/GameConfig.json");
     ASSERT_EQ(layout->shops.size(), static_cast<size_t>(kShopTypeCount - 1));
     for (const ShopLot& lot : layout->shops) {
         SCOPED_TRACE(ShopTypeName(lot.shop));

@@ -8,6 +8,7 @@
 #include "engine/Input.h"
 #include "engine/PointerDispatcher.h"
 #include "engine/RectTransform.h"
+#include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/Text.h"
@@ -17,7 +18,7 @@
 namespace harbour::test {
 
 InterfaceFixture::InterfaceFixture() {
-    config = ConfigReader::ReadFile("assets/Config/GameConfig.json");
+    config = ConfigReader::ReadFile(engine::Resources::AssetsRoot() / "Config/GameConfig.json");
     engine::Screen::Reset();
     engine::PointerDispatcher::Reset();
 }

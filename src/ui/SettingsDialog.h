@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+
+namespace harbour {
+
+namespace engine {
+class GameObject;
+class Slider;
+class Text;
+class Toggle;
+}  // namespace engine
+struct Settings;
+
+// The settings dialog, opened from the HUD's gear: music and sound volume with mute, the
+// frame-rate readout, full screen, scientific numbers, and a new game behind a confirmation. Every change
+// goes to SettingsMgr at once (the front end applies it); the dialog follows changes made elsewhere (F3, F11)
+// while open. Escape closes the confirmation, then the dialog.
+class SettingsDialog : public engine::Behaviour {
+public:
+    static constexpr float kVolumeStep = 0.1f;
+
+    engine::Slider* musicSlider = nullptr;
+    engine::Text* musicText = nullptr;
+    engine::Slider* soundSlider = nullptr;
+    engine::Text* soundText = nullptr;
+    engine::Toggle* muteToggle = nullptr;
+    engine::Toggle* frameRateToggle = nullptr;
+    engine::Toggle* fullscreenToggle = nullptr;
+    engine::Toggle* scientificToggle = nullptr;
+    engine::GameObject* confirmPanel = nullptr;
+
+    void Open();
+    void Close();
+    // Volumes move in steps of kVolumeStep within 0 to 1.
+    void ChangeMusic(float delta);
+    void ChangeSound(float delta);
+    void SetMuted(bool muted);
+    void SetShowFrameRate(bool shown);
+    void SetFullscreen(bool fullscreen);
+    void SetScientificNumbers(bool scientific);
+    void AskNewGame();
+    void CancelNewGame();
+    // Keeps the current save as a backup and opens a fresh town (StartNewGame).
+    void ConfirmNewGame();
+
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    void Fill();
+    // Applies `change` to a copy of the live settings and hands it on when it differs.
+    template <class Change>
+    void Edit(Change change);
+
+    bool filling_ = false;
+};
+
+}  // namespace harbour

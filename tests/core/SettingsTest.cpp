@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "core/Settings.h"
+#include "core/TestSupport.h"
+
+namespace harbour {
+namespace {
+
+TEST(SettingsTest, ChangedSettingsSurviveARestartAndRaiseTheEvent) {
+    test::TempFolder folder;
+    SettingsMgr& mgr = SettingsMgr::Instance();
+    mgr.Load(folder.path());
+    EXPECT_EQ(mgr.settings(), Settings());
+    int raised = 0;
+    const engine::Subscription subscription = mgr.changedEvent.Subscribe([&raised] { ++raised; });
+
+    Settings changed;
+    changed.musicVolume = 0.25f;
+    changed.soundVolume = 0.0f;
+    changed.muted = true;
+    changed.showFrameRate = true;
+    changed.windowWidth = 1600;
+    changed.windowHeight = 900;
+    changed.fullscreen = true;
+    changed.scientificNumbers = true;
+    mgr.Change(changed);
+    EXPECT_EQ(raised, 1);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "settings.json.tmp"));
+
+    mgr.Load(folder.path() / "elsewhere");
+    EXPECT_EQ(mgr.settings(), Settings());
+    mgr.Load(folder.path());
+    EXPECT_EQ(mgr.settings(), changed);
+}
+
+TEST(SettingsTest, BrokenOrUnknownValuesFallBackToTheirDefaultsWithALogLine) {
+    struct Case {
+        const char* text;
+        Settings expected;
+        const char* logged;
+    };
+    Settings loud;
+    loud.musicVolume = 0.5f;
+    loud.windowWidth = 800;
+    for (const Case& c : {
+             Case{"not json {", Settings(), "the file is not a JSON object; using the defaults"},
+             Case{"[1, 2]", Settings(), "the file is not a JSON object"},
+             Case{R"({"musicVolume": 0.5, "windowWidth": 800, "colour": "blue"})", loud,
+                  "unknown setting \"colour\" ignored"},
+             Case{R"({"musicVolume": 0.5, "windowWidth": 800, "soundVolume": 1.5})", loud,
+                  "\"soundVolume\" is 1.5, not a volume from 0 to 1; using 1"},
+             Case{R"({"musicVolume": 0.5, "windowWidth": 800, "muted": "yes"})", loud,
+                  "\"muted\" is \"yes\", not true or false; using false"},
+             Case{R"({"musicVolume": 0.5, "windowWidth": 800, "windowHeight": 12})", loud,
+                  "\"windowHeight\" is 12, not a size from 320 to 16384 pixels; using 720"},
+             Case{R"({"musicVolume": 0.5, "windowWidth": 800, "windowHeight": 700.5})", loud,
+                  "\"windowHeight\" is 700.5, not a size"},
+         }) {
+        test::LogCapture log;
+        EXPECT_EQ(Settings::FromJson(c.text), c.expected) << c.text;
+        EXPECT_NE(log.text().find(c.logged), std::string::npos) << c.text << "\n" << log.text();
+    }
+}
+
+TEST(SettingsTest, AnUnreadableFileGivesTheDefaults) {
+    test::TempFolder folder;
+    std::filesystem::create_directories(folder.path() / "settings.json");  // a folder, not a file
+    test::LogCapture log;
+    SettingsMgr::Instance().Load(folder.path());
+    EXPECT_EQ(SettingsMgr::Instance().settings(), Settings());
+    EXPECT_NE(log.text().find("settings: "), std::string::npos) << log.text();
+}
+
+}  // namespace
+}  // namespace harbour

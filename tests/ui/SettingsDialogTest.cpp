@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "core/Settings.h"
+#include "core/TestSupport.h"
+#include "engine/Input.h"
+#include "ui/InterfaceFixture.h"
+
+namespace harbour {
+namespace {
+
+class SettingsDialogTest : public test::InterfaceFixture {
+protected:
+    SettingsDialogTest() { SettingsMgr::Instance().Load(folder.path()); }
+    ~SettingsDialogTest() override { SettingsMgr::Instance().Load({}); }
+
+    void PressEscape() {
+        engine::Input::BeginFrame();
+        engine::Input::PressKey(engine::KeyCode::Escape);
+        runner->Step();
+    }
+    void TapTimes(const char* name, int times) {
+        for (int i = 0; i < times; ++i) Tap(name);
+    }
+    const Settings& settings() const { return SettingsMgr::Instance().settings(); }
+
+    test::TempFolder folder;
+};
+
+TEST_F(SettingsDialogTest, TheGearOpensItAndEveryChangeIsKeptAtOnce) {
+    StartInterface();
+    EXPECT_FALSE(Shown("settingsDialog"));
+    Tap("settingsBtn");
+    ASSERT_TRUE(Shown("settingsDialog"));
+    EXPECT_EQ(TextOf("musicText"), "70%");
+
+    // Volumes move in tenths and stop at 0 and 100%.
+    TapTimes("musicDown", 8);
+    EXPECT_EQ(settings().musicVolume, 0.0f);
+    EXPECT_EQ(TextOf("musicText"), "0%");
+    TapTimes("soundUp", 2);
+    EXPECT_EQ(TextOf("soundText"), "100%");
+    TapTimes("soundDown", 3);
+    EXPECT_FLOAT_EQ(settings().soundVolume, 0.7f);
+    Tap("muteToggle");
+    Tap("frameRateToggle");
+    EXPECT_TRUE(settings().muted);
+    EXPECT_TRUE(settings().showFrameRate);
+
+    const Settings chosen = settings();
+    SettingsMgr::Instance().Load(folder.path());
+    EXPECT_EQ(settings(), chosen) << "written to settings.json as they changed";
+
+    PressEscape();
+    EXPECT_FALSE(Shown("settingsDialog"));
+}
+
+TEST_F(SettingsDialogTest, ANewGameIsAskedForFirstAndEscapeBacksOutOfTheQuestion) {
+    StartInterface();
+    Tap("settingsBtn");
+    EXPECT_FALSE(Shown("confirmPanel"));
+    Tap("newGameBtn");
+    EXPECT_TRUE(Shown("confirmPanel"));
+    PressEscape();
+    EXPECT_FALSE(Shown("confirmPanel"));
+    EXPECT_TRUE(Shown("settingsDialog"));
+    Tap("newGameBtn");
+    Tap("confirmNo");
+    EXPECT_FALSE(Shown("confirmPanel"));
+    EXPECT_TRUE(Shown("settingsDialog"));
+}
+
+}  // namespace
+}  // namespace harbour
