@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "ui/BuildListDialog.h"
 #include "ui/DiamondDialog.h"
 #include "ui/ShopInfoDialog.h"
 #include "ui/TextDialog.h"
@@ -29,6 +30,11 @@ void DialogController::Awake() {
            [this](Dialog dialog, int32_t arg1) { OpenDialog(dialog, arg1); });
     Listen(gameController->CloseDialogEvent, [this](Dialog dialog) { CloseDialog(dialog); });
     Listen(gameController->CloseAllDialogEvent, [this] { ColoseAll(); });
+    Listen(gameController->MessageEvent, [this](std::string_view text) {
+        if (textDialog == nullptr) return;
+        textDialog->Open(std::string(text));
+        Show(Dialog::TextDialog);
+    });
 }
 
 engine::GameObject* DialogController::DialogObject(Dialog dialog) const {
@@ -91,6 +97,11 @@ void DialogController::OpenDialog(Dialog dialog, int32_t arg1) {
             Show(dialog);
             return;
         case Dialog::BuildListDialog:
+            if (buildListDialog == nullptr) return;
+            if (auto* list = buildListDialog->GetComponent<BuildListDialog>())
+                list->showShop = static_cast<ShopType>(arg1);
+            Show(dialog);
+            return;
         case Dialog::MoreShopperDialog:
         case Dialog::QuickServiceDialog:
         case Dialog::DoubleOnlineDialog:

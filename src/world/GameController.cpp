@@ -122,6 +122,11 @@ void GameController::OpenDialog(Dialog dialog, int32_t arg1) {
     OpenDialogEvent.Invoke(dialog, arg1);
 }
 
+void GameController::ShowMessage(std::string_view text) {
+    if (cameraMove->isMovingCamera()) return;
+    MessageEvent.Invoke(text);
+}
+
 void GameController::CloseDialog(Dialog dialog) {
     CloseDialogEvent.Invoke(dialog);
 }

@@ -76,6 +76,8 @@ public:
     engine::Event<> QuickServiceEvent;
     engine::Event<> StopQuickServiceEvent;
     engine::Event<> CloseAllDialogEvent;
+    // A short message for the player (the message popup shows it).
+    engine::Event<std::string_view> MessageEvent;
 
     // The game manager's configuration, taken at set-up.
     const GameConfig* gameConfig = nullptr;
@@ -111,6 +113,8 @@ public:
     // Dropped while the player drags the camera.
     void OpenDialog(Dialog dialog, int32_t arg1);
     void CloseDialog(Dialog dialog);
+    // Dropped, like a dialog, while the player drags the camera.
+    void ShowMessage(std::string_view text);
     void StopGame();
     void RelifeGame();
 

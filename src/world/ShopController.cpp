@@ -1,6 +1,7 @@
 #include "world/ShopController.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -54,6 +55,18 @@ bool ShopController::CanBuild() const {
     return requirementMet && coinEnough;
 }
 
+std::string ShopController::MissingForBuild() const {
+    bool coinEnough = false;
+    if (!gameController->ShopIsCanBuild(*shopCionfig, coinEnough)) {
+        const std::optional<ShopType> required = ShopTypeFromName(shopCionfig->requirement);
+        const Shop* requirement = required ? gameController->gameConfig->GetShopConfig(*required) : nullptr;
+        const bool named = requirement != nullptr && !requirement->id.empty();
+        return "Build the " + (named ? requirement->id : shopCionfig->requirement) + " first";
+    }
+    if (!coinEnough) return "Needs " + NumberUnit::NumUnitString(shopCionfig->buildCost(), 2) + " coins";
+    return {};
+}
+
 engine::Vector3 ShopController::shopPosition() const {
     return _enterPoint->position();
 }
@@ -79,9 +92,14 @@ void ShopController::Start() {
 void ShopController::OnPointerClick() {
     if (isBuilded()) {
         gameController->OpenDialog(Dialog::ShopInfoDialog, static_cast<int32_t>(shopType));
-    } else if (CanBuild()) {
-        gameController->OpenDialog(Dialog::BuildListDialog, 0);
+        return;
     }
+    // An unbuilt lot opens the build list at its own row and says what it still lacks; during
+    // the tutorial only a lot that can be built opens the list.
+    const std::string missing = MissingForBuild();
+    if (missing.empty() || !gameController->isNewPlayerTeaching)
+        gameController->OpenDialog(Dialog::BuildListDialog, static_cast<int32_t>(shopType));
+    if (!missing.empty()) gameController->ShowMessage(missing);
 }
 
 void ShopController::InitData(const ShopStatus& status) {

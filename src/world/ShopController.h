@@ -74,6 +74,9 @@ public:
     bool canShop() const { return shopState == ShopState::Vacant; }
     // The requirement is met and the coins cover the build cost.
     bool CanBuild() const;
+    // What keeps an unbuilt lot from being built ("Build the General Store first", "Needs 2.50K
+    // coins"), or nothing when it can be built.
+    std::string MissingForBuild() const;
     engine::Vector3 shopPosition() const;
 
     // Takes the stored status; an unbuilt shop whose record says so opens at its initial values.

@@ -129,6 +129,26 @@ TEST_F(BuildListDialogTest, BuildingClosesTheListAndTheRowsFollowOnTheNextShowin
     EXPECT_EQ(RowOf(ShopType::IceCreamCart)->shopName->color, BuildListItem::kNormalColor);
 }
 
+TEST_F(BuildListDialogTest, OpenedForAShopTheListShowsThatShopsRow) {
+    StartInterface();
+    Open();
+    Step();
+    controller->CloseDialog(Dialog::BuildListDialog);
+    const size_t last = controller->shops.size() - 1;
+    const size_t middle = 12;
+    for (size_t k : {last, middle}) {
+        controller->OpenDialog(Dialog::BuildListDialog, static_cast<int32_t>(controller->shops[k]->shopType));
+        Step();
+        EXPECT_TRUE(scroll().IsCellShown(k)) << k;
+        controller->CloseDialog(Dialog::BuildListDialog);
+    }
+    // Opened for no shop (the HUD's button), the list stays where it was.
+    const float offset = scroll().offset();
+    Open();
+    Step();
+    EXPECT_FLOAT_EQ(scroll().offset(), offset);
+}
+
 TEST_F(BuildListDialogTest, TheListScrollsByWholeRowsAndDrawsOnlyRowsInView) {
     StartInterface();
     Open();

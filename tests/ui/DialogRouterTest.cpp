@@ -99,6 +99,12 @@ TEST_F(DialogRouterTest, MessagePopupTextsAndItsOwnTimer) {
     // Its own hide finds it hidden already.
     RunFor(1.0f);
     EXPECT_FALSE(Shown("textDialog"));
+    // Any other message, for its own time.
+    controller->ShowMessage("Needs 2.50K coins");
+    EXPECT_TRUE(Shown("textDialog"));
+    EXPECT_EQ(TextOf("contentText"), "Needs 2.50K coins");
+    RunFor(2.05f);
+    EXPECT_FALSE(Shown("textDialog"));
 }
 
 TEST_F(DialogRouterTest, DiamondPopupPicksItsPictureByAmount) {

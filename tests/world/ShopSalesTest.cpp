@@ -195,19 +195,35 @@ TEST_F(ShopSalesTest, EnteringANewStagePlaysTheEvolutionSound) {
     EXPECT_FALSE(evolution());
 }
 
-TEST_F(ShopSalesTest, TappingABuildingOpensItsDialogOrTheBuildListWhenTheLotCanBeBuilt) {
+TEST_F(ShopSalesTest, TappingALotOpensTheBuildListAtItsRowAndSaysWhatItLacks) {
     status.Coin = 600;
     status.MiscShop = {};
     status.BakeryShop = {};
+    config.ShopConfig.MiscShop.id = "General Store";
+    config.ShopConfig.BakeryShop.requirement = "MiscShop";
     StartTown();
     std::vector<std::pair<Dialog, int>> opened;
+    std::vector<std::string> messages;
     controller->OpenDialogEvent.Add([&](Dialog dialog, int32_t arg) { opened.emplace_back(dialog, arg); });
+    controller->MessageEvent.Add([&](std::string_view text) { messages.emplace_back(text); });
     shops[ShopType::RestaurantShop]->OnPointerClick();
     shops[ShopType::MiscShop]->OnPointerClick();    // 500 to build
-    shops[ShopType::BakeryShop]->OnPointerClick();  // 800: not yet
+    shops[ShopType::BakeryShop]->OnPointerClick();  // the General Store first
+    ASSERT_TRUE(controller->SubtractCoin(BigDecimal(200)));
+    shops[ShopType::MiscShop]->OnPointerClick();  // 400 left
     EXPECT_EQ(opened, (std::vector<std::pair<Dialog, int>>{
                           {Dialog::ShopInfoDialog, static_cast<int>(ShopType::RestaurantShop)},
-                          {Dialog::BuildListDialog, 0}}));
+                          {Dialog::BuildListDialog, static_cast<int>(ShopType::MiscShop)},
+                          {Dialog::BuildListDialog, static_cast<int>(ShopType::BakeryShop)},
+                          {Dialog::BuildListDialog, static_cast<int>(ShopType::MiscShop)}}));
+    EXPECT_EQ(messages, (std::vector<std::string>{"Build the General Store first", "Needs 500.00 coins"}));
+
+    // During the tutorial a lot that cannot be built only says why.
+    opened.clear();
+    controller->isNewPlayerTeaching = true;
+    shops[ShopType::BakeryShop]->OnPointerClick();
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(messages.size(), 3u);
 }
 
 }  // namespace
