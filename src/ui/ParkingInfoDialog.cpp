@@ -44,10 +44,11 @@ void ParkingInfoDialog::SetData() {
     const int32_t advertising = wharf.advertisingLevel;
 
     shopLevel->text = std::to_string(level);
-    berthCountText->text = "Berth:" + std::to_string(berths);
-    serviceSpeed->text = NumberFormat::Fixed2(wharf.shipStreamSpeed) + "/minute";
-    usePersent->text = berths != 0 ? NumberFormat::General(static_cast<float>(wharf.GetOccupyBridgeCount()) /
-                                                           static_cast<float>(berths) * 100.0f) +
+    berthCountText->text = "Berths: " + std::to_string(berths);
+    serviceSpeed->text = NumberFormat::Fixed2(wharf.shipStreamSpeed) + " a minute";
+    usePersent->text = berths != 0 ? NumberFormat::Fixed(static_cast<float>(wharf.GetOccupyBridgeCount()) /
+                                                             static_cast<float>(berths) * 100.0f,
+                                                         0) +
                                          "%"
                                    : "100%";
     isMaxLevel->SetActive(false);

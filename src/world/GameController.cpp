@@ -13,6 +13,7 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "numbers/NumberUnit.h"
 #include "tasks/TaskManager.h"
 #include "view/AudioManage.h"
 #include "view/CameraMove.h"
@@ -440,7 +441,8 @@ void GameController::GetTaskReward(int32_t rewardType, int32_t value) {
         PlayAudio(static_cast<AudioType>(engine::Random::Range(0, 3)));
         AddCoin(value);
     }
-    PlayUIRewardEffect(effectType, std::to_string(value));
+    PlayUIRewardEffect(effectType, effectType == 0 ? NumberUnit::NumUnitString(BigDecimal(value), 2)
+                                                   : std::to_string(value));
     GameMgr::Instance().TaskFinish();
     InitTaskData();
     TaskFinishEvent.Invoke();

@@ -264,7 +264,7 @@ void ShopController::RemoveShopperFromQueue(SalesmanController* salesman) {
 void ShopController::SettleAccounts(std::string& moneyCount) {
     BigDecimal money = sellPrice;
     if (gameController->isDoubleOnline()) money = money * BigDecimal(2);
-    moneyCount = NumberUnit::NumUnitString(money, 0);
+    moneyCount = NumberUnit::NumUnitString(money, 2);
     gameController->AddCoin(money);
 }
 

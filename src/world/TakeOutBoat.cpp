@@ -49,7 +49,7 @@ void TakeOutBoat::OnPointerClick() {
     Back();
     gameController->GetTakeOutBoatMoney(_earnMoney, type);
     gameController->PlayGetRewardEffect(0, transform()->position() + kRewardOffset,
-                                        NumberUnit::NumUnitString(_earnMoney, 0));
+                                        NumberUnit::NumUnitString(_earnMoney, 2));
 }
 
 }  // namespace harbour

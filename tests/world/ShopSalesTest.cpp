@@ -85,7 +85,7 @@ TEST_F(ShopSalesTest, AServedShopperPaysTheSellPriceWithTheAmountShownAboveTheCo
 
     ASSERT_TRUE(RunUntil([&] { return state().Coin > BigDecimal(0); }, 2.0f));
     EXPECT_EQ(state().Coin, shop->sellPrice);
-    EXPECT_EQ(AmountShown(salesman), "+" + NumberUnit::NumUnitString(shop->sellPrice, 0));
+    EXPECT_EQ(AmountShown(salesman), "+" + NumberUnit::NumUnitString(shop->sellPrice, 2));
     EXPECT_FALSE(BarShown(salesman));
     EXPECT_TRUE(Shown(shopper->_model));
     EXPECT_EQ(salesman->_saleState, SalesmanController::SaleState::Idle);
@@ -98,12 +98,13 @@ TEST_F(ShopSalesTest, ASaleIsDoubledWhileDoubleIncomeRuns) {
         int coins;
         const char* shown;
     };
-    for (const Case& c : {Case{false, 305, "305"}, Case{true, 610, "610"}}) {
+    // The amount shows with the HUD's two decimals.
+    for (const Case& c : {Case{false, 1810, "1.81K"}, Case{true, 3620, "3.62K"}}) {
         SCOPED_TRACE(c.doubled);
         StartTown();
         if (c.doubled) controller->DoubleOnline(600.0);
         ShopController* shop = shops[ShopType::RestaurantShop];
-        shop->sellPrice = BigDecimal(305);
+        shop->sellPrice = BigDecimal(1810);
         std::string shown;
         shop->SettleAccounts(shown);
         EXPECT_EQ(state().Coin, BigDecimal(c.coins));

@@ -91,7 +91,7 @@ TEST_F(TakeOutTest, MooredBoatsWaitForTheTapAndTheNextComesOnceAPauseAfterTheLas
     EXPECT_EQ(GameMgr::Instance().takeoutCount(), 1);
     EXPECT_EQ(signals, std::vector<std::string>{"FirstGainTakeOut"});
     EXPECT_EQ(OneShots(), std::vector<std::string>{"cashregister1"});
-    EXPECT_EQ(worldEffect->countmeshText->text, "+" + NumberUnit::NumUnitString(payout, 0));
+    EXPECT_EQ(worldEffect->countmeshText->text, "+" + NumberUnit::NumUnitString(payout, 2));
     EXPECT_EQ(worldEffect->transform()->position(), at + engine::Vector3(0.0f, 5.0f, 1.0f));
 
     // The pause since the last boat has long passed: the next one sets off in the next frame.
