@@ -74,7 +74,8 @@ void ParkingInfoDialog::SetData() {
         advertisingIsMaxLevel->SetActive(true);
     }
     CheckIsEnough();
-    advertisingLevelText->text = std::to_string(advertising);
+    // Counted from 1 like the wharf level and the shops' levels: no advertising bought reads 1.
+    advertisingLevelText->text = std::to_string(advertising + 1);
     advertisingLevelSlide->SetValue(static_cast<float>(advertising) / static_cast<float>(config.max_level));
 }
 

@@ -116,8 +116,12 @@ void ShopInfoDialog::SetData() {
         isSalaryMaxLevel->SetActive(true);
     }
     CheckIsEnough();
-    salaryLevelText->text = std::to_string(salaryLevel + 1);
-    salaryAddScale->SetValue(static_cast<float>(salaryLevel) / static_cast<float>(config.maxSalaryLevel()));
+    // Levels read as stored, the level a building starts with being 1, and a full bar at the top
+    // of the table (the last salary level is one below its number of entries).
+    salaryLevelText->text = std::to_string(salaryLevel);
+    const int32_t topSalaryLevel = std::max(config.maxSalaryLevel() - 1, 1);
+    salaryAddScale->SetValue(
+        std::clamp(static_cast<float>(salaryLevel) / static_cast<float>(topSalaryLevel), 0.0f, 1.0f));
     if (auto* bonus = salaryAddScale->GetComponentInChildren<engine::Text>(true))
         bonus->text = "+" + NumberFormat::General(config.GetSalemanAddSpeedScale(salaryLevel)) + "%";
 }

@@ -44,7 +44,7 @@ TEST_F(ParkingInfoDialogTest, FillsLevelBerthsStreamUseAndPrices) {
     EXPECT_EQ(TextOf("berthCountText"), "Berths: 3");
     EXPECT_EQ(TextOf("serviceSpeed"), "1.69 a minute");
     EXPECT_EQ(TextOf("usePersent"), "33%");
-    EXPECT_EQ(TextOf("advertisingLevelText"), "2");
+    EXPECT_EQ(TextOf("advertisingLevelText"), "3");
     EXPECT_FLOAT_EQ(Find("advertisingLevelSlide")->GetComponent<engine::Slider>()->value(), 0.05f);
     EXPECT_EQ(TextOf("expansionDescribeText"), record().uplevelDesctibe());
     EXPECT_EQ(TextOf("adverstingDescribeText"), record().addSalaryDesctibe());
@@ -97,7 +97,7 @@ TEST_F(ParkingInfoDialogTest, ExpansionAndAdvertisingRedrawFromTheWharfsNewValue
     EXPECT_EQ(TextOf("usePersent"), "50%");
     Tap("upAdvertisingLevelBtn");
     EXPECT_EQ(wharf->advertisingLevel, 1);
-    EXPECT_EQ(TextOf("advertisingLevelText"), "1");
+    EXPECT_EQ(TextOf("advertisingLevelText"), "2");
     EXPECT_EQ(TextOf("serviceSpeed"), "1.59 a minute");
     EXPECT_EQ(controller->coin(), BigDecimal(1000 - 60 - 20));
 }
