@@ -506,6 +506,8 @@ private:
         effect->coinEffect = Burst(scene_, "Coins", rect);
         effect->diamondEffect = Burst(scene_, "Diamonds", rect);
         effect->countText = Label(scene_, rect);
+        // Dark amber: it reads on a dialog's light panel as well as on the town.
+        effect->countText->color = engine::Color(0.62f, 0.38f, 0.0f, 1.0f);
         controller_->UIRewardEffect = effect;
     }
 

@@ -507,13 +507,14 @@ DiamondDialog* BuildDiamondDialog(Scene& scene, Transform* parent, GameControlle
     return dialog;
 }
 
-// A short message at the top of the screen; it lets taps through.
+// A short message on the bottom edge of the screen, below the dialogs' panels so that it hides
+// nothing the player reads; it lets taps through.
 TextDialog* BuildTextDialog(Scene& scene, Transform* parent) {
     RectTransform* toast =
-        Anchored(scene, "textDialog", parent, {0.5f, 1.0f}, {0.0f, -130.0f}, {660.0f, 88.0f});
+        Anchored(scene, "textDialog", parent, {0.5f, 0.0f}, {0.0f, 4.0f}, {600.0f, 40.0f});
     Paint(toast, Color(0.08f, 0.14f, 0.28f, 0.92f), false);
     auto* dialog = toast->gameObject()->AddComponent<TextDialog>();
-    dialog->contentText = Caption(scene, "contentText", toast, "", 30);
+    dialog->contentText = Caption(scene, "contentText", toast, "", 24);
     return dialog;
 }
 

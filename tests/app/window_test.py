@@ -219,13 +219,15 @@ def case_boot_bar_fills(case):
 
 
 def case_fps_readout(case):
-    """F3 shows the frame-rate readout at the top left; without it the corner is empty."""
+    """F3 shows the frame-rate readout at the bottom left, clear of the HUD; without it the corner
+    is empty."""
     case.play("wait 5\nscreenshot plain.png\nwait 1\nkey F3\nwait 5\nscreenshot fps.png\nquit\n")
     plain, shown = Picture(case.path("plain.png")), Picture(case.path("fps.png"))
-    if plain.count(0, 48, 120, 72, white) > 3:
-        raise Failure("text at the top left before F3")
-    if shown.count(0, 48, 120, 72, white) < 40:
-        raise Failure("no FPS readout at the top left after F3")
+    corner = (0, HEIGHT - 40, 140, HEIGHT - 6)
+    if plain.count(*corner, white) > 3:
+        raise Failure("text at the bottom left before F3")
+    if shown.count(*corner, white) < 40:
+        raise Failure("no FPS readout at the bottom left after F3")
 
 
 def case_tap_reaches_widget(case):
