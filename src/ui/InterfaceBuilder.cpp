@@ -436,6 +436,13 @@ BuildListDialog* BuildBuildListDialog(Scene& scene, Transform* parent, GameContr
     scroll->columns = 2;
     scroll->cellSize = kCell;
     scroll->spacing = {16.0f, 12.0f};
+    // The scroll bar, between the rows and the panel's right edge.
+    RectTransform* track = Place(scene, "ScrollTrack", panel, {1.0f, 0.0f}, {1.0f, 1.0f}, {1.0f, 0.5f},
+                                 {8.0f, -120.0f}, {-8.0f, -40.0f});
+    Paint(track, kCard, false);
+    scroll->scrollTrack = track;
+    scroll->scrollThumb = Inset(scene, "ScrollThumb", track);
+    Paint(scroll->scrollThumb, kMutedInk, false);
     dialog->buildList = content;
     dialog->buildListItem = [](Scene& into, Transform* under) { return BuildRow(into, under, kCell); };
 
