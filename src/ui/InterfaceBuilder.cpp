@@ -43,6 +43,10 @@ using engine::Vector2;
 
 constexpr Vector2 kReference{1280.0f, 720.0f};
 
+// The drawn coin and diamond icons.
+constexpr const char* kCoinIcon = "UI/Icon/Coin";
+constexpr const char* kDiamondIcon = "UI/Icon/Diamond";
+
 // The palette.
 constexpr Color kBackdrop{0.02f, 0.06f, 0.14f, 0.55f};
 constexpr Color kPanel{0.97f, 0.97f, 0.95f, 1.0f};
@@ -52,7 +56,6 @@ constexpr Color kInk{0.15f, 0.19f, 0.32f, 1.0f};
 constexpr Color kMutedInk{0.36f, 0.41f, 0.52f, 1.0f};
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kGold{1.0f, 0.78f, 0.20f, 1.0f};
-constexpr Color kGem{0.35f, 0.70f, 1.0f, 1.0f};
 constexpr Color kGo{0.25f, 0.70f, 0.35f, 1.0f};
 constexpr Color kOff{0.70f, 0.72f, 0.76f, 1.0f};
 constexpr Color kClose{0.88f, 0.33f, 0.30f, 1.0f};
@@ -468,11 +471,10 @@ TaskDialog* BuildTaskDialog(Scene& scene, Transform* parent, GameController& gam
     RectTransform* reward = Card(scene, "Reward", panel, 36.0f, 310.0f, kWidth - 72.0f, 140.0f);
     Label(scene, "RewardCaption", reward, 20.0f, 10.0f, 200.0f, 30.0f, "Reward", 20, kMutedInk);
     RectTransform* coin = TopLeft(scene, "coinReward", reward, 20.0f, 50.0f, 64.0f, 64.0f);
-    Paint(coin, kGold);
-    Caption(scene, "Symbol", coin, "C", 34, kInk);
+    Paint(coin, kWhite)->sprite = SpriteLoader::Load(kCoinIcon);
     dialog->coinReward = coin->gameObject();
     RectTransform* diamond = TopLeft(scene, "diamondReward", reward, 20.0f, 50.0f, 64.0f, 64.0f);
-    Paint(diamond, kGem)->sprite = SpriteLoader::Load("UI/Diamond/recharge1");
+    Paint(diamond, kWhite)->sprite = SpriteLoader::Load(kDiamondIcon);
     dialog->diamondReward = diamond->gameObject();
     dialog->rewardValueText =
         Label(scene, "rewardValueText", reward, 100.0f, 50.0f, 260.0f, 64.0f, "", 38, kInk);
@@ -540,14 +542,14 @@ UIController* BuildHud(Scene& scene, Transform* parent, GameController& gameCont
     hud->gameController = &gameController;
 
     RectTransform* coins = Chip(scene, "CoinPanel", hudRoot, {0.0f, 1.0f}, {16.0f, -16.0f}, {360.0f, 106.0f});
-    Paint(TopLeft(scene, "CoinIcon", coins, 18.0f, 18.0f, 44.0f, 44.0f), kGold);
+    Paint(TopLeft(scene, "CoinIcon", coins, 14.0f, 12.0f, 54.0f, 54.0f), kWhite)->sprite = SpriteLoader::Load(kCoinIcon);
     hud->Coin = Label(scene, "Coin", coins, 76.0f, 6.0f, 270.0f, 56.0f, "", 42, kWhite);
     hud->ProfitMinuete = Label(scene, "ProfitMinuete", coins, 76.0f, 62.0f, 270.0f, 36.0f, "", 24, kIncome);
 
     RectTransform* diamonds =
         Chip(scene, "DiamondPanel", hudRoot, {0.0f, 1.0f}, {392.0f, -16.0f}, {220.0f, 70.0f});
-    Paint(TopLeft(scene, "DiamondIcon", diamonds, 14.0f, 13.0f, 44.0f, 44.0f), kGem)->sprite =
-        SpriteLoader::Load("UI/Diamond/recharge1");
+    Paint(TopLeft(scene, "DiamondIcon", diamonds, 10.0f, 8.0f, 54.0f, 54.0f), kWhite)->sprite =
+        SpriteLoader::Load(kDiamondIcon);
     hud->diamondText = Label(scene, "diamondText", diamonds, 70.0f, 7.0f, 140.0f, 56.0f, "", 36, kWhite);
 
     RectTransform* quick =
