@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -309,22 +308,19 @@ private:
 
         // The berths are the only children of their container: a berth's lane follows its index.
         Transform* berths = scene_.CreateGameObject("Berths", object->transform())->transform();
-        Vector3 low(std::numeric_limits<float>::max());
-        Vector3 high(std::numeric_limits<float>::lowest());
         for (size_t i = 0; i < layout.berths.size(); ++i) {
             const BerthLayout& berth = layout.berths[i];
             wharf->berths.push_back(Berth("Berth" + std::to_string(i), berths, berth.mooringPoint,
                                           berth.heading, berth.landingArea, true));
-            for (const Vector3& point :
-                 {berth.mooringPoint, berth.landingArea.min(), berth.landingArea.max()}) {
-                low = glm::min(low, point);
-                high = glm::max(high, point);
-            }
+            // A tap on a berth (its pier, its landing or a boat moored there) opens the wharf's
+            // dialog; one box per berth, so that the open water between the piers and beyond
+            // their heads catches nothing.
+            Vector3 low = glm::min(berth.mooringPoint, berth.landingArea.min());
+            Vector3 high = glm::max(berth.mooringPoint, berth.landingArea.max());
+            auto* collider = object->AddComponent<engine::BoxCollider>();
+            collider->center = (low + high) * 0.5f - layout.position;
+            collider->size = high - low + Vector3(0.0f, 2.0f, 0.0f);
         }
-        // A tap anywhere on the row of berths opens the wharf's dialog.
-        auto* collider = object->AddComponent<engine::BoxCollider>();
-        collider->center = (low + high) * 0.5f - layout.position;
-        collider->size = high - low + Vector3(0.0f, 2.0f, 0.0f);
 
         for (size_t i = 0; i < layout.spawners.size(); ++i) {
             const SpawnerLayout& spawner = layout.spawners[i];

@@ -190,6 +190,27 @@ TEST_F(TownSceneTest, ATapOnABuildingOrTheWharfReachesItsOwnCollider) {
     }
 }
 
+TEST_F(TownSceneTest, OpenWaterBesideTheWharfCatchesNoTap) {
+    const engine::Camera& camera = *engine::Camera::main(*town);
+    const auto& berths = layout.touristWharf.berths;
+    // Off the first berth's pier head, and the corner of the sea that the row of berths encloses.
+    const engine::Vector3 head = berths.front().mooringPoint +
+                                 glm::normalize(berths.front().mooringPoint - berths.front().landingArea.center) * 6.0f;
+    const engine::Vector3 corner{berths.back().mooringPoint.x, 0.0f, berths.front().mooringPoint.z};
+    for (const engine::Vector3& sea : {head, corner}) {
+        const engine::Vector3 screen = camera.WorldToScreenPoint(sea);
+        const engine::BoxCollider* hit = engine::PointerDispatcher::RaycastWorld(*town, camera, {screen.x, screen.y});
+        EXPECT_TRUE(hit == nullptr || hit->gameObject()->name() != "TouristWharf") << sea.x << " " << sea.z;
+    }
+    // Each berth's pier still opens the wharf.
+    for (const auto& berth : berths) {
+        const engine::Vector3 screen = camera.WorldToScreenPoint((berth.mooringPoint + berth.landingArea.center) * 0.5f);
+        const engine::BoxCollider* hit = engine::PointerDispatcher::RaycastWorld(*town, camera, {screen.x, screen.y});
+        ASSERT_NE(hit, nullptr);
+        EXPECT_EQ(hit->gameObject()->name(), "TouristWharf");
+    }
+}
+
 TEST_F(TownSceneTest, ANewBuildingGrowsBackToItsLotSize) {
     ShopController* store = town->Find("MiscShop")->GetComponent<ShopController>();
     const engine::Vector3 full = store->levelModel->localScale();
@@ -252,11 +273,16 @@ TEST_F(TownSceneTest, TheGreedyPlayerCollectsAMooredTakeOutBoat) {
     EXPECT_NE(std::find(signals.begin(), signals.end(), "FirstGainTakeOut"), signals.end());
 }
 
-// Whether a world point lies over the object's collider on the ground plane.
+// Whether a world point lies over one of the object's colliders on the ground plane.
 bool Over(const engine::GameObject& object, const engine::Vector3& point) {
-    const auto* collider = object.GetComponent<engine::BoxCollider>();
-    const engine::Vector3 local = object.transform()->InverseTransformPoint(point) - collider->center;
-    return std::abs(local.x) <= collider->size.x * 0.5f && std::abs(local.z) <= collider->size.z * 0.5f;
+    for (const auto& component : object.components()) {
+        const auto* collider = dynamic_cast<const engine::BoxCollider*>(component.get());
+        if (collider == nullptr) continue;
+        const engine::Vector3 local = object.transform()->InverseTransformPoint(point) - collider->center;
+        if (std::abs(local.x) <= collider->size.x * 0.5f && std::abs(local.z) <= collider->size.z * 0.5f)
+            return true;
+    }
+    return false;
 }
 
 engine::Vector3 FingerPoint(const ProccessConfig& step) {
