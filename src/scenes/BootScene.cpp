@@ -63,6 +63,7 @@ void BootScene::Build(engine::Scene& scene) {
     RectTransform* logo = Element(scene, "Logo", root->transform(), {0.5f, 0.3f}, {440.0f, 440.0f}, {0.0f, 470.0f});
     auto* picture = logo->gameObject()->AddComponent<engine::Image>();
     picture->sprite = engine::Resources::LoadSprite(art::kLogoPath);
+    picture->raycastTarget = false;
     picture->SetEnabled(picture->sprite != nullptr);
     engine::Text* title = Label(scene, "Title", root->transform(), {0.0f, 150.0f}, 104);
     title->text = "Harbour Town";
