@@ -69,6 +69,8 @@ constexpr int kShopperVariants = 8;
 // The paths of the town never change between rescans, so agents need not search again often.
 constexpr float kRepathSeconds = 5.0f;
 constexpr float kShopperSize = 2.0f;
+// How far behind its window a salesman stands.
+constexpr float kSalesmanBehind = 1.8f;
 constexpr float kBoatSize = 1.6f;
 // Graph 0 holds the walkways.
 constexpr uint32_t kWalkwayMask = 1u;
@@ -417,6 +419,15 @@ private:
         salesman->progressBar = fill;
         salesman->rewardEffect = WorldReward(scene_, "Amount", object->transform(),
                                              slot.progressBar + Vector3(0.0f, kAmountLift, 0.0f));
+
+        // The salesman stands behind the window, facing it, once hired.
+        Vector3 inward = shop->position() - slot.window;
+        inward.y = 0.0f;
+        inward = glm::length(inward) > 1e-3f ? glm::normalize(inward) : Vector3(0.0f, 0.0f, 1.0f);
+        GameObject* figure = AddVisual(scene_, "Figure", object->transform(), "salesman",
+                                       slot.window + inward * kSalesmanBehind, Yaw(-inward), Vector3(kShopperSize));
+        figure->SetActive(false);
+        salesman->model = figure;
         return salesman;
     }
 

@@ -15,6 +15,7 @@ namespace harbour {
 
 void SalesmanController::SetShop(ShopController* owner) {
     shop = owner;
+    if (model != nullptr) model->SetActive(true);
     QueueShoppers.clear();
     _maxServiceCount = queuePoints != nullptr ? static_cast<int32_t>(queuePoints->childCount()) : 0;
 }

@@ -211,6 +211,22 @@ TEST_F(TownSceneTest, OpenWaterBesideTheWharfCatchesNoTap) {
     }
 }
 
+TEST_F(TownSceneTest, HiredSalesmenStandAtTheirWindows) {
+    ShopController* restaurant = town->Find("RestaurantShop")->GetComponent<ShopController>();
+    ASSERT_GE(restaurant->salesmen.size(), 2u);
+    const auto shown = [&](size_t i) {
+        const engine::GameObject* figure = restaurant->salesmen[i]->model;
+        return figure != nullptr && figure->activeInHierarchy();
+    };
+    EXPECT_EQ(restaurant->saleManCount, 1);
+    EXPECT_TRUE(shown(0));
+    EXPECT_FALSE(shown(1));
+    const engine::Vector3 window = restaurant->salesmen[0]->window->position();
+    EXPECT_LT(glm::distance(restaurant->salesmen[0]->model->transform()->position(), window), 3.0f);
+    controller->Employee(ShopType::RestaurantShop, BigDecimal(0));
+    EXPECT_TRUE(shown(1));
+}
+
 TEST_F(TownSceneTest, ANewBuildingGrowsBackToItsLotSize) {
     ShopController* store = town->Find("MiscShop")->GetComponent<ShopController>();
     const engine::Vector3 full = store->levelModel->localScale();
