@@ -92,6 +92,8 @@ constexpr float kModelFootprint = 6.0f;
 constexpr float kModelFill = 0.85f;
 constexpr float kGrowSeconds = 0.6f;
 constexpr float kBuildingHeight = 10.0f;
+// Scale of the marker over a building whose upgrade is affordable.
+constexpr float kMarkerScale = 3.0f;
 constexpr float kSignScale = 3.0f;
 
 // World canvases are laid out in units of this many world units.
@@ -478,6 +480,16 @@ private:
         sign->transform()->SetLocalScale(Vector3(kSignScale));
         shop->sign = sign->transform();
         shop->speedEffect = Effect(scene_, "QuickService", at);
+        // A bobbing arrow over the building while its next level is affordable.
+        GameObject* marker = AddVisual(scene_, "UpgradeMarker", at, "marker/upgrade",
+                                       lot.position + Vector3(0.0f, kBuildingHeight * 0.7f, 0.0f), 0.0f,
+                                       Vector3(kMarkerScale));
+        scene_.tweens()
+            .LocalMoveY(*marker->transform(), marker->transform()->localPosition().y + 1.2f, 0.5f)
+            .SetEase(engine::Ease::InOutSine)
+            .SetLoops(-1, engine::LoopType::Yoyo);
+        marker->SetActive(false);
+        shop->upgradeMarker = marker;
 
         // As many salesman slots as the building can ever hire, and no more than the lot holds.
         size_t slots =

@@ -11,6 +11,7 @@
 #include "engine/NavWorld.h"
 #include "engine/Scene.h"
 #include "engine/Visual.h"
+#include "config/NextPrice.h"
 #include "numbers/NumberUnit.h"
 #include "view/CameraMove.h"
 #include "world/GameController.h"
@@ -87,6 +88,7 @@ void ShopController::Start() {
     Listen(gameController->QuickServiceEvent, [this] { QuickService(); });
     Listen(gameController->StopQuickServiceEvent, [this] { StopQuickService(); });
     if (!isBuilded()) coinChanged_ = gameController->UpdateCoinEvent.Subscribe([this] { CheckCanBuild(); });
+    upgradeWatch_ = gameController->UpdateCoinEvent.Subscribe([this] { CheckUpgradeMarker(); });
 }
 
 void ShopController::OnPointerClick() {
@@ -146,6 +148,18 @@ void ShopController::SetLevelModel() {
         ShowChild(levelModel, std::min(stage, levelModel->childCount() - 1), true);
     }
     sellPrice = shopCionfig->GetShopSellPrice(level);
+    PriceUpgrade();
+    CheckUpgradeMarker();
+}
+
+void ShopController::PriceUpgrade() {
+    upgradeCost_ = isBuilded() ? NextPrice::Upgrade(*shopCionfig, level) : std::nullopt;
+}
+
+void ShopController::CheckUpgradeMarker() {
+    if (upgradeMarker == nullptr) return;
+    const bool affordable = isBuilded() && upgradeCost_ && gameController->CoinIsEnough(*upgradeCost_);
+    if (upgradeMarker->activeSelf() != affordable) upgradeMarker->SetActive(affordable);
 }
 
 void ShopController::CountSpeed() {

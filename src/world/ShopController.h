@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ public:
     engine::GameObject* speedEffect = nullptr;
     // Above an unbuilt lot: child 0 when it can be built, child 1 when it cannot.
     engine::Transform* sign = nullptr;
+    // Shown over a built shop while the coins cover its next level; may be absent.
+    engine::GameObject* upgradeMarker = nullptr;
     // Plays "Show" when the building is built.
     engine::Animator* animator = nullptr;
     // Shoppers go inside while served.
@@ -118,7 +121,14 @@ private:
     // The hired salesmen that the scene has slots for.
     std::size_t hiredCount() const;
 
+    // Shows upgradeMarker while the shop is built and the coins cover its next level.
+    void CheckUpgradeMarker();
+    // The next level's price, counted when the level changes; nothing at the top level.
+    void PriceUpgrade();
+
     engine::Subscription coinChanged_;
+    engine::Subscription upgradeWatch_;
+    std::optional<BigDecimal> upgradeCost_;
     bool quickService_ = false;
 };
 

@@ -227,6 +227,25 @@ TEST_F(TownSceneTest, HiredSalesmenStandAtTheirWindows) {
     EXPECT_TRUE(shown(1));
 }
 
+TEST_F(TownSceneTest, AMarkerShowsOverABuiltShopWhileItsUpgradeIsAffordable) {
+    ShopController* restaurant = town->Find("RestaurantShop")->GetComponent<ShopController>();
+    ShopController* store = town->Find("MiscShop")->GetComponent<ShopController>();
+    ASSERT_NE(restaurant->upgradeMarker, nullptr);
+    const BigDecimal cost = restaurant->shopCionfig->GetNextUpLevelShopCost(restaurant->level);
+    const auto setCoins = [&](const BigDecimal& coins) {
+        controller->SubtractCoin(controller->coin());
+        controller->AddCoin(coins);
+    };
+    setCoins(cost - BigDecimal(1));
+    EXPECT_FALSE(restaurant->upgradeMarker->activeSelf());
+    setCoins(cost);
+    EXPECT_TRUE(restaurant->upgradeMarker->activeSelf());
+    EXPECT_FALSE(store->upgradeMarker->activeSelf());  // not built
+    // Bought, the next level costs more than what is left.
+    controller->UpLevelShop(ShopType::RestaurantShop, cost);
+    EXPECT_FALSE(restaurant->upgradeMarker->activeSelf());
+}
+
 TEST_F(TownSceneTest, ANewBuildingGrowsBackToItsLotSize) {
     ShopController* store = town->Find("MiscShop")->GetComponent<ShopController>();
     const engine::Vector3 full = store->levelModel->localScale();

@@ -164,6 +164,19 @@ void Salesman(B& b) {
     b.Box({0, 1.6f, 0.22f}, {0.3f, 0.04f, 0.14f}, kRed);
 }
 
+// A gold arrow pointing down at something to tap.
+void TapMarker(B& b) {
+    b.Frustum({0, 0, 0}, 0.0f, 0.7f, 0.9f, 8, kYellow);
+    b.Cylinder({0, 0.9f, 0}, 0.28f, 0.8f, 8, kYellow);
+}
+
+// A gold arrow pointing up on a white disc: an upgrade the coins cover.
+void UpgradeMarker(B& b) {
+    b.Cylinder({0, 0, 0}, 0.8f, 0.1f, 12, kWhite);
+    b.Cylinder({0, 0.1f, 0}, 0.3f, 0.8f, 8, kYellow);
+    b.Cone({0, 0.9f, 0}, 0.75f, 1.0f, 8, kYellow);
+}
+
 void Marker(B& b, bool canBuild) {
     const Vector3 tone = canBuild ? kGreen : kGrey;
     b.Cylinder({0, 0, 0}, 1.2f, 0.06f, 12, tone);
@@ -197,7 +210,7 @@ bool BuildNamed(std::string_view name, B& b) {
         std::string_view name;
         void (*build)(B&);
     };
-    static constexpr std::array<Simple, 15> kSimple{{{"ground", Ground},
+    static constexpr std::array<Simple, 17> kSimple{{{"ground", Ground},
                                                      {"street", Street},
                                                      {"lot", Lot},
                                                      {"water", Water},
@@ -211,7 +224,9 @@ bool BuildNamed(std::string_view name, B& b) {
                                                      {"takeout_box", TakeoutBox},
                                                      {"train", Train},
                                                      {"balloon", Balloon},
-                                                     {"salesman", Salesman}}};
+                                                     {"salesman", Salesman},
+                                                     {"marker/tap", TapMarker},
+                                                     {"marker/upgrade", UpgradeMarker}}};
     for (const Simple& simple : kSimple) {
         if (simple.name == name) {
             simple.build(b);
