@@ -2,6 +2,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
+#include "numbers/BigDecimal.h"
 
 namespace harbour {
 
@@ -13,9 +14,11 @@ class GameController;
 
 // The heads-up display: coins, diamonds, income per minute, the manager and task lines, the
 // quick-service mark and the group of icons that the tutorial hides. It only reads the game
-// controller.
+// controller. A gain of coins ticks the counter up over kTickSeconds (a tap shows the total at
+// once); a spend shows at once.
 class UIController : public engine::Behaviour {
 public:
+    static constexpr float kTickSeconds = 0.6f;
     static constexpr const char* kWorking = "working";
     static constexpr const char* kTaskCompleted = "Task completed";
     static constexpr const char* kTaskUnfinished = "There are unfinished tasks";
@@ -39,6 +42,17 @@ public:
     void ShowIcons();
 
     void Start() override;
+    void Update() override;
+
+private:
+    void ShowCoin(const BigDecimal& coins);
+
+    // What the counter shows, and the tick from one amount to another (real time).
+    BigDecimal shownCoin_;
+    BigDecimal tickFrom_;
+    BigDecimal tickTo_;
+    float tickStart_ = 0.0f;
+    bool ticking_ = false;
 };
 
 }  // namespace harbour

@@ -4,6 +4,7 @@
 
 #include "core/GameMgr.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "ui/InterfaceFixture.h"
 #include "ui/UIController.h"
 #include "world/GameController.h"
@@ -43,10 +44,26 @@ TEST_F(HudTest, ShowsCoinsIncomeDiamondsAndStatusLinesWhenTheSceneStarts) {
 TEST_F(HudTest, RedrawsCoinsWithIncomeOnEveryCoinEventAndDiamondsOnTheirEvent) {
     StartInterface();
     controller->AddCoin(BigDecimal(1'000'000));
-    EXPECT_EQ(TextOf("Coin"), "1.00M");
+    // A gain ticks the counter up; the income shows at once.
+    EXPECT_NE(TextOf("Coin"), "1.00M");
     EXPECT_EQ(TextOf("ProfitMinuete"), "118.12/min");
+    RunFor(UIController::kTickSeconds * 0.5f);
+    const std::string halfway = TextOf("Coin");
+    EXPECT_NE(halfway, "1.00M");
+    EXPECT_NE(halfway, "350.00");
+    RunFor(UIController::kTickSeconds * 0.6f);
+    EXPECT_EQ(TextOf("Coin"), "1.00M");
     controller->SubtractCoin(BigDecimal(1'000'001));
     EXPECT_EQ(TextOf("Coin"), "999.00");
+    // The next tap skips the tick.
+    controller->AddCoin(BigDecimal(1'000));
+    engine::Input::BeginFrame();
+    engine::Input::PressPointer({5.0f, 5.0f});
+    runner->Step();
+    engine::Input::BeginFrame();
+    engine::Input::ReleasePointer({5.0f, 5.0f});
+    runner->Step();
+    EXPECT_EQ(TextOf("Coin"), "1.99K");
 
     controller->AddDiamond(5);
     EXPECT_EQ(TextOf("diamondText"), "5");
