@@ -16,6 +16,7 @@
 #include "ui/BtnController.h"
 #include "ui/BuildListDialog.h"
 #include "ui/BuildListItem.h"
+#include "ui/CoinFlight.h"
 #include "ui/CanvasFit.h"
 #include "ui/ContinueClickBtn.h"
 #include "ui/DialogController.h"
@@ -46,6 +47,8 @@ constexpr Vector2 kReference{1280.0f, 720.0f};
 // The drawn coin and diamond icons.
 constexpr const char* kCoinIcon = "UI/Icon/Coin";
 constexpr const char* kDiamondIcon = "UI/Icon/Diamond";
+// Coins in the air at most.
+constexpr int kFlyingCoins = 8;
 
 // The palette.
 constexpr Color kBackdrop{0.02f, 0.06f, 0.14f, 0.55f};
@@ -542,7 +545,8 @@ UIController* BuildHud(Scene& scene, Transform* parent, GameController& gameCont
     hud->gameController = &gameController;
 
     RectTransform* coins = Chip(scene, "CoinPanel", hudRoot, {0.0f, 1.0f}, {16.0f, -16.0f}, {360.0f, 106.0f});
-    Paint(TopLeft(scene, "CoinIcon", coins, 14.0f, 12.0f, 54.0f, 54.0f), kWhite)->sprite = SpriteLoader::Load(kCoinIcon);
+    RectTransform* coinIcon = TopLeft(scene, "CoinIcon", coins, 14.0f, 12.0f, 54.0f, 54.0f);
+    Paint(coinIcon, kWhite)->sprite = SpriteLoader::Load(kCoinIcon);
     hud->Coin = Label(scene, "Coin", coins, 76.0f, 6.0f, 270.0f, 56.0f, "", 42, kWhite);
     hud->ProfitMinuete = Label(scene, "ProfitMinuete", coins, 76.0f, 62.0f, 270.0f, 36.0f, "", 24, kIncome);
 
@@ -579,6 +583,19 @@ UIController* BuildHud(Scene& scene, Transform* parent, GameController& gameCont
     buttons->buildBtn = buildBtn;
     buttons->taskBtn = taskBtn;
     hud->quickServeObj->SetActive(false);
+
+    // Coins earned in the town fly to the counter, over the HUD and under the dialogs.
+    RectTransform* flights = Inset(scene, "CoinFlights", hudRoot);
+    auto* flight = flights->gameObject()->AddComponent<CoinFlight>();
+    flight->gameController = &gameController;
+    flight->target = coinIcon;
+    flight->pop = coins;
+    for (int i = 0; i < kFlyingCoins; ++i) {
+        RectTransform* coin = Anchored(scene, "FlyingCoin", flights, {0.5f, 0.5f}, {0.0f, 0.0f}, {40.0f, 40.0f});
+        Paint(coin, kWhite, false)->sprite = SpriteLoader::Load(kCoinIcon);
+        coin->gameObject()->SetActive(false);
+        flight->coins.push_back(coin);
+    }
     return hud;
 }
 

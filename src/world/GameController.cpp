@@ -329,6 +329,7 @@ void GameController::GetTakeOutBoatMoney(const BigDecimal& coin, int32_t type) {
 
 void GameController::PlayGetRewardEffect(int32_t type, const engine::Vector3& pos, const std::string& count) {
     worldRewardEffect->PlayRewardEffct(type, pos, count);
+    if (type == 0) CoinsEarnedAt(pos);
 }
 
 void GameController::PlayUIRewardEffect(int32_t type, const std::string& count) {

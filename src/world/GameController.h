@@ -78,6 +78,8 @@ public:
     engine::Event<> CloseAllDialogEvent;
     // A short message for the player (the message popup shows it).
     engine::Event<std::string_view> MessageEvent;
+    // Coins were earned at a point of the town (the HUD flies a coin from there to its counter).
+    engine::Event<const engine::Vector3&> CoinFlyEvent;
 
     // The game manager's configuration, taken at set-up.
     const GameConfig* gameConfig = nullptr;
@@ -115,6 +117,7 @@ public:
     void CloseDialog(Dialog dialog);
     // Dropped, like a dialog, while the player drags the camera.
     void ShowMessage(std::string_view text);
+    void CoinsEarnedAt(const engine::Vector3& position) { CoinFlyEvent.Invoke(position); }
     void StopGame();
     void RelifeGame();
 

@@ -8,6 +8,7 @@
 #include "engine/Time.h"
 #include "view/RewardEffectController.h"
 #include "world/AStarPath.h"
+#include "world/GameController.h"
 #include "world/ShopController.h"
 #include "world/ShopperController.h"
 
@@ -75,8 +76,10 @@ void SalesmanController::FinishSale() {
     serviceShopper->ExitShop();
     std::string moneyCount;
     shop->SettleAccounts(moneyCount);
-    if (rewardEffect != nullptr)
+    if (rewardEffect != nullptr) {
         rewardEffect->PlayRewardEffct(0, rewardEffect->transform()->position(), moneyCount);
+        shop->gameController->CoinsEarnedAt(rewardEffect->transform()->position());
+    }
     _saleState = SaleState::Idle;
     ShowProgress(false);
 }

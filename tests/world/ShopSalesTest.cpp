@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "numbers/NumberUnit.h"
+#include "view/RewardEffectController.h"
 #include "world/AStarPath.h"
 #include "world/GameController.h"
 #include "world/HarbourFixture.h"
@@ -82,10 +83,14 @@ TEST_F(ShopSalesTest, AServedShopperPaysTheSellPriceWithTheAmountShownAboveTheCo
     Step();
     EXPECT_GT(salesman->progressBar->fillAmount(), 0.0f);
     EXPECT_EQ(state().Coin, BigDecimal(0));
+    std::vector<engine::Vector3> flown;
+    controller->CoinFlyEvent.Add([&](const engine::Vector3& at) { flown.push_back(at); });
 
     ASSERT_TRUE(RunUntil([&] { return state().Coin > BigDecimal(0); }, 2.0f));
     EXPECT_EQ(state().Coin, shop->sellPrice);
     EXPECT_EQ(AmountShown(salesman), "+" + NumberUnit::NumUnitString(shop->sellPrice, 2));
+    // The coins fly from the salesman's floating amount.
+    EXPECT_EQ(flown, std::vector<engine::Vector3>{salesman->rewardEffect->transform()->position()});
     EXPECT_FALSE(BarShown(salesman));
     EXPECT_TRUE(Shown(shopper->_model));
     EXPECT_EQ(salesman->_saleState, SalesmanController::SaleState::Idle);
