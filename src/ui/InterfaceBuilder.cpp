@@ -13,6 +13,7 @@
 #include "engine/Scene.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
+#include "engine/Tweens.h"
 #include "ui/BtnController.h"
 #include "ui/BuildListDialog.h"
 #include "ui/BuildListItem.h"
@@ -47,6 +48,10 @@ constexpr Vector2 kReference{1280.0f, 720.0f};
 // The drawn coin and diamond icons.
 constexpr const char* kCoinIcon = "UI/Icon/Coin";
 constexpr const char* kDiamondIcon = "UI/Icon/Diamond";
+// A pressed button's scale, how long it stays down and how long it takes to spring back.
+constexpr float kPressedScale = 0.93f;
+constexpr float kPressedSeconds = 0.08f;
+constexpr float kSpringSeconds = 0.16f;
 // Coins in the air at most.
 constexpr int kFlyingCoins = 8;
 
@@ -124,12 +129,22 @@ engine::Text* Label(Scene& scene, std::string name, Transform* parent, float x, 
                  color, alignment);
 }
 
-// A button of type T (a Button or a ContinueClickBtn) with its face colour.
+// A button of type T (a Button or a ContinueClickBtn) with its face colour. A press pushes it
+// down and it springs back at once (a press may hide it before it is let go); while held it
+// shows the pressed look.
 template <class T = engine::Button>
 T* MakeButton(RectTransform* rect, Color color, bool interactable = true) {
     Paint(rect, color);
     T* button = rect->gameObject()->AddComponent<T>();
     button->interactable = interactable;
+    button->onPress.Add([rect] {
+        engine::Tweens& tweens = rect->gameObject()->scene().tweens();
+        tweens.Kill(*rect);
+        rect->SetLocalScale(engine::Vector3(kPressedScale, kPressedScale, 1.0f));
+        tweens.ScaleTo(*rect, engine::Vector3(1.0f), kSpringSeconds)
+            .SetDelay(kPressedSeconds)
+            .SetEase(engine::Ease::OutCubic);
+    });
     return button;
 }
 

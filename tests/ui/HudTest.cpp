@@ -140,5 +140,20 @@ TEST_F(HudTest, DestroyedHudLeavesTheControllersEvents) {
     EXPECT_EQ(counts(), expected);
 }
 
+TEST_F(HudTest, AButtonPressesDownAndSpringsBack) {
+    StartInterface();
+    engine::GameObject* button = Find("taskBtn");
+    const engine::Vector2 at = CentreOf(*button);
+    engine::Input::BeginFrame();
+    engine::Input::PressPointer(at);
+    runner->Step();
+    EXPECT_LT(button->transform()->localScale().x, 0.97f);
+    RunFor(0.2f);
+    EXPECT_FLOAT_EQ(button->transform()->localScale().x, 1.0f);
+    engine::Input::BeginFrame();
+    engine::Input::ReleasePointer(at);
+    runner->Step();
+}
+
 }  // namespace
 }  // namespace harbour
