@@ -490,6 +490,17 @@ private:
             .SetLoops(-1, engine::LoopType::Yoyo);
         marker->SetActive(false);
         shop->upgradeMarker = marker;
+        // Gold confetti when the shop is built and at each new stage.
+        GameObject* celebration = Child(scene_, "CelebrationGold", at, lot.position + Vector3(0.0f, kBuildingHeight * 0.5f, 0.0f));
+        auto* burst = celebration->AddComponent<engine::ParticleSystem>();
+        burst->burstCount = 40;
+        burst->startSpeed = 14.0f;
+        burst->startSize = 1.2f;
+        burst->duration = 0.3f;
+        burst->startLifetime = 0.9f;
+        burst->loop = false;
+        celebration->SetActive(false);
+        shop->celebration = celebration;
 
         // As many salesman slots as the building can ever hire, and no more than the lot holds.
         size_t slots =

@@ -9,7 +9,7 @@
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
-#include "engine/Tweens.h"
+#include "ui/ScalePop.h"
 #include "world/GameController.h"
 
 namespace harbour {
@@ -75,11 +75,7 @@ void CoinFlight::Update() {
 
 void CoinFlight::Land(const Flight& flight) {
     flight.coin->gameObject()->SetActive(false);
-    if (pop == nullptr) return;
-    engine::Tweens& tweens = scene().tweens();
-    tweens.Kill(*pop);
-    pop->SetLocalScale(engine::Vector3(kPopScale));
-    tweens.ScaleTo(*pop, engine::Vector3(1.0f), kPopSeconds).SetEase(engine::Ease::OutCubic);
+    if (pop != nullptr) ScalePop(*pop, kPopScale, kPopSeconds);
 }
 
 }  // namespace harbour

@@ -13,7 +13,6 @@
 #include "engine/Scene.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
-#include "engine/Tweens.h"
 #include "ui/BtnController.h"
 #include "ui/BuildListDialog.h"
 #include "ui/BuildListItem.h"
@@ -23,6 +22,7 @@
 #include "ui/DialogController.h"
 #include "ui/DiamondDialog.h"
 #include "ui/ParkingInfoDialog.h"
+#include "ui/ScalePop.h"
 #include "ui/ScrollList.h"
 #include "ui/ShopInfoDialog.h"
 #include "ui/SpriteLoader.h"
@@ -137,14 +137,7 @@ T* MakeButton(RectTransform* rect, Color color, bool interactable = true) {
     Paint(rect, color);
     T* button = rect->gameObject()->AddComponent<T>();
     button->interactable = interactable;
-    button->onPress.Add([rect] {
-        engine::Tweens& tweens = rect->gameObject()->scene().tweens();
-        tweens.Kill(*rect);
-        rect->SetLocalScale(engine::Vector3(kPressedScale, kPressedScale, 1.0f));
-        tweens.ScaleTo(*rect, engine::Vector3(1.0f), kSpringSeconds)
-            .SetDelay(kPressedSeconds)
-            .SetEase(engine::Ease::OutCubic);
-    });
+    button->onPress.Add([rect] { ScalePop(*rect, kPressedScale, kSpringSeconds, kPressedSeconds); });
     return button;
 }
 
@@ -579,6 +572,7 @@ UIController* BuildHud(Scene& scene, Transform* parent, GameController& gameCont
     RectTransform* icons = Inset(scene, "UIIcons", hudRoot);
     hud->UIIcons = icons->gameObject();
     RectTransform* task = Chip(scene, "TaskPanel", icons, {1.0f, 1.0f}, {-16.0f, -16.0f}, {400.0f, 126.0f});
+    hud->taskPanel = task;
     hud->taskStateText = Label(scene, "taskStateText", task, 18.0f, 10.0f, 250.0f, 62.0f, "", 22, kWhite);
     RectTransform* taskButton = TopLeft(scene, "taskBtn", task, 282.0f, 12.0f, 104.0f, 58.0f);
     auto* taskBtn = MakeButton(taskButton, kHeader);

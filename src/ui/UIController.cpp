@@ -7,9 +7,17 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "numbers/NumberUnit.h"
+#include "ui/ScalePop.h"
 #include "world/GameController.h"
 
 namespace harbour {
+
+namespace {
+
+constexpr float kTaskPopScale = 1.12f;
+constexpr float kTaskPopSeconds = 0.35f;
+
+}  // namespace
 
 void UIController::Start() {
     ShowCoin(gameController->coin());
@@ -17,7 +25,10 @@ void UIController::Start() {
     UpdateDiamond();
     Listen(gameController->UpdateCoinEvent, [this] { UpdateCoin(); });
     Listen(gameController->UpdateDiamondEvent, [this] { UpdateDiamond(); });
-    Listen(gameController->TaskFinishEvent, [this] { UpdateTaskState(); });
+    Listen(gameController->TaskFinishEvent, [this] {
+        UpdateTaskState();
+        if (taskPanel != nullptr) ScalePop(*taskPanel, kTaskPopScale, kTaskPopSeconds);
+    });
     Listen(gameController->QuickServiceEvent, [this] { ShowQuickServe(); });
     Listen(gameController->StopQuickServiceEvent, [this] { HideQuickServe(); });
     Listen(gameController->EntryNewPlayerTeachEvent, [this] { HideIcons(); });

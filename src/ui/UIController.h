@@ -9,6 +9,7 @@ namespace harbour {
 namespace engine {
 class GameObject;
 class Text;
+class Transform;
 }  // namespace engine
 class GameController;
 
@@ -30,6 +31,8 @@ public:
     engine::Text* taskStateText = nullptr;
     engine::GameObject* quickServeObj = nullptr;
     engine::GameObject* UIIcons = nullptr;
+    // Pops when a task is finished; may be absent.
+    engine::Transform* taskPanel = nullptr;
     GameController* gameController = nullptr;
 
     // Coins and, with them, the income per minute.

@@ -21,6 +21,9 @@ namespace harbour {
 
 namespace {
 
+// A new stage's model grows back to its size from this share of it.
+constexpr float kPopFrom = 0.8f;
+
 void ShowChild(engine::Transform* parent, size_t index, bool shown) {
     if (engine::Transform* child = parent->GetChild(index)) child->gameObject()->SetActive(shown);
 }
@@ -152,6 +155,16 @@ void ShopController::SetLevelModel() {
     CheckUpgradeMarker();
 }
 
+void ShopController::Celebrate(bool pop) {
+    if (celebration != nullptr) {
+        celebration->SetActive(false);
+        celebration->SetActive(true);
+    }
+    if (!pop || levelModel == nullptr) return;
+    levelModel->SetLocalScale(levelModel->localScale() * kPopFrom);
+    if (animator != nullptr) animator->Play("Show");
+}
+
 void ShopController::PriceUpgrade() {
     upgradeCost_ = isBuilded() ? NextPrice::Upgrade(*shopCionfig, level) : std::nullopt;
 }
@@ -198,6 +211,7 @@ void ShopController::Build(ShopType type) {
     InitShop(1, 1, 1);
     gameController->SubtractCoin(shopCionfig->buildCost());
     gameController->cameraMove->SetBuildFollow(transform());
+    Celebrate(false);
     if (engine::NavWorld* navigation = engine::NavWorld::Find(scene())) navigation->Rescan();
 }
 
@@ -205,8 +219,10 @@ void ShopController::UpLevelShop(ShopType type) {
     if (type != shopType) return;
     const int32_t oldStage = shopCionfig->GetCurrentLevelStage(level);
     ++level;
-    if (shopCionfig->GetCurrentLevelStage(level) > oldStage) gameController->PlayAudio(AudioType::Evolution);
+    const bool newStage = shopCionfig->GetCurrentLevelStage(level) > oldStage;
+    if (newStage) gameController->PlayAudio(AudioType::Evolution);
     SetLevelModel();
+    if (newStage) Celebrate(true);
 }
 
 void ShopController::Employee(ShopType type) {

@@ -58,6 +58,9 @@ public:
     engine::Transform* sign = nullptr;
     // Shown over a built shop while the coins cover its next level; may be absent.
     engine::GameObject* upgradeMarker = nullptr;
+    // A burst that plays (each time it is shown) when the shop is built and when it enters a new
+    // stage; may be absent.
+    engine::GameObject* celebration = nullptr;
     // Plays "Show" when the building is built.
     engine::Animator* animator = nullptr;
     // Shoppers go inside while served.
@@ -121,6 +124,8 @@ private:
     // The hired salesmen that the scene has slots for.
     std::size_t hiredCount() const;
 
+    // Plays the celebration burst; a new stage also pops the model up from a smaller size.
+    void Celebrate(bool pop);
     // Shows upgradeMarker while the shop is built and the coins cover its next level.
     void CheckUpgradeMarker();
     // The next level's price, counted when the level changes; nothing at the top level.

@@ -246,15 +246,31 @@ TEST_F(TownSceneTest, AMarkerShowsOverABuiltShopWhileItsUpgradeIsAffordable) {
     EXPECT_FALSE(restaurant->upgradeMarker->activeSelf());
 }
 
-TEST_F(TownSceneTest, ANewBuildingGrowsBackToItsLotSize) {
+TEST_F(TownSceneTest, ANewBuildingGrowsBackToItsLotSizeWithABurstAndSoDoesANewStage) {
     ShopController* store = town->Find("MiscShop")->GetComponent<ShopController>();
     const engine::Vector3 full = store->levelModel->localScale();
+    ASSERT_NE(store->celebration, nullptr);
+    EXPECT_FALSE(store->celebration->activeSelf());
     controller->AddCoin(store->shopCionfig->buildCost());
     controller->BuildShop(ShopType::MiscShop);
     ASSERT_TRUE(store->isBuilded());
+    EXPECT_TRUE(store->celebration->activeSelf());
     EXPECT_LT(store->levelModel->localScale().x, full.x * 0.5f);
     runner->RunFor(1.0f);
     EXPECT_LT(glm::distance(store->levelModel->localScale(), full), 1e-4f);
+
+    // Into the next stage: the model pops up from a smaller size and the burst plays again.
+    store->celebration->SetActive(false);
+    store->level = store->shopCionfig->GetStagePointLevel(1) - 1;
+    store->UpLevelShop(ShopType::MiscShop);
+    EXPECT_TRUE(store->celebration->activeSelf());
+    EXPECT_LT(store->levelModel->localScale().x, full.x * 0.9f);
+    runner->RunFor(1.0f);
+    EXPECT_LT(glm::distance(store->levelModel->localScale(), full), 1e-4f);
+    // Within a stage nothing pops.
+    store->celebration->SetActive(false);
+    store->UpLevelShop(ShopType::MiscShop);
+    EXPECT_FALSE(store->celebration->activeSelf());
 }
 
 TEST_F(TownSceneTest, TheGreedyPlayerBuysOnlyWhatTheDialogsOffer) {

@@ -94,6 +94,11 @@ TEST_F(HudTest, TaskLineFollowsCompletionAndTheNextTaskAfterCollecting) {
 
     controller->GetTaskReward(controller->taskdata().rewardType(), controller->taskdata().rewardValue());
     EXPECT_EQ(TextOf("taskStateText"), "There are unfinished tasks");
+    // The finished task pops the task panel, which settles back.
+    engine::Transform* panel = Find("TaskPanel")->transform();
+    EXPECT_GT(panel->localScale().x, 1.05f);
+    RunFor(0.5f);
+    EXPECT_FLOAT_EQ(panel->localScale().x, 1.0f);
 }
 
 TEST_F(HudTest, QuickServiceMarkAndTutorialHidingOfTheIcons) {
