@@ -14,10 +14,11 @@ using tint::Shade;
 using tint::WithAlpha;
 using V = Vector2;
 
-const Color kInk = Hex(0x2c3f6b);
-const Color kWhite = Hex(0xffffff);
+// The goods icons' ink and white, and the coin's gold.
 const Color kGold = Hex(0xf7c43f);
 const Color kGoldRim = Hex(0x9a5f0e);
+const Color kInk = Hex(0x3a2f45);
+const Color kWhite = Hex(0xfbf8f2);
 
 }  // namespace
 
