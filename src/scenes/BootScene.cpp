@@ -60,7 +60,8 @@ void BootScene::Build(engine::Scene& scene) {
     auto* slider = bar->gameObject()->AddComponent<engine::Slider>();
 
     // The logo and the game's name above the bar; the bar alone shows the progress.
-    RectTransform* logo = Element(scene, "Logo", root->transform(), {0.5f, 0.3f}, {440.0f, 440.0f}, {0.0f, 470.0f});
+    RectTransform* logo =
+        Element(scene, "Logo", root->transform(), {0.5f, 0.3f}, {440.0f, 440.0f}, {0.0f, 470.0f});
     auto* picture = logo->gameObject()->AddComponent<engine::Image>();
     picture->sprite = engine::Resources::LoadSprite(art::kLogoPath);
     picture->raycastTarget = false;

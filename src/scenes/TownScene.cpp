@@ -426,8 +426,9 @@ private:
         Vector3 inward = shop->position() - slot.window;
         inward.y = 0.0f;
         inward = glm::length(inward) > 1e-3f ? glm::normalize(inward) : Vector3(0.0f, 0.0f, 1.0f);
-        GameObject* figure = AddVisual(scene_, "Figure", object->transform(), "salesman",
-                                       slot.window + inward * kSalesmanBehind, Yaw(-inward), Vector3(kShopperSize));
+        GameObject* figure =
+            AddVisual(scene_, "Figure", object->transform(), "salesman",
+                      slot.window + inward * kSalesmanBehind, Yaw(-inward), Vector3(kShopperSize));
         figure->SetActive(false);
         salesman->model = figure;
         return salesman;
@@ -491,7 +492,8 @@ private:
         marker->SetActive(false);
         shop->upgradeMarker = marker;
         // Gold confetti when the shop is built and at each new stage.
-        GameObject* celebration = Child(scene_, "CelebrationGold", at, lot.position + Vector3(0.0f, kBuildingHeight * 0.5f, 0.0f));
+        GameObject* celebration =
+            Child(scene_, "CelebrationGold", at, lot.position + Vector3(0.0f, kBuildingHeight * 0.5f, 0.0f));
         auto* burst = celebration->AddComponent<engine::ParticleSystem>();
         burst->burstCount = 40;
         burst->startSpeed = 14.0f;

@@ -30,8 +30,9 @@ void BuildListDialog::OnEnable() {
 
 void BuildListDialog::ScrollToShop() {
     const ShopType shown = std::exchange(showShop, ShopType::TouristWharf);
-    auto* scroll = buildList->parent() != nullptr ? buildList->parent()->gameObject()->GetComponent<ScrollList>()
-                                                  : nullptr;
+    auto* scroll = buildList->parent() != nullptr
+                       ? buildList->parent()->gameObject()->GetComponent<ScrollList>()
+                       : nullptr;
     if (scroll == nullptr || shown == ShopType::TouristWharf) return;
     for (size_t k = 0; k < shops.size(); ++k) {
         if (shops[k]->shopType != shown) continue;

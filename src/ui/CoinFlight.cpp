@@ -43,8 +43,9 @@ void CoinFlight::Launch(engine::Vector2 screen) {
         screen.x > static_cast<float>(engine::Screen::width()) ||
         screen.y > static_cast<float>(engine::Screen::height()))
         return;
-    const auto idle = std::find_if(coins.begin(), coins.end(),
-                                   [](const engine::RectTransform* coin) { return !coin->gameObject()->activeSelf(); });
+    const auto idle = std::find_if(coins.begin(), coins.end(), [](const engine::RectTransform* coin) {
+        return !coin->gameObject()->activeSelf();
+    });
     if (idle == coins.end()) return;
     (*idle)->gameObject()->SetActive(true);
     (*idle)->SetPosition({screen.x, screen.y, 0.0f});

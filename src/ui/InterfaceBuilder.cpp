@@ -16,8 +16,8 @@
 #include "ui/BtnController.h"
 #include "ui/BuildListDialog.h"
 #include "ui/BuildListItem.h"
-#include "ui/CoinFlight.h"
 #include "ui/CanvasFit.h"
+#include "ui/CoinFlight.h"
 #include "ui/ContinueClickBtn.h"
 #include "ui/DialogController.h"
 #include "ui/DiamondDialog.h"
@@ -530,8 +530,7 @@ DiamondDialog* BuildDiamondDialog(Scene& scene, Transform* parent, GameControlle
 // A short message on the bottom edge of the screen, below the dialogs' panels so that it hides
 // nothing the player reads; it lets taps through.
 TextDialog* BuildTextDialog(Scene& scene, Transform* parent) {
-    RectTransform* toast =
-        Anchored(scene, "textDialog", parent, {0.5f, 0.0f}, {0.0f, 4.0f}, {600.0f, 40.0f});
+    RectTransform* toast = Anchored(scene, "textDialog", parent, {0.5f, 0.0f}, {0.0f, 4.0f}, {600.0f, 40.0f});
     Paint(toast, Color(0.08f, 0.14f, 0.28f, 0.92f), false);
     auto* dialog = toast->gameObject()->AddComponent<TextDialog>();
     dialog->contentText = Caption(scene, "contentText", toast, "", 24);
@@ -600,7 +599,8 @@ UIController* BuildHud(Scene& scene, Transform* parent, GameController& gameCont
     flight->target = coinIcon;
     flight->pop = coins;
     for (int i = 0; i < kFlyingCoins; ++i) {
-        RectTransform* coin = Anchored(scene, "FlyingCoin", flights, {0.5f, 0.5f}, {0.0f, 0.0f}, {40.0f, 40.0f});
+        RectTransform* coin =
+            Anchored(scene, "FlyingCoin", flights, {0.5f, 0.5f}, {0.0f, 0.0f}, {40.0f, 40.0f});
         Paint(coin, kWhite, false)->sprite = SpriteLoader::Load(kCoinIcon);
         coin->gameObject()->SetActive(false);
         flight->coins.push_back(coin);

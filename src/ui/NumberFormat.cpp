@@ -23,7 +23,8 @@ std::string NumberFormat::Fixed(float value, int decimals) {
     if (!std::isfinite(value)) return fmt::format("{:.{}f}", static_cast<double>(value), decimals);
     // The shortest decimal that reads back as the value, rounded there: 2.625f reads 2.63.
     char buffer[64];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed);
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed);
     std::string text(buffer, written.ptr);
     size_t dot = text.find('.');
     if (dot == std::string::npos) {

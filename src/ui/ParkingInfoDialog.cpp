@@ -46,11 +46,12 @@ void ParkingInfoDialog::SetData() {
     shopLevel->text = std::to_string(level);
     berthCountText->text = "Berths: " + std::to_string(berths);
     serviceSpeed->text = NumberFormat::Fixed2(wharf.shipStreamSpeed) + " a minute";
-    usePersent->text = berths != 0 ? NumberFormat::Fixed(static_cast<float>(wharf.GetOccupyBridgeCount()) /
-                                                             static_cast<float>(berths) * 100.0f,
-                                                         0) +
-                                         "%"
-                                   : "100%";
+    usePersent->text =
+        berths != 0
+            ? NumberFormat::Fixed(
+                  static_cast<float>(wharf.GetOccupyBridgeCount()) / static_cast<float>(berths) * 100.0f, 0) +
+                  "%"
+            : "100%";
     isMaxLevel->SetActive(false);
     advertisingIsMaxLevel->SetActive(false);
     if (const auto cost = NextPrice::WharfExpansion(config, level)) {

@@ -61,7 +61,8 @@ void UIController::Update() {
     }
     // Eased out, in thousandths of the way.
     const float eased = 1.0f - (1.0f - t) * (1.0f - t);
-    ShowCoin(tickFrom_ + (tickTo_ - tickFrom_) * BigDecimal(mpz_class(static_cast<int>(eased * 1000.0f)), -3));
+    ShowCoin(tickFrom_ +
+             (tickTo_ - tickFrom_) * BigDecimal(mpz_class(static_cast<int>(eased * 1000.0f)), -3));
 }
 
 void UIController::ShowCoin(const BigDecimal& coins) {

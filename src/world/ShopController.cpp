@@ -5,13 +5,13 @@
 #include <string>
 #include <utility>
 
+#include "config/NextPrice.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/NavWorld.h"
 #include "engine/Scene.h"
 #include "engine/Visual.h"
-#include "config/NextPrice.h"
 #include "numbers/NumberUnit.h"
 #include "view/CameraMove.h"
 #include "world/GameController.h"

@@ -194,18 +194,22 @@ TEST_F(TownSceneTest, OpenWaterBesideTheWharfCatchesNoTap) {
     const engine::Camera& camera = *engine::Camera::main(*town);
     const auto& berths = layout.touristWharf.berths;
     // Off the first berth's pier head, and the corner of the sea that the row of berths encloses.
-    const engine::Vector3 head = berths.front().mooringPoint +
-                                 glm::normalize(berths.front().mooringPoint - berths.front().landingArea.center) * 6.0f;
+    const engine::Vector3 head =
+        berths.front().mooringPoint +
+        glm::normalize(berths.front().mooringPoint - berths.front().landingArea.center) * 6.0f;
     const engine::Vector3 corner{berths.back().mooringPoint.x, 0.0f, berths.front().mooringPoint.z};
     for (const engine::Vector3& sea : {head, corner}) {
         const engine::Vector3 screen = camera.WorldToScreenPoint(sea);
-        const engine::BoxCollider* hit = engine::PointerDispatcher::RaycastWorld(*town, camera, {screen.x, screen.y});
+        const engine::BoxCollider* hit =
+            engine::PointerDispatcher::RaycastWorld(*town, camera, {screen.x, screen.y});
         EXPECT_TRUE(hit == nullptr || hit->gameObject()->name() != "TouristWharf") << sea.x << " " << sea.z;
     }
     // Each berth's pier still opens the wharf.
     for (const auto& berth : berths) {
-        const engine::Vector3 screen = camera.WorldToScreenPoint((berth.mooringPoint + berth.landingArea.center) * 0.5f);
-        const engine::BoxCollider* hit = engine::PointerDispatcher::RaycastWorld(*town, camera, {screen.x, screen.y});
+        const engine::Vector3 screen =
+            camera.WorldToScreenPoint((berth.mooringPoint + berth.landingArea.center) * 0.5f);
+        const engine::BoxCollider* hit =
+            engine::PointerDispatcher::RaycastWorld(*town, camera, {screen.x, screen.y});
         ASSERT_NE(hit, nullptr);
         EXPECT_EQ(hit->gameObject()->name(), "TouristWharf");
     }

@@ -165,7 +165,8 @@ TEST_F(BuildListDialogTest, TheScrollBarShowsTheShareInViewAndTheScrollPosition)
         list.scrollThumb->GetWorldCorners(thumb);
         const float height = track[1].y - track[0].y;
         // Top and bottom of the thumb as fractions of the track, from its top.
-        return std::pair<float, float>{(track[1].y - thumb[1].y) / height, (track[1].y - thumb[0].y) / height};
+        return std::pair<float, float>{(track[1].y - thumb[1].y) / height,
+                                       (track[1].y - thumb[0].y) / height};
     };
     const float view = list.viewport->rect().height;
     auto [top, bottom] = thumbSpan();

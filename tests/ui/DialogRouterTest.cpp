@@ -183,7 +183,7 @@ TEST_F(DialogRouterTest, OpenDialogsCoverTheWholeScreenAgainstTapsOnTheTown) {
 
 TEST_F(DialogRouterTest, TheMessageHidesNoTextOrButtonOfAnOpenDialog) {
     StartInterface();
-    auto corners = [](const engine::GameObject& widget, engine::Vector3 (&out)[4]) {
+    auto corners = [](const engine::GameObject& widget, engine::Vector3(&out)[4]) {
         static_cast<const engine::RectTransform*>(widget.transform())->GetWorldCorners(out);
     };
     for (Dialog dialog : {Dialog::ShopInfoDialog, Dialog::ParkingInfoDialog, Dialog::TaskDialog}) {
@@ -194,7 +194,8 @@ TEST_F(DialogRouterTest, TheMessageHidesNoTextOrButtonOfAnOpenDialog) {
         corners(*ui.router->DialogObject(Dialog::TextDialog), toast);
         engine::GameObject& shown = *ui.router->DialogObject(dialog);
         for (const engine::Graphic* part : shown.GetComponentsInChildren<engine::Graphic>()) {
-            if (part->GetComponent<engine::Text>() == nullptr && part->GetComponent<engine::Selectable>() == nullptr)
+            if (part->GetComponent<engine::Text>() == nullptr &&
+                part->GetComponent<engine::Selectable>() == nullptr)
                 continue;
             engine::Vector3 box[4];
             corners(*part->gameObject(), box);

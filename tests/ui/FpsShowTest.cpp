@@ -6,8 +6,8 @@
 #include "engine/GameObject.h"
 #include "engine/Gui.h"
 #include "engine/Runner.h"
-#include "engine/Screen.h"
 #include "engine/Scene.h"
+#include "engine/Screen.h"
 #include "ui/FpsShow.h"
 
 namespace harbour {
