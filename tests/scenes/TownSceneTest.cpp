@@ -11,6 +11,7 @@
 #include "core/GameMgr.h"
 #include "core/TestSupport.h"
 #include "engine/BoxCollider.h"
+#include "engine/Visual.h"
 #include "engine/Camera.h"
 #include "engine/Clock.h"
 #include "engine/DataFolder.h"
@@ -213,6 +214,37 @@ TEST_F(TownSceneTest, OpenWaterBesideTheWharfCatchesNoTap) {
         ASSERT_NE(hit, nullptr);
         EXPECT_EQ(hit->gameObject()->name(), "TouristWharf");
     }
+}
+
+TEST_F(TownSceneTest, TheRailwayCrossesTheWaterOnABridgeAndThePlatformReachesTheRails) {
+    std::vector<engine::Vector3> bridges;
+    std::vector<engine::Vector3> offshore;
+    const engine::Visual* edge = nullptr;
+    const auto& island = layout.island;
+    // Whether a point of the ground lies on the island (even-odd rule over its coast).
+    const auto onIsland = [&island](float x, float z) {
+        bool inside = false;
+        for (size_t i = 0, j = island.size() - 1; i < island.size(); j = i++) {
+            if ((island[i].y > z) != (island[j].y > z) &&
+                x < (island[j].x - island[i].x) * (z - island[i].y) / (island[j].y - island[i].y) + island[i].x)
+                inside = !inside;
+        }
+        return inside;
+    };
+    for (const engine::Visual* visual : town->FindObjectsOfType<engine::Visual>(true)) {
+        const engine::Vector3 at = visual->transform()->position();
+        const std::string& name = visual->gameObject()->name();
+        if (name == "RailBridge") bridges.push_back(at);
+        if (name == "Track" && !onIsland(at.x, at.z)) offshore.push_back(at);
+        if (name == "PlatformEdge") edge = visual;
+    }
+    ASSERT_FALSE(offshore.empty());  // the shipped track runs off the island at both ends
+    EXPECT_EQ(bridges, offshore);
+    ASSERT_NE(edge, nullptr);
+    // Its far side meets the rails' side.
+    const float rails = layout.train.track.front().x;
+    const float far = edge->transform()->position().x + edge->scale.x * 0.5f;
+    EXPECT_NEAR(far, rails - 1.2f, 0.05f);
 }
 
 TEST_F(TownSceneTest, HiredSalesmenStandAtTheirWindows) {

@@ -69,6 +69,11 @@ void Station(B& b) {
     b.Box({2.0f, 0.6f, 0.4f}, {1.0f, 0.3f, 0.3f}, kWood);
 }
 
+// A stone slab one unit square, the station platform's own height: widens the platform.
+void Platform(B& b) {
+    b.Box({0, 0, 0}, {1.0f, 0.6f, 1.0f}, kStone);
+}
+
 void Tree(B& b) {
     b.Cylinder({0, 0, 0}, 0.15f, 0.7f, 5, kBrown);
     b.Cone({0, 0.5f, 0}, 0.8f, 1.1f, 6, kDarkGreen);
@@ -210,7 +215,7 @@ bool BuildNamed(std::string_view name, B& b) {
         std::string_view name;
         void (*build)(B&);
     };
-    static constexpr std::array<Simple, 17> kSimple{{{"ground", Ground},
+    static constexpr std::array<Simple, 18> kSimple{{{"ground", Ground},
                                                      {"street", Street},
                                                      {"lot", Lot},
                                                      {"water", Water},
@@ -218,6 +223,7 @@ bool BuildNamed(std::string_view name, B& b) {
                                                      {"berth", Berth},
                                                      {"track", Track},
                                                      {"station", Station},
+                                                     {"platform", Platform},
                                                      {"tree", Tree},
                                                      {"boat", Boat},
                                                      {"takeout_boat", TakeoutBoat},
