@@ -294,14 +294,15 @@ ShopInfoDialog* BuildShopInfoDialog(Scene& scene, Transform* parent, GameControl
     dialog->nextGoodProccess =
         MakeSlider(scene, "nextGoodProccess", about, 24.0f, 458.0f, kLeft - 48.0f, 26.0f);
 
-    // The three improvements.
+    // The three improvements, each titled on one line ("Upgrade Harbour Restaurant" is the longest).
+    constexpr int kSectionTitle = 20;
     constexpr float kRight = 1100.0f - kLeft - 72.0f;
     constexpr float kSection = 160.0f;
     constexpr float kDetail = kRight - 236.0f;
     const float x = kLeft + 48.0f;
     RectTransform* upgrade = Card(scene, "Upgrade", panel, x, 104.0f, kRight, kSection);
     dialog->upLevelDescribeText =
-        Label(scene, "upLevelDescribeText", upgrade, 20.0f, 12.0f, kDetail, 32.0f, "", 22, kInk);
+        Label(scene, "upLevelDescribeText", upgrade, 20.0f, 12.0f, kDetail, 32.0f, "", kSectionTitle, kInk);
     dialog->uplevelDetailDescribe = Label(scene, "uplevelDetailDescribe", upgrade, 20.0f, 52.0f, kDetail,
                                           96.0f, "", 18, kMutedInk, TextAnchor::UpperLeft);
     PricedPair level = MakePricedPair(scene, upgrade, "upLevelBtn", "noLevelBtn", "isMaxLevel", "Upgrade",
@@ -310,7 +311,7 @@ ShopInfoDialog* BuildShopInfoDialog(Scene& scene, Transform* parent, GameControl
          [dialog] { dialog->OnClickUpShopLevelBtn(); });
 
     RectTransform* hire = Card(scene, "Hire", panel, x, 104.0f + kSection + 12.0f, kRight, kSection);
-    Label(scene, "HireCaption", hire, 20.0f, 12.0f, kDetail, 32.0f, "Salesmen", 22, kInk);
+    Label(scene, "HireCaption", hire, 20.0f, 12.0f, kDetail, 32.0f, "Salesmen", kSectionTitle, kInk);
     dialog->employeeDetailDescribe = Label(scene, "employeeDetailDescribe", hire, 20.0f, 52.0f, kDetail,
                                            96.0f, "", 18, kMutedInk, TextAnchor::UpperLeft);
     PricedPair employ = MakePricedPair(scene, hire, "employeeBtn", "noEmployeeBtn", "isMaxCount", "Hire",
@@ -321,7 +322,7 @@ ShopInfoDialog* BuildShopInfoDialog(Scene& scene, Transform* parent, GameControl
     RectTransform* salary =
         Card(scene, "Salary", panel, x, 104.0f + 2.0f * (kSection + 12.0f), kRight, kSection);
     dialog->addSalaryDescribeText =
-        Label(scene, "addSalaryDescribeText", salary, 20.0f, 12.0f, kDetail, 32.0f, "", 22, kInk);
+        Label(scene, "addSalaryDescribeText", salary, 20.0f, 12.0f, kDetail, 32.0f, "", kSectionTitle, kInk);
     dialog->addSalaryDetailDescribe = Label(scene, "addSalaryDetailDescribe", salary, 20.0f, 52.0f, kDetail,
                                             60.0f, "", 18, kMutedInk, TextAnchor::UpperLeft);
     // Salary level, a bar of the levels and the speed bonus on one line.
