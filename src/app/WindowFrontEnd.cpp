@@ -136,6 +136,7 @@ int WindowFrontEnd::Run(const Options& options) {
         TownScene::Build(scene);
     });
     engine::Input::Reset();
+    art::RegisterLogo();
     runner->LoadScene(BootScene::kName);
 
     bool running = true;

@@ -102,7 +102,7 @@ void LoadGameData::Update() {
     progressSlide->SetValue(value < target ? std::min(value + step, target) : std::max(value - step, target));
     if (progressSlide->value() < kOpenAt) return;
     StartCoroutine(GameMgr::Instance().OpenScene(scene()));
-    pregress->text = kDone;
+    if (pregress != nullptr) pregress->text = kDone;
     SetEnabled(false);
 }
 
@@ -144,7 +144,7 @@ void LoadGameData::LoadFail() {
 }
 
 void LoadGameData::ShowProgress() {
-    pregress->text = std::to_string(_progress);
+    if (pregress != nullptr) pregress->text = std::to_string(_progress);
 }
 
 void LoadGameData::AddStatusLine(const std::string& line) {

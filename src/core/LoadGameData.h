@@ -23,6 +23,8 @@ class LoadGameData : public engine::Behaviour {
 public:
     // Resource path of the configuration text.
     std::string ConfigDataFileName = "Config/GameConfig";
+    // The count of finished loads ("成功" at the end); may be absent, as on the game's boot
+    // screen, where the bar shows the progress.
     engine::Text* pregress = nullptr;
     engine::Text* bug = nullptr;
     engine::Slider* progressSlide = nullptr;

@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "art/pictures/GeneratedSprites.h"
 #include "core/LoadGameData.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
+#include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
@@ -57,9 +59,18 @@ void BootScene::Build(engine::Scene& scene) {
     RectTransform* bar = Element(scene, "ProgressBar", root->transform(), {0.5f, 0.3f}, {800.0f, 48.0f});
     auto* slider = bar->gameObject()->AddComponent<engine::Slider>();
 
+    // The logo and the game's name above the bar; the bar alone shows the progress.
+    RectTransform* logo =
+        Element(scene, "Logo", root->transform(), {0.5f, 0.3f}, {440.0f, 440.0f}, {0.0f, 470.0f});
+    auto* picture = logo->gameObject()->AddComponent<engine::Image>();
+    picture->sprite = engine::Resources::LoadSprite(art::kLogoPath);
+    picture->raycastTarget = false;
+    picture->SetEnabled(picture->sprite != nullptr);
+    engine::Text* title = Label(scene, "Title", root->transform(), {0.0f, 150.0f}, 104);
+    title->text = "Harbour Town";
+
     auto* loader = scene.CreateGameObject("LoadGameData")->AddComponent<LoadGameData>();
     loader->progressSlide = slider;
-    loader->pregress = Label(scene, "ProgressText", root->transform(), {0.0f, 90.0f}, 48);
     loader->bug = Label(scene, "StatusText", root->transform(), {0.0f, -130.0f}, 32);
 }
 

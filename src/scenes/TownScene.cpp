@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -71,6 +70,8 @@ constexpr int kShopperVariants = 8;
 // The paths of the town never change between rescans, so agents need not search again often.
 constexpr float kRepathSeconds = 5.0f;
 constexpr float kShopperSize = 2.0f;
+// How far behind its window a salesman stands.
+constexpr float kSalesmanBehind = 1.8f;
 constexpr float kBoatSize = 1.6f;
 // Graph 0 holds the walkways.
 constexpr uint32_t kWalkwayMask = 1u;
@@ -92,6 +93,8 @@ constexpr float kModelFootprint = 6.0f;
 constexpr float kModelFill = 0.85f;
 constexpr float kGrowSeconds = 0.6f;
 constexpr float kBuildingHeight = 10.0f;
+// Scale of the marker over a building whose upgrade is affordable.
+constexpr float kMarkerScale = 3.0f;
 constexpr float kSignScale = 3.0f;
 
 // World canvases are laid out in units of this many world units.
@@ -316,22 +319,19 @@ private:
 
         // The berths are the only children of their container: a berth's lane follows its index.
         Transform* berths = scene_.CreateGameObject("Berths", object->transform())->transform();
-        Vector3 low(std::numeric_limits<float>::max());
-        Vector3 high(std::numeric_limits<float>::lowest());
         for (size_t i = 0; i < layout.berths.size(); ++i) {
             const BerthLayout& berth = layout.berths[i];
             wharf->berths.push_back(Berth("Berth" + std::to_string(i), berths, berth.mooringPoint,
                                           berth.heading, berth.landingArea, true));
-            for (const Vector3& point :
-                 {berth.mooringPoint, berth.landingArea.min(), berth.landingArea.max()}) {
-                low = glm::min(low, point);
-                high = glm::max(high, point);
-            }
+            // A tap on a berth (its pier, its landing or a boat moored there) opens the wharf's
+            // dialog; one box per berth, so that the open water between the piers and beyond
+            // their heads catches nothing.
+            Vector3 low = glm::min(berth.mooringPoint, berth.landingArea.min());
+            Vector3 high = glm::max(berth.mooringPoint, berth.landingArea.max());
+            auto* collider = object->AddComponent<engine::BoxCollider>();
+            collider->center = (low + high) * 0.5f - layout.position;
+            collider->size = high - low + Vector3(0.0f, 2.0f, 0.0f);
         }
-        // A tap anywhere on the row of berths opens the wharf's dialog.
-        auto* collider = object->AddComponent<engine::BoxCollider>();
-        collider->center = (low + high) * 0.5f - layout.position;
-        collider->size = high - low + Vector3(0.0f, 2.0f, 0.0f);
 
         for (size_t i = 0; i < layout.spawners.size(); ++i) {
             const SpawnerLayout& spawner = layout.spawners[i];
@@ -428,6 +428,16 @@ private:
         salesman->progressBar = fill;
         salesman->rewardEffect = WorldReward(scene_, "Amount", object->transform(),
                                              slot.progressBar + Vector3(0.0f, kAmountLift, 0.0f));
+
+        // The salesman stands behind the window, facing it, once hired.
+        Vector3 inward = shop->position() - slot.window;
+        inward.y = 0.0f;
+        inward = glm::length(inward) > 1e-3f ? glm::normalize(inward) : Vector3(0.0f, 0.0f, 1.0f);
+        GameObject* figure =
+            AddVisual(scene_, "Figure", object->transform(), "salesman",
+                      slot.window + inward * kSalesmanBehind, Yaw(-inward), Vector3(kShopperSize));
+        figure->SetActive(false);
+        salesman->model = figure;
         return salesman;
     }
 
@@ -478,6 +488,28 @@ private:
         sign->transform()->SetLocalScale(Vector3(kSignScale));
         shop->sign = sign->transform();
         shop->speedEffect = Effect(scene_, "QuickService", at);
+        // A bobbing arrow over the building while its next level is affordable.
+        GameObject* marker = AddVisual(scene_, "UpgradeMarker", at, "marker/upgrade",
+                                       lot.position + Vector3(0.0f, kBuildingHeight * 0.7f, 0.0f), 0.0f,
+                                       Vector3(kMarkerScale));
+        scene_.tweens()
+            .LocalMoveY(*marker->transform(), marker->transform()->localPosition().y + 1.2f, 0.5f)
+            .SetEase(engine::Ease::InOutSine)
+            .SetLoops(-1, engine::LoopType::Yoyo);
+        marker->SetActive(false);
+        shop->upgradeMarker = marker;
+        // Gold confetti when the shop is built and at each new stage.
+        GameObject* celebration =
+            Child(scene_, "CelebrationGold", at, lot.position + Vector3(0.0f, kBuildingHeight * 0.5f, 0.0f));
+        auto* burst = celebration->AddComponent<engine::ParticleSystem>();
+        burst->burstCount = 40;
+        burst->startSpeed = 14.0f;
+        burst->startSize = 1.2f;
+        burst->duration = 0.3f;
+        burst->startLifetime = 0.9f;
+        burst->loop = false;
+        celebration->SetActive(false);
+        shop->celebration = celebration;
 
         // As many salesman slots as the building can ever hire, and no more than the lot holds.
         size_t slots =
@@ -544,6 +576,8 @@ private:
         effect->coinEffect = Burst(scene_, "Coins", rect);
         effect->diamondEffect = Burst(scene_, "Diamonds", rect);
         effect->countText = Label(scene_, rect);
+        // Dark amber: it reads on a dialog's light panel as well as on the town.
+        effect->countText->color = engine::Color(0.62f, 0.38f, 0.0f, 1.0f);
         controller_->UIRewardEffect = effect;
     }
 

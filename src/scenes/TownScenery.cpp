@@ -30,8 +30,13 @@ constexpr float kPierWidth = 3.0f;
 constexpr float kTrackWidth = 2.4f;
 // The railway is laid in pieces about this long, so its sleepers keep their spacing.
 constexpr float kTrackPiece = 2.5f;
+// Width of the bridge deck that carries the railway over the water.
+constexpr float kRailBridgeWidth = 4.2f;
 // The station's model is made for an 8-unit platform; the town's is three times as long.
 constexpr float kStationScale = 3.0f;
+// The station model's platform, before that scale: its length along the track and its depth.
+constexpr float kStationLength = 8.0f;
+constexpr float kStationDepth = 3.0f;
 // Trees stand on a jittered grid, kept this far from streets, lots, landing areas and rails.
 constexpr float kTreeSpacing = 11.0f;
 constexpr float kTreeJitter = 3.5f;
@@ -197,13 +202,30 @@ private:
             const float yaw = Yaw(to - from);
             for (int piece = 0; piece < pieces; ++piece) {
                 const float t = (static_cast<float>(piece) + 0.5f) / static_cast<float>(pieces);
-                AddVisual(scene_, "Track", railway, "track", from + (to - from) * t, yaw,
+                const Vector3 at = from + (to - from) * t;
+                AddVisual(scene_, "Track", railway, "track", at, yaw,
                           {kTrackWidth, 1.0f, length / static_cast<float>(pieces)});
+                // Off the island the rails run on a bridge deck, not on the open sea.
+                if (!Inside(layout_.island, {at.x, at.z}))
+                    AddVisual(scene_, "RailBridge", railway, "pier", at, yaw,
+                              {kRailBridgeWidth, 1.0f, length / static_cast<float>(pieces)});
             }
         }
         const StationLayout& station = layout_.train.station;
         AddVisual(scene_, "Station", railway, "station", station.position,
                   Yaw(layout_.train.Direction()) - 90.0f, engine::Vector3(kStationScale));
+        // The platform reaches the rails: a slab from its edge to the track, along its length.
+        const Vector3 along = layout_.train.Direction();
+        Vector3 toTrack = track.front() + along * glm::dot(station.position - track.front(), along) - station.position;
+        toTrack.y = 0.0f;
+        const float distance = glm::length(toTrack);
+        const float edge = kStationDepth * 0.5f * kStationScale;
+        const float gap = distance - kTrackWidth * 0.5f - edge;
+        if (gap > 0.0f) {
+            const Vector3 across = toTrack / distance;
+            AddVisual(scene_, "PlatformEdge", railway, "platform", station.position + across * (edge + gap * 0.5f),
+                      Yaw(along), {gap, 1.0f, kStationLength * kStationScale});
+        }
     }
 
     bool Free(const Vector2& point) const {

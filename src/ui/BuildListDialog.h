@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "config/ShopType.h"
 #include "engine/Behaviour.h"
 #include "engine/Scene.h"
 
@@ -25,10 +26,16 @@ public:
     GameController* gameController = nullptr;
     std::vector<ShopController*> shops;
     bool isAlreadyInit = false;
+    // The shop whose row the list scrolls to when it is next shown; TouristWharf (0, never a
+    // row) leaves the list where it was.
+    ShopType showShop = ShopType::TouristWharf;
 
     void Close();
 
     void OnEnable() override;
+
+private:
+    void ScrollToShop();
 };
 
 }  // namespace harbour

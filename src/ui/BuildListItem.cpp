@@ -28,6 +28,7 @@ void BuildListItem::SetData(ShopType type) {
     buildDescribe->color = kNormalColor;
     shopName->color = kNormalColor;
     shopImg->sprite = SpriteLoader::Load("UI/Architecture/" + config.id);
+    shopImg->color = engine::Color(1.0f);
     if (status.isOpen) {
         isBuilded->SetActive(true);
         return;
@@ -38,7 +39,8 @@ void BuildListItem::SetData(ShopType type) {
     if (!gameController->ShopIsCanBuild(config, coinEnough)) {
         buildDescribe->text = config.noBuildDescribe();
         buildDescribe->color = kMissingColor;
-        shopName->color = kMissingColor;
+        shopName->color = kLockedNameColor;
+        shopImg->color = kLockedPictureColor;
         noBuild->SetActive(true);
     } else if (coinEnough) {
         build->gameObject()->SetActive(true);

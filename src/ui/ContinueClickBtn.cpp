@@ -8,6 +8,7 @@ namespace harbour {
 void ContinueClickBtn::OnPointerDown() {
     isDowm = true;
     Button::OnPointerDown();
+    Click();
 }
 
 void ContinueClickBtn::OnPointerUp() {
@@ -28,9 +29,13 @@ void ContinueClickBtn::Update() {
         isDowm = false;
         return;
     }
-    onClick.Invoke();
-    lastExecuteTime = now;
+    Click();
+}
+
+void ContinueClickBtn::Click() {
+    lastExecuteTime = engine::Time::time();
     frequency *= quickSpeed;
+    onClick.Invoke();
 }
 
 }  // namespace harbour

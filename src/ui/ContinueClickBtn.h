@@ -4,9 +4,9 @@
 
 namespace harbour {
 
-// A button that repeats its click while held, faster and faster. Its click event is raised
-// only by the repetition: the first click comes in the first frame of the hold in which more
-// than `frequency` seconds of game time have passed since the last click, and each click
+// A button that repeats its click while held, faster and faster. Every press clicks once at
+// once, so quick separate taps each count; while the press is held, the click repeats each time
+// more than `frequency` seconds of game time have passed since the last one, and each click
 // shortens the interval by `quickSpeed`. The interval is never restored.
 class ContinueClickBtn : public engine::Button {
 public:
@@ -20,12 +20,15 @@ public:
 
     void OnPointerDown() override;
     void OnPointerUp() override;
-    // Ends the hold; the click event is left to Update.
+    // Ends the hold; the press has clicked already.
     void OnPointerClick() override { isDowm = false; }
     // A hidden button ends its hold, so that showing it again under a pointer pressed
     // elsewhere does not start clicking.
     void OnDisable() override;
     void Update() override;
+
+private:
+    void Click();
 };
 
 }  // namespace harbour

@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "ui/BuildListDialog.h"
 #include "ui/DiamondDialog.h"
 #include "ui/ShopInfoDialog.h"
 #include "ui/TextDialog.h"
@@ -30,6 +31,11 @@ void DialogController::Awake() {
            [this](Dialog dialog, int32_t arg1) { OpenDialog(dialog, arg1); });
     Listen(gameController->CloseDialogEvent, [this](Dialog dialog) { CloseDialog(dialog); });
     Listen(gameController->CloseAllDialogEvent, [this] { ColoseAll(); });
+    Listen(gameController->MessageEvent, [this](std::string_view text) {
+        if (textDialog == nullptr) return;
+        textDialog->Open(std::string(text));
+        Show(Dialog::TextDialog);
+    });
 }
 
 engine::GameObject* DialogController::DialogObject(Dialog dialog) const {
@@ -92,6 +98,11 @@ void DialogController::OpenDialog(Dialog dialog, int32_t arg1) {
             Show(dialog);
             return;
         case Dialog::BuildListDialog:
+            if (buildListDialog == nullptr) return;
+            if (auto* list = buildListDialog->GetComponent<BuildListDialog>())
+                list->showShop = static_cast<ShopType>(arg1);
+            Show(dialog);
+            return;
         case Dialog::MoreShopperDialog:
         case Dialog::QuickServiceDialog:
         case Dialog::DoubleOnlineDialog:

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/Gui.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 
 namespace harbour {
@@ -27,7 +28,8 @@ void FpsShow::Update() {
             gotIntervals += 1.0f;
         }
     }
-    engine::Gui::Label({kLabelX, kLabelY, kLabelSize, kLabelSize}, fmt::format("FPS:{:.2f}", fps));
+    const float y = static_cast<float>(engine::Screen::height()) - kLabelBottom;
+    engine::Gui::Label({kLabelX, y, kLabelWidth, kLabelHeight}, fmt::format("FPS:{:.2f}", fps));
 }
 
 }  // namespace harbour

@@ -5,13 +5,15 @@
 namespace harbour {
 
 // A frame-rate readout for diagnostics: the mean of the per-frame rates of the last second,
-// drawn as an immediate-mode label near the top-left corner ("FPS:" and two decimals).
+// drawn as an immediate-mode label in the bottom-left corner, clear of the HUD ("FPS:" and two
+// decimals).
 class FpsShow : public engine::Behaviour {
 public:
-    // The label's rectangle, in screen pixels from the top-left corner.
-    static constexpr float kLabelX = 0.0f;
-    static constexpr float kLabelY = 50.0f;
-    static constexpr float kLabelSize = 200.0f;
+    // The label's rectangle, in screen pixels: from the left edge and up from the bottom edge.
+    static constexpr float kLabelX = 12.0f;
+    static constexpr float kLabelBottom = 36.0f;
+    static constexpr float kLabelWidth = 200.0f;
+    static constexpr float kLabelHeight = 28.0f;
 
     float updateInterval = 1.0f;
     float accum = 0.0f;

@@ -29,11 +29,13 @@
 #include "ui/BuildListDialog.h"
 #include "ui/BuildListItem.h"
 #include "ui/CanvasFit.h"
+#include "ui/CoinFlight.h"
 #include "ui/ContinueClickBtn.h"
 #include "ui/DialogController.h"
 #include "ui/DiamondDialog.h"
 #include "ui/ParkingInfoDialog.h"
 #include "ui/SaveNotice.h"
+#include "ui/ScalePop.h"
 #include "ui/ScrollList.h"
 #include "ui/SettingsDialog.h"
 #include "ui/ShopInfoDialog.h"
@@ -56,6 +58,16 @@ using engine::Transform;
 using engine::Vector2;
 
 constexpr Vector2 kReference{1280.0f, 720.0f};
+
+// The drawn coin and diamond icons.
+constexpr const char* kCoinIcon = "UI/Icon/Coin";
+constexpr const char* kDiamondIcon = "UI/Icon/Diamond";
+// A pressed button's scale, how long it stays down and how long it takes to spring back.
+constexpr float kPressedScale = 0.93f;
+constexpr float kPressedSeconds = 0.08f;
+constexpr float kSpringSeconds = 0.16f;
+// Coins in the air at most.
+constexpr int kFlyingCoins = 8;
 
 // The palette.
 constexpr Color kBackdrop{0.02f, 0.06f, 0.14f, 0.55f};
@@ -133,12 +145,15 @@ engine::Text* Label(Scene& scene, std::string name, Transform* parent, float x, 
                  color, alignment);
 }
 
-// A button of type T (a Button or a ContinueClickBtn) with its face colour.
+// A button of type T (a Button or a ContinueClickBtn) with its face colour. A press pushes it
+// down and it springs back at once (a press may hide it before it is let go); while held it
+// shows the pressed look.
 template <class T = engine::Button>
 T* MakeButton(RectTransform* rect, Color color, bool interactable = true) {
     Paint(rect, color);
     T* button = rect->gameObject()->AddComponent<T>();
     button->interactable = interactable;
+    button->onPress.Add([rect] { ScalePop(*rect, kPressedScale, kSpringSeconds, kPressedSeconds); });
     return button;
 }
 
@@ -295,14 +310,15 @@ ShopInfoDialog* BuildShopInfoDialog(Scene& scene, Transform* parent, GameControl
     dialog->nextGoodProccess =
         MakeSlider(scene, "nextGoodProccess", about, 24.0f, 458.0f, kLeft - 48.0f, 26.0f);
 
-    // The three improvements.
+    // The three improvements, each titled on one line ("Upgrade Harbour Restaurant" is the longest).
+    constexpr int kSectionTitle = 20;
     constexpr float kRight = 1100.0f - kLeft - 72.0f;
     constexpr float kSection = 160.0f;
     constexpr float kDetail = kRight - 236.0f;
     const float x = kLeft + 48.0f;
     RectTransform* upgrade = Card(scene, "Upgrade", panel, x, 104.0f, kRight, kSection);
     dialog->upLevelDescribeText =
-        Label(scene, "upLevelDescribeText", upgrade, 20.0f, 12.0f, kDetail, 32.0f, "", 22, kInk);
+        Label(scene, "upLevelDescribeText", upgrade, 20.0f, 12.0f, kDetail, 32.0f, "", kSectionTitle, kInk);
     dialog->uplevelDetailDescribe = Label(scene, "uplevelDetailDescribe", upgrade, 20.0f, 52.0f, kDetail,
                                           96.0f, "", 18, kMutedInk, TextAnchor::UpperLeft);
     PricedPair level = MakePricedPair(scene, upgrade, "upLevelBtn", "noLevelBtn", "isMaxLevel", "Upgrade",
@@ -311,7 +327,7 @@ ShopInfoDialog* BuildShopInfoDialog(Scene& scene, Transform* parent, GameControl
          [dialog] { dialog->OnClickUpShopLevelBtn(); });
 
     RectTransform* hire = Card(scene, "Hire", panel, x, 104.0f + kSection + 12.0f, kRight, kSection);
-    Label(scene, "HireCaption", hire, 20.0f, 12.0f, kDetail, 32.0f, "Salesmen", 22, kInk);
+    Label(scene, "HireCaption", hire, 20.0f, 12.0f, kDetail, 32.0f, "Salesmen", kSectionTitle, kInk);
     dialog->employeeDetailDescribe = Label(scene, "employeeDetailDescribe", hire, 20.0f, 52.0f, kDetail,
                                            96.0f, "", 18, kMutedInk, TextAnchor::UpperLeft);
     PricedPair employ = MakePricedPair(scene, hire, "employeeBtn", "noEmployeeBtn", "isMaxCount", "Hire",
@@ -322,7 +338,7 @@ ShopInfoDialog* BuildShopInfoDialog(Scene& scene, Transform* parent, GameControl
     RectTransform* salary =
         Card(scene, "Salary", panel, x, 104.0f + 2.0f * (kSection + 12.0f), kRight, kSection);
     dialog->addSalaryDescribeText =
-        Label(scene, "addSalaryDescribeText", salary, 20.0f, 12.0f, kDetail, 32.0f, "", 22, kInk);
+        Label(scene, "addSalaryDescribeText", salary, 20.0f, 12.0f, kDetail, 32.0f, "", kSectionTitle, kInk);
     dialog->addSalaryDetailDescribe = Label(scene, "addSalaryDetailDescribe", salary, 20.0f, 52.0f, kDetail,
                                             60.0f, "", 18, kMutedInk, TextAnchor::UpperLeft);
     // Salary level, a bar of the levels and the speed bonus on one line.
@@ -451,6 +467,13 @@ BuildListDialog* BuildBuildListDialog(Scene& scene, Transform* parent, GameContr
     scroll->columns = 2;
     scroll->cellSize = kCell;
     scroll->spacing = {16.0f, 12.0f};
+    // The scroll bar, between the rows and the panel's right edge.
+    RectTransform* track = Place(scene, "ScrollTrack", panel, {1.0f, 0.0f}, {1.0f, 1.0f}, {1.0f, 0.5f},
+                                 {8.0f, -120.0f}, {-8.0f, -40.0f});
+    Paint(track, kCard, false);
+    scroll->scrollTrack = track;
+    scroll->scrollThumb = Inset(scene, "ScrollThumb", track);
+    Paint(scroll->scrollThumb, kMutedInk, false);
     dialog->buildList = content;
     dialog->buildListItem = [](Scene& into, Transform* under) { return BuildRow(into, under, kCell); };
 
@@ -476,11 +499,10 @@ TaskDialog* BuildTaskDialog(Scene& scene, Transform* parent, GameController& gam
     RectTransform* reward = Card(scene, "Reward", panel, 36.0f, 310.0f, kWidth - 72.0f, 140.0f);
     Label(scene, "RewardCaption", reward, 20.0f, 10.0f, 200.0f, 30.0f, "Reward", 20, kMutedInk);
     RectTransform* coin = TopLeft(scene, "coinReward", reward, 20.0f, 50.0f, 64.0f, 64.0f);
-    Paint(coin, kGold);
-    Caption(scene, "Symbol", coin, "C", 34, kInk);
+    Paint(coin, kWhite)->sprite = SpriteLoader::Load(kCoinIcon);
     dialog->coinReward = coin->gameObject();
     RectTransform* diamond = TopLeft(scene, "diamondReward", reward, 20.0f, 50.0f, 64.0f, 64.0f);
-    Paint(diamond, kGem)->sprite = SpriteLoader::Load("UI/Diamond/recharge1");
+    Paint(diamond, kWhite)->sprite = SpriteLoader::Load(kDiamondIcon);
     dialog->diamondReward = diamond->gameObject();
     dialog->rewardValueText =
         Label(scene, "rewardValueText", reward, 100.0f, 50.0f, 260.0f, 64.0f, "", 38, kInk);
@@ -522,13 +544,13 @@ DiamondDialog* BuildDiamondDialog(Scene& scene, Transform* parent, GameControlle
     return dialog;
 }
 
-// A short message at the top of the screen; it lets taps through.
+// A short message on the bottom edge of the screen, below the dialogs' panels so that it hides
+// nothing the player reads; it lets taps through.
 TextDialog* BuildTextDialog(Scene& scene, Transform* parent) {
-    RectTransform* toast =
-        Anchored(scene, "textDialog", parent, {0.5f, 1.0f}, {0.0f, -130.0f}, {660.0f, 88.0f});
+    RectTransform* toast = Anchored(scene, "textDialog", parent, {0.5f, 0.0f}, {0.0f, 4.0f}, {600.0f, 40.0f});
     Paint(toast, Color(0.08f, 0.14f, 0.28f, 0.92f), false);
     auto* dialog = toast->gameObject()->AddComponent<TextDialog>();
-    dialog->contentText = Caption(scene, "contentText", toast, "", 30);
+    dialog->contentText = Caption(scene, "contentText", toast, "", 24);
     return dialog;
 }
 
@@ -547,14 +569,15 @@ UIController* BuildHud(Scene& scene, Transform* parent, GameController& gameCont
     hud->gameController = &gameController;
 
     RectTransform* coins = Chip(scene, "CoinPanel", hudRoot, {0.0f, 1.0f}, {16.0f, -16.0f}, {360.0f, 106.0f});
-    Paint(TopLeft(scene, "CoinIcon", coins, 18.0f, 18.0f, 44.0f, 44.0f), kGold);
+    RectTransform* coinIcon = TopLeft(scene, "CoinIcon", coins, 14.0f, 12.0f, 54.0f, 54.0f);
+    Paint(coinIcon, kWhite)->sprite = SpriteLoader::Load(kCoinIcon);
     hud->Coin = Label(scene, "Coin", coins, 76.0f, 6.0f, 270.0f, 56.0f, "", 42, kWhite);
     hud->ProfitMinuete = Label(scene, "ProfitMinuete", coins, 76.0f, 62.0f, 270.0f, 36.0f, "", 24, kIncome);
 
     RectTransform* diamonds =
         Chip(scene, "DiamondPanel", hudRoot, {0.0f, 1.0f}, {392.0f, -16.0f}, {220.0f, 70.0f});
-    Paint(TopLeft(scene, "DiamondIcon", diamonds, 14.0f, 13.0f, 44.0f, 44.0f), kGem)->sprite =
-        SpriteLoader::Load("UI/Diamond/recharge1");
+    Paint(TopLeft(scene, "DiamondIcon", diamonds, 10.0f, 8.0f, 54.0f, 54.0f), kWhite)->sprite =
+        SpriteLoader::Load(kDiamondIcon);
     hud->diamondText = Label(scene, "diamondText", diamonds, 70.0f, 7.0f, 140.0f, 56.0f, "", 36, kWhite);
 
     RectTransform* quick =
@@ -565,6 +588,7 @@ UIController* BuildHud(Scene& scene, Transform* parent, GameController& gameCont
     RectTransform* icons = Inset(scene, "UIIcons", hudRoot);
     hud->UIIcons = icons->gameObject();
     RectTransform* task = Chip(scene, "TaskPanel", icons, {1.0f, 1.0f}, {-16.0f, -16.0f}, {400.0f, 126.0f});
+    hud->taskPanel = task;
     hud->taskStateText = Label(scene, "taskStateText", task, 18.0f, 10.0f, 250.0f, 62.0f, "", 22, kWhite);
     RectTransform* taskButton = TopLeft(scene, "taskBtn", task, 282.0f, 12.0f, 104.0f, 58.0f);
     auto* taskBtn = MakeButton(taskButton, kHeader);
@@ -592,6 +616,20 @@ UIController* BuildHud(Scene& scene, Transform* parent, GameController& gameCont
     buttons->buildBtn = buildBtn;
     buttons->taskBtn = taskBtn;
     hud->quickServeObj->SetActive(false);
+
+    // Coins earned in the town fly to the counter, over the HUD and under the dialogs.
+    RectTransform* flights = Inset(scene, "CoinFlights", hudRoot);
+    auto* flight = flights->gameObject()->AddComponent<CoinFlight>();
+    flight->gameController = &gameController;
+    flight->target = coinIcon;
+    flight->pop = coins;
+    for (int i = 0; i < kFlyingCoins; ++i) {
+        RectTransform* coin =
+            Anchored(scene, "FlyingCoin", flights, {0.5f, 0.5f}, {0.0f, 0.0f}, {40.0f, 40.0f});
+        Paint(coin, kWhite, false)->sprite = SpriteLoader::Load(kCoinIcon);
+        coin->gameObject()->SetActive(false);
+        flight->coins.push_back(coin);
+    }
     return hud;
 }
 
@@ -744,16 +782,11 @@ T* OfferDialog(Scene& scene, const Interface& ui, GameController& gameController
     return dialog;
 }
 
-// A round coin or diamond mark.
+// The drawn coin or diamond icon.
 GameObject* Mark(Scene& scene, std::string name, Transform* parent, float x, float y, float size,
                  bool diamond) {
     RectTransform* mark = TopLeft(scene, std::move(name), parent, x, y, size, size);
-    engine::Image* image = Paint(mark, diamond ? kGem : kGold, false);
-    if (diamond) {
-        image->sprite = SpriteLoader::Load("UI/Diamond/recharge1");
-    } else {
-        Caption(scene, "Symbol", mark, "C", static_cast<int>(size * 0.55f), kInk);
-    }
+    Paint(mark, kWhite, false)->sprite = SpriteLoader::Load(diamond ? kDiamondIcon : kCoinIcon);
     return mark->gameObject();
 }
 

@@ -12,6 +12,9 @@ public:
     static std::string General(float value);
     // Fixed point with two decimals: 1.5 -> "1.50".
     static std::string Fixed2(float value);
+    // Fixed point, rounded half away from zero at the shortest decimal that reads back as the
+    // value (2.625 -> "2.63", -0.125 -> "-0.13", 1.005 -> "1.01").
+    static std::string Fixed(float value, int decimals);
 };
 
 }  // namespace harbour

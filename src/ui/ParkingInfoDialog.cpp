@@ -44,12 +44,14 @@ void ParkingInfoDialog::SetData() {
     const int32_t advertising = wharf.advertisingLevel;
 
     shopLevel->text = std::to_string(level);
-    berthCountText->text = "Berth:" + std::to_string(berths);
-    serviceSpeed->text = NumberFormat::Fixed2(wharf.shipStreamSpeed) + "/minute";
-    usePersent->text = berths != 0 ? NumberFormat::General(static_cast<float>(wharf.GetOccupyBridgeCount()) /
-                                                           static_cast<float>(berths) * 100.0f) +
-                                         "%"
-                                   : "100%";
+    berthCountText->text = "Berths: " + std::to_string(berths);
+    serviceSpeed->text = NumberFormat::Fixed2(wharf.shipStreamSpeed) + " a minute";
+    usePersent->text =
+        berths != 0
+            ? NumberFormat::Fixed(
+                  static_cast<float>(wharf.GetOccupyBridgeCount()) / static_cast<float>(berths) * 100.0f, 0) +
+                  "%"
+            : "100%";
     isMaxLevel->SetActive(false);
     advertisingIsMaxLevel->SetActive(false);
     if (const auto cost = NextPrice::WharfExpansion(config, level)) {
@@ -73,7 +75,8 @@ void ParkingInfoDialog::SetData() {
         advertisingIsMaxLevel->SetActive(true);
     }
     CheckIsEnough();
-    advertisingLevelText->text = std::to_string(advertising);
+    // Counted from 1 like the wharf level and the shops' levels: no advertising bought reads 1.
+    advertisingLevelText->text = std::to_string(advertising + 1);
     advertisingLevelSlide->SetValue(static_cast<float>(advertising) / static_cast<float>(config.max_level));
 }
 

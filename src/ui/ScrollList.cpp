@@ -46,6 +46,22 @@ void ScrollList::SetOffset(float value) {
     offset_ = std::clamp(value, 0.0f, maxOffset());
     content->SetAnchoredPosition({0.0f, offset_});
     Cull();
+    PlaceThumb();
+}
+
+void ScrollList::PlaceThumb() {
+    if (scrollTrack == nullptr || scrollThumb == nullptr) return;
+    const float most = maxOffset();
+    scrollTrack->gameObject()->SetActive(most > 0.0f);
+    if (most <= 0.0f) return;
+    const float track = scrollTrack->rect().height;
+    const float view = viewport->rect().height;
+    const float thumb = std::max(track * view / (view + most), std::min(track, 24.0f));
+    scrollThumb->anchorMin = {0.0f, 1.0f};
+    scrollThumb->anchorMax = {1.0f, 1.0f};
+    scrollThumb->pivot = {0.5f, 1.0f};
+    scrollThumb->sizeDelta = {0.0f, thumb};
+    scrollThumb->SetAnchoredPosition({0.0f, -(track - thumb) * offset_ / most});
 }
 
 void ScrollList::Layout() {

@@ -24,6 +24,10 @@ public:
     engine::Vector2 cellSize{540.0f, 120.0f};
     engine::Vector2 spacing{16.0f, 14.0f};
     float dragThreshold = 12.0f;
+    // Optional scroll bar: the thumb, a child of its track, is sized to the share of the rows in
+    // view and placed at the scroll position; the track is hidden while everything fits.
+    engine::RectTransform* scrollTrack = nullptr;
+    engine::RectTransform* scrollThumb = nullptr;
 
     // How far the content is scrolled, in canvas units from the top.
     float offset() const { return offset_; }
@@ -40,6 +44,7 @@ private:
     std::size_t RowCount() const;
     void Layout();
     void Cull();
+    void PlaceThumb();
     bool PointerOverViewport() const;
     // Presses in progress on controls in the content are forgotten.
     void CancelPresses();

@@ -68,19 +68,19 @@ void ShopInfoDialog::SetData() {
     shopLevel->text = std::to_string(level);
     salemanCountText->text = std::to_string(saleManCount) + "/" + std::to_string(config.maxEmployeeCount());
     basePrice->text = NumberUnit::NumUnitString(config.startSellPrice(), 2);
-    processTime->text = NumberFormat::Fixed2(60.0f / speed) + "sec";
+    processTime->text = NumberFormat::Fixed2(60.0f / speed) + " sec";
     const std::string& goods = config.GetGoddName(stage);
     currentGoodName->text = goods;
     shopImg->sprite = SpriteLoader::Load("UI/GoodIcon/" + config.id + "/" + goods);
-    nextGoodLevel->text = "Level:" + std::to_string(q);
+    nextGoodLevel->text = "Level " + std::to_string(q);
     // In the last stage the next stage is the same one: the bar shows it reached.
     const float progress = q > p ? static_cast<float>(level - p) / static_cast<float>(q - p) : 1.0f;
     nextGoodProccess->SetValue(std::clamp(progress, 0.0f, 1.0f));
     nextGoodMuti->text = "x" + NumberFormat::General(config.GetStageBonus(stage + 1));
     goodPrice->text = NumberUnit::NumUnitString(config.GetShopSellPrice(level), 2);
-    serviceSpeed->text = NumberFormat::General(speed * static_cast<float>(saleManCount));
-    upLevelDescribeText->text = "Upgrade" + config.id;
-    addSalaryDescribeText->text = config.id + "Salary";
+    serviceSpeed->text = NumberFormat::Fixed2(speed * static_cast<float>(saleManCount));
+    upLevelDescribeText->text = "Upgrade " + config.id;
+    addSalaryDescribeText->text = config.id + " salary";
 
     isMaxLevel->SetActive(false);
     isMaxCount->SetActive(false);
@@ -116,8 +116,12 @@ void ShopInfoDialog::SetData() {
         isSalaryMaxLevel->SetActive(true);
     }
     CheckIsEnough();
-    salaryLevelText->text = std::to_string(salaryLevel + 1);
-    salaryAddScale->SetValue(static_cast<float>(salaryLevel) / static_cast<float>(config.maxSalaryLevel()));
+    // Levels read as stored, the level a building starts with being 1, and a full bar at the top
+    // of the table (the last salary level is one below its number of entries).
+    salaryLevelText->text = std::to_string(salaryLevel);
+    const int32_t topSalaryLevel = std::max(config.maxSalaryLevel() - 1, 1);
+    salaryAddScale->SetValue(
+        std::clamp(static_cast<float>(salaryLevel) / static_cast<float>(topSalaryLevel), 0.0f, 1.0f));
     if (auto* bonus = salaryAddScale->GetComponentInChildren<engine::Text>(true))
         bonus->text = "+" + NumberFormat::General(config.GetSalemanAddSpeedScale(salaryLevel)) + "%";
 }

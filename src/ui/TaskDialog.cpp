@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
+#include "numbers/NumberUnit.h"
 #include "tasks/TaskData.h"
 #include "world/GameController.h"
 
@@ -40,7 +41,9 @@ void TaskDialog::RenderData() {
     const bool diamonds = taskData->rewardType() != 0;
     diamondReward->SetActive(diamonds);
     coinReward->SetActive(!diamonds);
-    rewardValueText->text = std::to_string(taskData->rewardValue());
+    // A coin reward reads like every other coin amount; diamonds are counted whole.
+    rewardValueText->text = diamonds ? std::to_string(taskData->rewardValue())
+                                     : NumberUnit::NumUnitString(BigDecimal(taskData->rewardValue()), 2);
     const bool collectable = Collectable();
     rewardBtn->SetActive(collectable);
     notRewardBtn->SetActive(!collectable);

@@ -6,7 +6,11 @@
 namespace harbour {
 
 void TextDialog::Open(int32_t cate) {
-    SetContent(cate != 0 ? kDiamondShortage : kTaskComplete);
+    Open(cate != 0 ? kDiamondShortage : kTaskComplete);
+}
+
+void TextDialog::Open(const std::string& content) {
+    SetContent(content);
     // Every message schedules its own hide; an earlier one still pending hides a later one too.
     Invoke("CloseSelf", despearTime, [this] { CloseSelf(); });
 }

@@ -24,6 +24,8 @@ public:
 
     // Category 0 is the task-complete message, any other the diamond-shortage message.
     void Open(int32_t cate);
+    // Any other message.
+    void Open(const std::string& content);
     void CloseSelf();
     void SetContent(const std::string& content);
 };

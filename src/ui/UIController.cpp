@@ -3,18 +3,32 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Text.h"
+#include "engine/Time.h"
 #include "numbers/NumberUnit.h"
+#include "ui/ScalePop.h"
 #include "world/GameController.h"
 
 namespace harbour {
 
+namespace {
+
+constexpr float kTaskPopScale = 1.12f;
+constexpr float kTaskPopSeconds = 0.35f;
+
+}  // namespace
+
 void UIController::Start() {
+    ShowCoin(gameController->coin());
     UpdateCoin();
     UpdateDiamond();
     Listen(gameController->UpdateCoinEvent, [this] { UpdateCoin(); });
     Listen(gameController->UpdateDiamondEvent, [this] { UpdateDiamond(); });
-    Listen(gameController->TaskFinishEvent, [this] { UpdateTaskState(); });
+    Listen(gameController->TaskFinishEvent, [this] {
+        UpdateTaskState();
+        if (taskPanel != nullptr) ScalePop(*taskPanel, kTaskPopScale, kTaskPopSeconds);
+    });
     Listen(gameController->QuickServiceEvent, [this] { ShowQuickServe(); });
     Listen(gameController->StopQuickServiceEvent, [this] { HideQuickServe(); });
     Listen(gameController->EntryNewPlayerTeachEvent, [this] { HideIcons(); });
@@ -24,8 +38,36 @@ void UIController::Start() {
 }
 
 void UIController::UpdateCoin() {
-    Coin->text = NumberUnit::NumUnitString(gameController->coin(), 2);
+    const BigDecimal coins = gameController->coin();
+    if (coins > shownCoin_) {
+        tickFrom_ = shownCoin_;
+        tickTo_ = coins;
+        tickStart_ = engine::Time::realtimeSinceStartup();
+        ticking_ = true;
+    } else {
+        ticking_ = false;
+        ShowCoin(coins);
+    }
     ProfitMinuete->text = NumberUnit::NumUnitString(gameController->GetAllShopProfitMinunte(), 2) + "/min";
+}
+
+void UIController::Update() {
+    if (!ticking_) return;
+    const float t = (engine::Time::realtimeSinceStartup() - tickStart_) / kTickSeconds;
+    if (t >= 1.0f || engine::Input::pointerDown()) {
+        ticking_ = false;
+        ShowCoin(tickTo_);
+        return;
+    }
+    // Eased out, in thousandths of the way.
+    const float eased = 1.0f - (1.0f - t) * (1.0f - t);
+    ShowCoin(tickFrom_ +
+             (tickTo_ - tickFrom_) * BigDecimal(mpz_class(static_cast<int>(eased * 1000.0f)), -3));
+}
+
+void UIController::ShowCoin(const BigDecimal& coins) {
+    shownCoin_ = coins;
+    Coin->text = NumberUnit::NumUnitString(coins, 2);
 }
 
 void UIController::UpdateDiamond() {

@@ -2,20 +2,24 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
+#include "numbers/BigDecimal.h"
 
 namespace harbour {
 
 namespace engine {
 class GameObject;
 class Text;
+class Transform;
 }  // namespace engine
 class GameController;
 
 // The heads-up display: coins, diamonds, income per minute, the manager and task lines, the
 // quick-service mark and the group of icons that the tutorial hides. It only reads the game
-// controller.
+// controller. A gain of coins ticks the counter up over kTickSeconds (a tap shows the total at
+// once); a spend shows at once.
 class UIController : public engine::Behaviour {
 public:
+    static constexpr float kTickSeconds = 0.6f;
     static constexpr const char* kWorking = "working";
     static constexpr const char* kTaskCompleted = "Task completed";
     static constexpr const char* kTaskUnfinished = "There are unfinished tasks";
@@ -27,6 +31,8 @@ public:
     engine::Text* taskStateText = nullptr;
     engine::GameObject* quickServeObj = nullptr;
     engine::GameObject* UIIcons = nullptr;
+    // Pops when a task is finished; may be absent.
+    engine::Transform* taskPanel = nullptr;
     GameController* gameController = nullptr;
 
     // Coins and, with them, the income per minute.
@@ -39,6 +45,17 @@ public:
     void ShowIcons();
 
     void Start() override;
+    void Update() override;
+
+private:
+    void ShowCoin(const BigDecimal& coins);
+
+    // What the counter shows, and the tick from one amount to another (real time).
+    BigDecimal shownCoin_;
+    BigDecimal tickFrom_;
+    BigDecimal tickTo_;
+    float tickStart_ = 0.0f;
+    bool ticking_ = false;
 };
 
 }  // namespace harbour

@@ -13,6 +13,7 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "numbers/NumberUnit.h"
 #include "tasks/TaskManager.h"
 #include "view/AudioManage.h"
 #include "view/CameraMove.h"
@@ -122,6 +123,11 @@ void GameController::AddShop(ShopController* shop) {
 void GameController::OpenDialog(Dialog dialog, int32_t arg1) {
     if (cameraMove->isMovingCamera()) return;
     OpenDialogEvent.Invoke(dialog, arg1);
+}
+
+void GameController::ShowMessage(std::string_view text) {
+    if (cameraMove->isMovingCamera()) return;
+    MessageEvent.Invoke(text);
 }
 
 void GameController::CloseDialog(Dialog dialog) {
@@ -325,6 +331,7 @@ void GameController::GetTakeOutBoatMoney(const BigDecimal& coin, int32_t type) {
 
 void GameController::PlayGetRewardEffect(int32_t type, const engine::Vector3& pos, const std::string& count) {
     worldRewardEffect->PlayRewardEffct(type, pos, count);
+    if (type == 0) CoinsEarnedAt(pos);
 }
 
 void GameController::PlayUIRewardEffect(int32_t type, const std::string& count) {
@@ -437,7 +444,8 @@ void GameController::GetTaskReward(int32_t rewardType, int32_t value) {
         PlayAudio(static_cast<AudioType>(engine::Random::Range(0, 3)));
         AddCoin(value);
     }
-    PlayUIRewardEffect(effectType, std::to_string(value));
+    PlayUIRewardEffect(effectType, effectType == 0 ? NumberUnit::NumUnitString(BigDecimal(value), 2)
+                                                   : std::to_string(value));
     GameMgr::Instance().TaskFinish();
     InitTaskData();
     TaskFinishEvent.Invoke();

@@ -76,6 +76,10 @@ public:
     engine::Event<> QuickServiceEvent;
     engine::Event<> StopQuickServiceEvent;
     engine::Event<> CloseAllDialogEvent;
+    // A short message for the player (the message popup shows it).
+    engine::Event<std::string_view> MessageEvent;
+    // Coins were earned at a point of the town (the HUD flies a coin from there to its counter).
+    engine::Event<const engine::Vector3&> CoinFlyEvent;
 
     // The game manager's configuration, taken at set-up.
     const GameConfig* gameConfig = nullptr;
@@ -111,6 +115,9 @@ public:
     // Dropped while the player drags the camera.
     void OpenDialog(Dialog dialog, int32_t arg1);
     void CloseDialog(Dialog dialog);
+    // Dropped, like a dialog, while the player drags the camera.
+    void ShowMessage(std::string_view text);
+    void CoinsEarnedAt(const engine::Vector3& position) { CoinFlyEvent.Invoke(position); }
     void StopGame();
     void RelifeGame();
 

@@ -8,6 +8,7 @@
 #include "engine/Time.h"
 #include "view/RewardEffectController.h"
 #include "world/AStarPath.h"
+#include "world/GameController.h"
 #include "world/ShopController.h"
 #include "world/ShopperController.h"
 
@@ -15,6 +16,7 @@ namespace harbour {
 
 void SalesmanController::SetShop(ShopController* owner) {
     shop = owner;
+    if (model != nullptr) model->SetActive(true);
     QueueShoppers.clear();
     _maxServiceCount = queuePoints != nullptr ? static_cast<int32_t>(queuePoints->childCount()) : 0;
 }
@@ -74,8 +76,10 @@ void SalesmanController::FinishSale() {
     serviceShopper->ExitShop();
     std::string moneyCount;
     shop->SettleAccounts(moneyCount);
-    if (rewardEffect != nullptr)
+    if (rewardEffect != nullptr) {
         rewardEffect->PlayRewardEffct(0, rewardEffect->transform()->position(), moneyCount);
+        shop->gameController->CoinsEarnedAt(rewardEffect->transform()->position());
+    }
     _saleState = SaleState::Idle;
     ShowProgress(false);
 }

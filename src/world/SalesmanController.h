@@ -11,6 +11,7 @@
 namespace harbour {
 
 namespace engine {
+class GameObject;
 class Image;
 }
 class RewardEffectController;
@@ -34,6 +35,8 @@ public:
     engine::Image* progressBar = nullptr;
     // The amount shown after each sale. May be absent.
     RewardEffectController* rewardEffect = nullptr;
+    // The salesman's figure behind the window, hidden until the salesman is hired; may be absent.
+    engine::GameObject* model = nullptr;
     // The owning shop once hired; null for a slot never hired.
     ShopController* shop = nullptr;
     SaleState _saleState = SaleState::Idle;

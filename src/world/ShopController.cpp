@@ -1,9 +1,11 @@
 #include "world/ShopController.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "config/NextPrice.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -18,6 +20,9 @@
 namespace harbour {
 
 namespace {
+
+// A new stage's model grows back to its size from this share of it.
+constexpr float kPopFrom = 0.8f;
 
 void ShowChild(engine::Transform* parent, size_t index, bool shown) {
     if (engine::Transform* child = parent->GetChild(index)) child->gameObject()->SetActive(shown);
@@ -54,6 +59,18 @@ bool ShopController::CanBuild() const {
     return requirementMet && coinEnough;
 }
 
+std::string ShopController::MissingForBuild() const {
+    bool coinEnough = false;
+    if (!gameController->ShopIsCanBuild(*shopCionfig, coinEnough)) {
+        const std::optional<ShopType> required = ShopTypeFromName(shopCionfig->requirement);
+        const Shop* requirement = required ? gameController->gameConfig->GetShopConfig(*required) : nullptr;
+        const bool named = requirement != nullptr && !requirement->id.empty();
+        return "Build the " + (named ? requirement->id : shopCionfig->requirement) + " first";
+    }
+    if (!coinEnough) return "Needs " + NumberUnit::NumUnitString(shopCionfig->buildCost(), 2) + " coins";
+    return {};
+}
+
 engine::Vector3 ShopController::shopPosition() const {
     return _enterPoint->position();
 }
@@ -74,14 +91,20 @@ void ShopController::Start() {
     Listen(gameController->QuickServiceEvent, [this] { QuickService(); });
     Listen(gameController->StopQuickServiceEvent, [this] { StopQuickService(); });
     if (!isBuilded()) coinChanged_ = gameController->UpdateCoinEvent.Subscribe([this] { CheckCanBuild(); });
+    upgradeWatch_ = gameController->UpdateCoinEvent.Subscribe([this] { CheckUpgradeMarker(); });
 }
 
 void ShopController::OnPointerClick() {
     if (isBuilded()) {
         gameController->OpenDialog(Dialog::ShopInfoDialog, static_cast<int32_t>(shopType));
-    } else if (CanBuild()) {
-        gameController->OpenDialog(Dialog::BuildListDialog, 0);
+        return;
     }
+    // An unbuilt lot opens the build list at its own row and says what it still lacks; during
+    // the tutorial only a lot that can be built opens the list.
+    const std::string missing = MissingForBuild();
+    if (missing.empty() || !gameController->isNewPlayerTeaching)
+        gameController->OpenDialog(Dialog::BuildListDialog, static_cast<int32_t>(shopType));
+    if (!missing.empty()) gameController->ShowMessage(missing);
 }
 
 void ShopController::InitData(const ShopStatus& status) {
@@ -128,6 +151,28 @@ void ShopController::SetLevelModel() {
         ShowChild(levelModel, std::min(stage, levelModel->childCount() - 1), true);
     }
     sellPrice = shopCionfig->GetShopSellPrice(level);
+    PriceUpgrade();
+    CheckUpgradeMarker();
+}
+
+void ShopController::Celebrate(bool pop) {
+    if (celebration != nullptr) {
+        celebration->SetActive(false);
+        celebration->SetActive(true);
+    }
+    if (!pop || levelModel == nullptr) return;
+    levelModel->SetLocalScale(levelModel->localScale() * kPopFrom);
+    if (animator != nullptr) animator->Play("Show");
+}
+
+void ShopController::PriceUpgrade() {
+    upgradeCost_ = isBuilded() ? NextPrice::Upgrade(*shopCionfig, level) : std::nullopt;
+}
+
+void ShopController::CheckUpgradeMarker() {
+    if (upgradeMarker == nullptr) return;
+    const bool affordable = isBuilded() && upgradeCost_ && gameController->CoinIsEnough(*upgradeCost_);
+    if (upgradeMarker->activeSelf() != affordable) upgradeMarker->SetActive(affordable);
 }
 
 void ShopController::CountSpeed() {
@@ -166,6 +211,7 @@ void ShopController::Build(ShopType type) {
     InitShop(1, 1, 1);
     gameController->SubtractCoin(shopCionfig->buildCost());
     gameController->cameraMove->SetBuildFollow(transform());
+    Celebrate(false);
     if (engine::NavWorld* navigation = engine::NavWorld::Find(scene())) navigation->Rescan();
 }
 
@@ -173,8 +219,10 @@ void ShopController::UpLevelShop(ShopType type) {
     if (type != shopType) return;
     const int32_t oldStage = shopCionfig->GetCurrentLevelStage(level);
     ++level;
-    if (shopCionfig->GetCurrentLevelStage(level) > oldStage) gameController->PlayAudio(AudioType::Evolution);
+    const bool newStage = shopCionfig->GetCurrentLevelStage(level) > oldStage;
+    if (newStage) gameController->PlayAudio(AudioType::Evolution);
     SetLevelModel();
+    if (newStage) Celebrate(true);
 }
 
 void ShopController::Employee(ShopType type) {
@@ -246,7 +294,7 @@ void ShopController::RemoveShopperFromQueue(SalesmanController* salesman) {
 void ShopController::SettleAccounts(std::string& moneyCount) {
     BigDecimal money = sellPrice;
     if (gameController->isDoubleOnline()) money = money * BigDecimal(2);
-    moneyCount = NumberUnit::NumUnitString(money, 0);
+    moneyCount = NumberUnit::NumUnitString(money, 2);
     gameController->AddCoin(money);
 }
 

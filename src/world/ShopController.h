@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,11 @@ public:
     engine::GameObject* speedEffect = nullptr;
     // Above an unbuilt lot: child 0 when it can be built, child 1 when it cannot.
     engine::Transform* sign = nullptr;
+    // Shown over a built shop while the coins cover its next level; may be absent.
+    engine::GameObject* upgradeMarker = nullptr;
+    // A burst that plays (each time it is shown) when the shop is built and when it enters a new
+    // stage; may be absent.
+    engine::GameObject* celebration = nullptr;
     // Plays "Show" when the building is built.
     engine::Animator* animator = nullptr;
     // Shoppers go inside while served.
@@ -74,6 +80,9 @@ public:
     bool canShop() const { return shopState == ShopState::Vacant; }
     // The requirement is met and the coins cover the build cost.
     bool CanBuild() const;
+    // What keeps an unbuilt lot from being built ("Build the General Store first", "Needs 2.50K
+    // coins"), or nothing when it can be built.
+    std::string MissingForBuild() const;
     engine::Vector3 shopPosition() const;
 
     // Takes the stored status; an unbuilt shop whose record says so opens at its initial values.
@@ -115,7 +124,16 @@ private:
     // The hired salesmen that the scene has slots for.
     std::size_t hiredCount() const;
 
+    // Plays the celebration burst; a new stage also pops the model up from a smaller size.
+    void Celebrate(bool pop);
+    // Shows upgradeMarker while the shop is built and the coins cover its next level.
+    void CheckUpgradeMarker();
+    // The next level's price, counted when the level changes; nothing at the top level.
+    void PriceUpgrade();
+
     engine::Subscription coinChanged_;
+    engine::Subscription upgradeWatch_;
+    std::optional<BigDecimal> upgradeCost_;
     bool quickService_ = false;
 };
 

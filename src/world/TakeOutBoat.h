@@ -15,6 +15,8 @@ class TakeOutBoat : public engine::Registered<TakeOutBoat, BoatController> {
 public:
     // Shown on the boat until it is collected.
     engine::GameObject* box = nullptr;
+    // A bobbing arrow over a moored boat that waits for its tap; may be absent.
+    engine::GameObject* tapMarker = nullptr;
     // The payout, fixed when the boat is created.
     BigDecimal _earnMoney = 0;
     // The payout type; it picks the cash-register sound.

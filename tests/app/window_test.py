@@ -176,7 +176,8 @@ def not_black(picture):
 
 
 def case_boot_screen(case):
-    """The boot screen: backdrop, the bar's track, the progress text and the status text."""
+    """The boot screen: backdrop, the logo, the game's name, the bar's track and the status text;
+    no step counter."""
     case.play("wait 19\nscreenshot boot.png\nquit\n", "--window", f"{WIDTH}x{HEIGHT}")
     shot = Picture(case.path("boot.png"))
     if (shot.width, shot.height) != (WIDTH, HEIGHT):
@@ -185,8 +186,12 @@ def case_boot_screen(case):
     for corner in [(4, 4), (WIDTH - 5, 4), (4, HEIGHT - 5), (WIDTH - 5, HEIGHT - 5)]:
         shot.expect_near(*corner, BACKGROUND, 12, "backdrop")
     shot.expect_near(890, 504, (58, 124, 174), 18, "the bar's track")
-    if shot.count(600, 420, 680, 470, white) < 30:
-        raise Failure("no progress text above the bar")
+    if shot.count(560, 60, 720, 320, lambda c: max(abs(a - b) for a, b in zip(c, BACKGROUND)) > 40) < 20000:
+        raise Failure("no logo at the top")
+    if shot.count(380, 375, 900, 435, white) < 3000:
+        raise Failure("no title above the bar")
+    if shot.count(600, 445, 680, 480, white) > 3:
+        raise Failure("a step counter between the title and the bar")
     if shot.count(540, 570, 740, 615, white) < 60:
         raise Failure("no status text below the bar")
 
@@ -201,8 +206,8 @@ def case_boot_screen_portrait(case):
     # The bar: 400 x 24 pixels centred 30% up from the bottom.
     shot.expect_near(455, 672, (58, 124, 174), 18, "the bar's track")
     shot.expect_near(62, 672, BACKGROUND, 12, "left of the bar")
-    if shot.count(245, 610, 295, 645, white) < 15:
-        raise Failure("no progress text above the bar")
+    if shot.count(150, 560, 390, 620, white) < 800:
+        raise Failure("no title above the bar")
     if shot.count(200, 720, 340, 755, white) < 30:
         raise Failure("no status text below the bar")
 
@@ -220,13 +225,15 @@ def case_boot_bar_fills(case):
 
 
 def case_fps_readout(case):
-    """F3 shows the frame-rate readout at the top left; without it the corner is empty."""
+    """F3 shows the frame-rate readout at the bottom left, clear of the HUD; without it the corner
+    is empty."""
     case.play("wait 5\nscreenshot plain.png\nwait 1\nkey F3\nwait 5\nscreenshot fps.png\nquit\n")
     plain, shown = Picture(case.path("plain.png")), Picture(case.path("fps.png"))
-    if plain.count(0, 48, 120, 72, white) > 3:
-        raise Failure("text at the top left before F3")
-    if shown.count(0, 48, 120, 72, white) < 40:
-        raise Failure("no FPS readout at the top left after F3")
+    corner = (0, HEIGHT - 40, 140, HEIGHT - 6)
+    if plain.count(*corner, white) > 3:
+        raise Failure("text at the bottom left before F3")
+    if shown.count(*corner, white) < 40:
+        raise Failure("no FPS readout at the bottom left after F3")
 
 
 def case_tap_reaches_widget(case):
@@ -276,8 +283,8 @@ def case_settings_survive_restart(case):
         raise Failure(f"settings.json holds {settings}, expected {expected}")
     # The next start shows the frame-rate readout without F3.
     case.play("wait 5\nscreenshot fps.png\nquit\n")
-    if Picture(case.path("fps.png")).count(0, 48, 120, 72, white) < 40:
-        raise Failure("no FPS readout at the top left after the restart")
+    if Picture(case.path("fps.png")).count(0, HEIGHT - 40, 140, HEIGHT - 6, white) < 40:
+        raise Failure("no FPS readout at the bottom left after the restart")
 
 
 def case_f11_fullscreen_remembered(case):

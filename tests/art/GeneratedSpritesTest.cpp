@@ -11,6 +11,7 @@
 #include "art/pictures/BuildingPictures.h"
 #include "art/pictures/GeneratedSprites.h"
 #include "art/pictures/GoodsIcons.h"
+#include "art/pictures/IconPictures.h"
 #include "config/ConfigReader.h"
 #include "config/GameConfig.h"
 #include "config/ShopConifgTable.h"
@@ -80,6 +81,18 @@ TEST_F(GeneratedSpritesTest, EveryPathTheConfigurationImpliesIsRegistered) {
     for (int n = 1; n <= 6; ++n) ExpectPicture("UI/Diamond/recharge" + std::to_string(n), 128);
     EXPECT_EQ(Resources::LoadSprite("UI/Diamond/recharge7"), nullptr);
     EXPECT_EQ(Resources::LoadSprite("UI/Diamond/recharge0"), nullptr);
+    ExpectPicture(kCoinIconPath, IconPictures::kIconSize);
+    ExpectPicture(kDiamondIconPath, IconPictures::kIconSize);
+    // The coin is gold in the middle; the diamond fills most of its icon, not a glow around a speck.
+    const auto coin = Resources::LoadSprite(kCoinIconPath);
+    const std::size_t middle = (32 * 64 + 32) * 4;
+    EXPECT_GT(coin->pixels[middle], 200);
+    EXPECT_GT(coin->pixels[middle + 1], 150);
+    EXPECT_LT(coin->pixels[middle + 2], 140);
+    EXPECT_GT(OpaqueShare(*Resources::LoadSprite(kDiamondIconPath)), 0.3);
+    EXPECT_EQ(Resources::LoadSprite(kLogoPath), nullptr);
+    RegisterLogo();
+    ExpectPicture(kLogoPath, IconPictures::kLogoSize);
 }
 
 TEST_F(GeneratedSpritesTest, DistinctGoodsAndBuildingsLookDistinct) {

@@ -7,6 +7,7 @@
 #include "core/LoadGameData.h"
 #include "core/TestSupport.h"
 #include "engine/DataFolder.h"
+#include "engine/GameObject.h"
 #include "engine/Runner.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
@@ -39,11 +40,14 @@ TEST_F(BootSceneTest, AHeadlessRunnerStartsInTheBootSceneAndReachesTheTownWithTh
 
         const auto* loader = runner.scene()->FindObjectOfType<LoadGameData>();
         ASSERT_NE(loader, nullptr);
-        ASSERT_NE(loader->pregress, nullptr);
+        // The bar shows the progress: no step counter, the game's name above the bar.
+        EXPECT_EQ(loader->pregress, nullptr);
         ASSERT_NE(loader->bug, nullptr);
         ASSERT_NE(loader->progressSlide, nullptr);
         EXPECT_EQ(loader->bug->text, "加载游戏成功");
-        EXPECT_EQ(loader->pregress->text, "2");
+        const engine::GameObject* title = runner.scene()->Find("Title");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->GetComponent<engine::Text>()->text, "Harbour Town");
 
         runner.RunFor(1.0f);
         EXPECT_EQ(runner.scene()->name(), GameMgr::kTownScene);

@@ -11,6 +11,7 @@
 #include "core/GameMgr.h"
 #include "core/TestSupport.h"
 #include "engine/BoxCollider.h"
+#include "engine/Visual.h"
 #include "engine/Camera.h"
 #include "engine/Clock.h"
 #include "engine/DataFolder.h"
@@ -190,15 +191,122 @@ TEST_F(TownSceneTest, ATapOnABuildingOrTheWharfReachesItsOwnCollider) {
     }
 }
 
-TEST_F(TownSceneTest, ANewBuildingGrowsBackToItsLotSize) {
+TEST_F(TownSceneTest, OpenWaterBesideTheWharfCatchesNoTap) {
+    const engine::Camera& camera = *engine::Camera::main(*town);
+    const auto& berths = layout.touristWharf.berths;
+    // Off the first berth's pier head, and the corner of the sea that the row of berths encloses.
+    const engine::Vector3 head =
+        berths.front().mooringPoint +
+        glm::normalize(berths.front().mooringPoint - berths.front().landingArea.center) * 6.0f;
+    const engine::Vector3 corner{berths.back().mooringPoint.x, 0.0f, berths.front().mooringPoint.z};
+    for (const engine::Vector3& sea : {head, corner}) {
+        const engine::Vector3 screen = camera.WorldToScreenPoint(sea);
+        const engine::BoxCollider* hit =
+            engine::PointerDispatcher::RaycastWorld(*town, camera, {screen.x, screen.y});
+        EXPECT_TRUE(hit == nullptr || hit->gameObject()->name() != "TouristWharf") << sea.x << " " << sea.z;
+    }
+    // Each berth's pier still opens the wharf.
+    for (const auto& berth : berths) {
+        const engine::Vector3 screen =
+            camera.WorldToScreenPoint((berth.mooringPoint + berth.landingArea.center) * 0.5f);
+        const engine::BoxCollider* hit =
+            engine::PointerDispatcher::RaycastWorld(*town, camera, {screen.x, screen.y});
+        ASSERT_NE(hit, nullptr);
+        EXPECT_EQ(hit->gameObject()->name(), "TouristWharf");
+    }
+}
+
+TEST_F(TownSceneTest, TheRailwayCrossesTheWaterOnABridgeAndThePlatformReachesTheRails) {
+    std::vector<engine::Vector3> bridges;
+    std::vector<engine::Vector3> offshore;
+    const engine::Visual* edge = nullptr;
+    const auto& island = layout.island;
+    // Whether a point of the ground lies on the island (even-odd rule over its coast).
+    const auto onIsland = [&island](float x, float z) {
+        bool inside = false;
+        for (size_t i = 0, j = island.size() - 1; i < island.size(); j = i++) {
+            if ((island[i].y > z) != (island[j].y > z) &&
+                x < (island[j].x - island[i].x) * (z - island[i].y) / (island[j].y - island[i].y) + island[i].x)
+                inside = !inside;
+        }
+        return inside;
+    };
+    for (const engine::Visual* visual : town->FindObjectsOfType<engine::Visual>(true)) {
+        const engine::Vector3 at = visual->transform()->position();
+        const std::string& name = visual->gameObject()->name();
+        if (name == "RailBridge") bridges.push_back(at);
+        if (name == "Track" && !onIsland(at.x, at.z)) offshore.push_back(at);
+        if (name == "PlatformEdge") edge = visual;
+    }
+    ASSERT_FALSE(offshore.empty());  // the shipped track runs off the island at both ends
+    EXPECT_EQ(bridges, offshore);
+    ASSERT_NE(edge, nullptr);
+    // Its far side meets the rails' side.
+    const float rails = layout.train.track.front().x;
+    const float far = edge->transform()->position().x + edge->scale.x * 0.5f;
+    EXPECT_NEAR(far, rails - 1.2f, 0.05f);
+}
+
+TEST_F(TownSceneTest, HiredSalesmenStandAtTheirWindows) {
+    ShopController* restaurant = town->Find("RestaurantShop")->GetComponent<ShopController>();
+    ASSERT_GE(restaurant->salesmen.size(), 2u);
+    const auto shown = [&](size_t i) {
+        const engine::GameObject* figure = restaurant->salesmen[i]->model;
+        return figure != nullptr && figure->activeInHierarchy();
+    };
+    EXPECT_EQ(restaurant->saleManCount, 1);
+    EXPECT_TRUE(shown(0));
+    EXPECT_FALSE(shown(1));
+    const engine::Vector3 window = restaurant->salesmen[0]->window->position();
+    EXPECT_LT(glm::distance(restaurant->salesmen[0]->model->transform()->position(), window), 3.0f);
+    controller->Employee(ShopType::RestaurantShop, BigDecimal(0));
+    EXPECT_TRUE(shown(1));
+}
+
+TEST_F(TownSceneTest, AMarkerShowsOverABuiltShopWhileItsUpgradeIsAffordable) {
+    ShopController* restaurant = town->Find("RestaurantShop")->GetComponent<ShopController>();
+    ShopController* store = town->Find("MiscShop")->GetComponent<ShopController>();
+    ASSERT_NE(restaurant->upgradeMarker, nullptr);
+    const BigDecimal cost = restaurant->shopCionfig->GetNextUpLevelShopCost(restaurant->level);
+    const auto setCoins = [&](const BigDecimal& coins) {
+        controller->SubtractCoin(controller->coin());
+        controller->AddCoin(coins);
+    };
+    setCoins(cost - BigDecimal(1));
+    EXPECT_FALSE(restaurant->upgradeMarker->activeSelf());
+    setCoins(cost);
+    EXPECT_TRUE(restaurant->upgradeMarker->activeSelf());
+    EXPECT_FALSE(store->upgradeMarker->activeSelf());  // not built
+    // Bought, the next level costs more than what is left.
+    controller->UpLevelShop(ShopType::RestaurantShop, cost);
+    EXPECT_FALSE(restaurant->upgradeMarker->activeSelf());
+}
+
+TEST_F(TownSceneTest, ANewBuildingGrowsBackToItsLotSizeWithABurstAndSoDoesANewStage) {
     ShopController* store = town->Find("MiscShop")->GetComponent<ShopController>();
     const engine::Vector3 full = store->levelModel->localScale();
+    ASSERT_NE(store->celebration, nullptr);
+    EXPECT_FALSE(store->celebration->activeSelf());
     controller->AddCoin(store->shopCionfig->buildCost());
     controller->BuildShop(ShopType::MiscShop);
     ASSERT_TRUE(store->isBuilded());
+    EXPECT_TRUE(store->celebration->activeSelf());
     EXPECT_LT(store->levelModel->localScale().x, full.x * 0.5f);
     runner->RunFor(1.0f);
     EXPECT_LT(glm::distance(store->levelModel->localScale(), full), 1e-4f);
+
+    // Into the next stage: the model pops up from a smaller size and the burst plays again.
+    store->celebration->SetActive(false);
+    store->level = store->shopCionfig->GetStagePointLevel(1) - 1;
+    store->UpLevelShop(ShopType::MiscShop);
+    EXPECT_TRUE(store->celebration->activeSelf());
+    EXPECT_LT(store->levelModel->localScale().x, full.x * 0.9f);
+    runner->RunFor(1.0f);
+    EXPECT_LT(glm::distance(store->levelModel->localScale(), full), 1e-4f);
+    // Within a stage nothing pops.
+    store->celebration->SetActive(false);
+    store->UpLevelShop(ShopType::MiscShop);
+    EXPECT_FALSE(store->celebration->activeSelf());
 }
 
 TEST_F(TownSceneTest, TheGreedyPlayerBuysOnlyWhatTheDialogsOffer) {
@@ -252,11 +360,16 @@ TEST_F(TownSceneTest, TheGreedyPlayerCollectsAMooredTakeOutBoat) {
     EXPECT_NE(std::find(signals.begin(), signals.end(), "FirstGainTakeOut"), signals.end());
 }
 
-// Whether a world point lies over the object's collider on the ground plane.
+// Whether a world point lies over one of the object's colliders on the ground plane.
 bool Over(const engine::GameObject& object, const engine::Vector3& point) {
-    const auto* collider = object.GetComponent<engine::BoxCollider>();
-    const engine::Vector3 local = object.transform()->InverseTransformPoint(point) - collider->center;
-    return std::abs(local.x) <= collider->size.x * 0.5f && std::abs(local.z) <= collider->size.z * 0.5f;
+    for (const auto& component : object.components()) {
+        const auto* collider = dynamic_cast<const engine::BoxCollider*>(component.get());
+        if (collider == nullptr) continue;
+        const engine::Vector3 local = object.transform()->InverseTransformPoint(point) - collider->center;
+        if (std::abs(local.x) <= collider->size.x * 0.5f && std::abs(local.z) <= collider->size.z * 0.5f)
+            return true;
+    }
+    return false;
 }
 
 engine::Vector3 FingerPoint(const ProccessConfig& step) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/Button.h"
@@ -103,7 +105,8 @@ TEST_F(BuildListDialogTest, OneRowPerShopInListOrderWithItsLook) {
     EXPECT_EQ(Look(cart), "noBuild ");
     EXPECT_EQ(cart.buildDescribe->text, config.GetShopConfig(ShopType::IceCreamCart)->noBuildDescribe());
     EXPECT_EQ(cart.buildDescribe->color, BuildListItem::kMissingColor);
-    EXPECT_EQ(cart.shopName->color, BuildListItem::kMissingColor);
+    EXPECT_EQ(cart.shopName->color, BuildListItem::kLockedNameColor);
+    EXPECT_EQ(cart.shopImg->color, BuildListItem::kLockedPictureColor);
     EXPECT_EQ(Look(*RowOf(ShopType::MiscShop)), "build ");
     EXPECT_EQ(std::count(signals.begin(), signals.end(), "OpenBuildDialog"), 2);
 }
@@ -127,6 +130,52 @@ TEST_F(BuildListDialogTest, BuildingClosesTheListAndTheRowsFollowOnTheNextShowin
     EXPECT_EQ(store.buildCosts.front()->text, "2.50K");
     // The row that waited for it is no longer red.
     EXPECT_EQ(RowOf(ShopType::IceCreamCart)->shopName->color, BuildListItem::kNormalColor);
+}
+
+TEST_F(BuildListDialogTest, OpenedForAShopTheListShowsThatShopsRow) {
+    StartInterface();
+    Open();
+    Step();
+    controller->CloseDialog(Dialog::BuildListDialog);
+    const size_t last = controller->shops.size() - 1;
+    const size_t middle = 12;
+    for (size_t k : {last, middle}) {
+        controller->OpenDialog(Dialog::BuildListDialog, static_cast<int32_t>(controller->shops[k]->shopType));
+        Step();
+        EXPECT_TRUE(scroll().IsCellShown(k)) << k;
+        controller->CloseDialog(Dialog::BuildListDialog);
+    }
+    // Opened for no shop (the HUD's button), the list stays where it was.
+    const float offset = scroll().offset();
+    Open();
+    Step();
+    EXPECT_FLOAT_EQ(scroll().offset(), offset);
+}
+
+TEST_F(BuildListDialogTest, TheScrollBarShowsTheShareInViewAndTheScrollPosition) {
+    StartInterface();
+    Open();
+    Step();
+    ScrollList& list = scroll();
+    ASSERT_NE(list.scrollTrack, nullptr);
+    EXPECT_TRUE(list.scrollTrack->gameObject()->activeSelf());
+    auto thumbSpan = [&] {
+        engine::Vector3 track[4], thumb[4];
+        list.scrollTrack->GetWorldCorners(track);
+        list.scrollThumb->GetWorldCorners(thumb);
+        const float height = track[1].y - track[0].y;
+        // Top and bottom of the thumb as fractions of the track, from its top.
+        return std::pair<float, float>{(track[1].y - thumb[1].y) / height,
+                                       (track[1].y - thumb[0].y) / height};
+    };
+    const float view = list.viewport->rect().height;
+    auto [top, bottom] = thumbSpan();
+    EXPECT_NEAR(top, 0.0f, 1e-3f);
+    EXPECT_NEAR(bottom, view / (view + list.maxOffset()), 1e-3f);
+    Scroll(-100.0f, CentreOf(*list.gameObject()));
+    std::tie(top, bottom) = thumbSpan();
+    EXPECT_NEAR(bottom, 1.0f, 1e-3f);
+    EXPECT_GT(top, 0.5f);
 }
 
 TEST_F(BuildListDialogTest, TheListScrollsByWholeRowsAndDrawsOnlyRowsInView) {

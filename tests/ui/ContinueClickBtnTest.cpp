@@ -83,13 +83,23 @@ TEST_F(ContinueClickBtnTest, HoldingRepeatsTheClickAtShrinkingIntervals) {
     EXPECT_FALSE(button->isDowm);
 }
 
-TEST_F(ContinueClickBtnTest, APressReleasedInItsOwnFrameDoesNotClick) {
+TEST_F(ContinueClickBtnTest, EveryPressClicksOnceAtOnceEvenReleasedInItsOwnFrame) {
     Input::BeginFrame();
     Input::PressPointer(kOn);
     Input::ReleasePointer(kOn);
     runner.Step();
+    EXPECT_EQ(clicks.size(), 1u);
     Frames(30);
-    EXPECT_TRUE(clicks.empty());
+    EXPECT_EQ(clicks.size(), 1u);
+}
+
+TEST_F(ContinueClickBtnTest, TenQuickTapsAtFourASecondClickTenTimes) {
+    for (int tap = 0; tap < 10; ++tap) {
+        Press(kOn);
+        Release(kOn);
+        Frames(13);  // a tap every 15 frames
+    }
+    EXPECT_EQ(clicks.size(), 10u);
 }
 
 TEST_F(ContinueClickBtnTest, ReleasingOutsideEndsTheRepetition) {
@@ -99,21 +109,20 @@ TEST_F(ContinueClickBtnTest, ReleasingOutsideEndsTheRepetition) {
     EXPECT_EQ(clicks.size(), 1u);
 }
 
-TEST_F(ContinueClickBtnTest, ASecondPressKeepsTheIntervalTheFirstEndedWith) {
+TEST_F(ContinueClickBtnTest, ASecondPressClicksAtOnceAndRepeatsAtTheIntervalTheFirstEndedWith) {
     Press(kOn);
     Frames(40);  // clicks at 0 and 0.49
     Release(kOn);
     ASSERT_EQ(clicks.size(), 2u);
     EXPECT_FLOAT_EQ(button->frequency, 0.5f * 0.98f * 0.98f);
-    const float lastClick = clicks.back();
     clicks.clear();
+    Frames(3);
     Press(kOn);
-    Frames(60);
+    Frames(59);
     Release(kOn);
-    // The first click waits for the interval since the last one, then the interval shrinks on.
-    ASSERT_EQ(clicks.size(), 2u);
-    EXPECT_NEAR(clicks[0] - lastClick, 0.4802f, 2 * kFrame);
-    EXPECT_NEAR(clicks[1] - clicks[0], 0.470596f, 2 * kFrame);
+    ASSERT_EQ(clicks.size(), 3u);
+    EXPECT_NEAR(clicks[1] - clicks[0], 0.4802f, 2 * kFrame);
+    EXPECT_NEAR(clicks[2] - clicks[1], 0.470596f, 2 * kFrame);
 }
 
 TEST_F(ContinueClickBtnTest, HiddenWhileHeldItDoesNotResumeUnderAPointerPressedElsewhere) {

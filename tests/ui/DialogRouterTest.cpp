@@ -9,7 +9,9 @@
 #include "engine/PointerDispatcher.h"
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
+#include "engine/Selectable.h"
 #include "engine/Sprite.h"
+#include "engine/Text.h"
 #include "ui/DialogController.h"
 #include "ui/DiamondDialog.h"
 #include "ui/InterfaceFixture.h"
@@ -99,6 +101,12 @@ TEST_F(DialogRouterTest, MessagePopupTextsAndItsOwnTimer) {
     // Its own hide finds it hidden already.
     RunFor(1.0f);
     EXPECT_FALSE(Shown("textDialog"));
+    // Any other message, for its own time.
+    controller->ShowMessage("Needs 2.50K coins");
+    EXPECT_TRUE(Shown("textDialog"));
+    EXPECT_EQ(TextOf("contentText"), "Needs 2.50K coins");
+    RunFor(2.05f);
+    EXPECT_FALSE(Shown("textDialog"));
 }
 
 TEST_F(DialogRouterTest, DiamondPopupPicksItsPictureByAmount) {
@@ -171,6 +179,32 @@ TEST_F(DialogRouterTest, OpenDialogsCoverTheWholeScreenAgainstTapsOnTheTown) {
     // The message lets taps through.
     controller->OpenDialog(Dialog::TextDialog, 0);
     EXPECT_FALSE(Covered(CentreOf(*ui.router->DialogObject(Dialog::TextDialog))));
+}
+
+TEST_F(DialogRouterTest, TheMessageHidesNoTextOrButtonOfAnOpenDialog) {
+    StartInterface();
+    auto corners = [](const engine::GameObject& widget, engine::Vector3(&out)[4]) {
+        static_cast<const engine::RectTransform*>(widget.transform())->GetWorldCorners(out);
+    };
+    for (Dialog dialog : {Dialog::ShopInfoDialog, Dialog::ParkingInfoDialog, Dialog::TaskDialog}) {
+        controller->OpenDialog(dialog, static_cast<int32_t>(ShopType::RestaurantShop));
+        controller->OpenDialog(Dialog::TextDialog, 0);
+        Step();
+        engine::Vector3 toast[4];
+        corners(*ui.router->DialogObject(Dialog::TextDialog), toast);
+        engine::GameObject& shown = *ui.router->DialogObject(dialog);
+        for (const engine::Graphic* part : shown.GetComponentsInChildren<engine::Graphic>()) {
+            if (part->GetComponent<engine::Text>() == nullptr &&
+                part->GetComponent<engine::Selectable>() == nullptr)
+                continue;
+            engine::Vector3 box[4];
+            corners(*part->gameObject(), box);
+            const bool apart = box[2].x <= toast[0].x || box[0].x >= toast[2].x || box[2].y <= toast[0].y ||
+                               box[0].y >= toast[2].y;
+            EXPECT_TRUE(apart) << part->gameObject()->name();
+        }
+        controller->CloseAllDialogEvent.Invoke();
+    }
 }
 
 TEST_F(DialogRouterTest, PortraitScreensKeepTheDialogsWholeAndTheHudInItsCorners) {

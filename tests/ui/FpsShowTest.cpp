@@ -7,6 +7,7 @@
 #include "engine/Gui.h"
 #include "engine/Runner.h"
 #include "engine/Scene.h"
+#include "engine/Screen.h"
 #include "ui/FpsShow.h"
 
 namespace harbour {
@@ -36,7 +37,9 @@ TEST_F(FpsShowTest, ShowsFifteenUntilTheFirstSecondThenTheMeanRate) {
     runner_.Step();
     EXPECT_EQ(Label(), "FPS:15.00");
     const engine::Gui::Entry& label = engine::Gui::labels().back();
-    EXPECT_EQ(label.area, (engine::Rect{0.0f, 50.0f, 200.0f, 200.0f}));
+    // In the bottom-left corner, clear of the HUD's coin counter.
+    const float bottom = static_cast<float>(engine::Screen::height());
+    EXPECT_EQ(label.area, (engine::Rect{12.0f, bottom - 36.0f, 200.0f, 28.0f}));
     runner_.RunFor(1.05f);
     EXPECT_EQ(show_->gotIntervals, 1.0f);
     EXPECT_EQ(Label(), "FPS:30.00");

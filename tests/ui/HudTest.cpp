@@ -6,6 +6,7 @@
 
 #include "core/GameMgr.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "ui/InterfaceFixture.h"
 #include "ui/UIController.h"
 #include "world/GameController.h"
@@ -45,10 +46,26 @@ TEST_F(HudTest, ShowsCoinsIncomeDiamondsAndStatusLinesWhenTheSceneStarts) {
 TEST_F(HudTest, RedrawsCoinsWithIncomeOnEveryCoinEventAndDiamondsOnTheirEvent) {
     StartInterface();
     controller->AddCoin(BigDecimal(1'000'000));
-    EXPECT_EQ(TextOf("Coin"), "1.00M");
+    // A gain ticks the counter up; the income shows at once.
+    EXPECT_NE(TextOf("Coin"), "1.00M");
     EXPECT_EQ(TextOf("ProfitMinuete"), "118.12/min");
+    RunFor(UIController::kTickSeconds * 0.5f);
+    const std::string halfway = TextOf("Coin");
+    EXPECT_NE(halfway, "1.00M");
+    EXPECT_NE(halfway, "350.00");
+    RunFor(UIController::kTickSeconds * 0.6f);
+    EXPECT_EQ(TextOf("Coin"), "1.00M");
     controller->SubtractCoin(BigDecimal(1'000'001));
     EXPECT_EQ(TextOf("Coin"), "999.00");
+    // The next tap skips the tick.
+    controller->AddCoin(BigDecimal(1'000));
+    engine::Input::BeginFrame();
+    engine::Input::PressPointer({5.0f, 5.0f});
+    runner->Step();
+    engine::Input::BeginFrame();
+    engine::Input::ReleasePointer({5.0f, 5.0f});
+    runner->Step();
+    EXPECT_EQ(TextOf("Coin"), "1.99K");
 
     controller->AddDiamond(5);
     EXPECT_EQ(TextOf("diamondText"), "5");
@@ -79,6 +96,11 @@ TEST_F(HudTest, TaskLineFollowsCompletionAndTheNextTaskAfterCollecting) {
 
     controller->GetTaskReward(controller->taskdata().rewardType(), controller->taskdata().rewardValue());
     EXPECT_EQ(TextOf("taskStateText"), "There are unfinished tasks");
+    // The finished task pops the task panel, which settles back.
+    engine::Transform* panel = Find("TaskPanel")->transform();
+    EXPECT_GT(panel->localScale().x, 1.05f);
+    RunFor(0.5f);
+    EXPECT_FLOAT_EQ(panel->localScale().x, 1.0f);
 }
 
 TEST_F(HudTest, QuickServiceMarkAndTutorialHidingOfTheIcons) {
@@ -148,6 +170,21 @@ TEST_F(HudTest, TellsThePlayerOfAFailedSaveAndOfStartUpsNotice) {
     GameMgr::Instance().QuitApplication(true);
     RunFor(0.1f);
     EXPECT_FALSE(Shown("SaveNotice"));
+}
+
+TEST_F(HudTest, AButtonPressesDownAndSpringsBack) {
+    StartInterface();
+    engine::GameObject* button = Find("taskBtn");
+    const engine::Vector2 at = CentreOf(*button);
+    engine::Input::BeginFrame();
+    engine::Input::PressPointer(at);
+    runner->Step();
+    EXPECT_LT(button->transform()->localScale().x, 0.97f);
+    RunFor(0.2f);
+    EXPECT_FLOAT_EQ(button->transform()->localScale().x, 1.0f);
+    engine::Input::BeginFrame();
+    engine::Input::ReleasePointer(at);
+    runner->Step();
 }
 
 }  // namespace

@@ -41,10 +41,10 @@ TEST_F(ParkingInfoDialogTest, FillsLevelBerthsStreamUseAndPrices) {
     controller->CloseDialog(Dialog::ParkingInfoDialog);
     controller->OpenDialog(Dialog::ParkingInfoDialog, 0);
     EXPECT_EQ(TextOf("shopLevel"), "3");
-    EXPECT_EQ(TextOf("berthCountText"), "Berth:3");
-    EXPECT_EQ(TextOf("serviceSpeed"), "1.69/minute");
-    EXPECT_EQ(TextOf("usePersent"), "33.33334%");
-    EXPECT_EQ(TextOf("advertisingLevelText"), "2");
+    EXPECT_EQ(TextOf("berthCountText"), "Berths: 3");
+    EXPECT_EQ(TextOf("serviceSpeed"), "1.69 a minute");
+    EXPECT_EQ(TextOf("usePersent"), "33%");
+    EXPECT_EQ(TextOf("advertisingLevelText"), "3");
     EXPECT_FLOAT_EQ(Find("advertisingLevelSlide")->GetComponent<engine::Slider>()->value(), 0.05f);
     EXPECT_EQ(TextOf("expansionDescribeText"), record().uplevelDesctibe());
     EXPECT_EQ(TextOf("adverstingDescribeText"), record().addSalaryDesctibe());
@@ -59,7 +59,7 @@ TEST_F(ParkingInfoDialogTest, FillsLevelBerthsStreamUseAndPrices) {
 
 TEST_F(ParkingInfoDialogTest, AWharfWithoutBerthsIsFullyInUse) {
     Open(ShopStatus{0, true, 0, 0}, "10");
-    EXPECT_EQ(TextOf("berthCountText"), "Berth:0");
+    EXPECT_EQ(TextOf("berthCountText"), "Berths: 0");
     EXPECT_EQ(TextOf("usePersent"), "100%");
 }
 
@@ -93,12 +93,12 @@ TEST_F(ParkingInfoDialogTest, ExpansionAndAdvertisingRedrawFromTheWharfsNewValue
     Tap("upLevelBtn");
     EXPECT_EQ(wharf->level, 2);
     EXPECT_EQ(TextOf("shopLevel"), "2");
-    EXPECT_EQ(TextOf("berthCountText"), "Berth:2");
+    EXPECT_EQ(TextOf("berthCountText"), "Berths: 2");
     EXPECT_EQ(TextOf("usePersent"), "50%");
     Tap("upAdvertisingLevelBtn");
     EXPECT_EQ(wharf->advertisingLevel, 1);
-    EXPECT_EQ(TextOf("advertisingLevelText"), "1");
-    EXPECT_EQ(TextOf("serviceSpeed"), "1.59/minute");
+    EXPECT_EQ(TextOf("advertisingLevelText"), "2");
+    EXPECT_EQ(TextOf("serviceSpeed"), "1.59 a minute");
     EXPECT_EQ(controller->coin(), BigDecimal(1000 - 60 - 20));
 }
 

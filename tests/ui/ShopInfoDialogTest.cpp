@@ -62,18 +62,18 @@ TEST_F(ShopInfoDialogTest, FillsEveryTextFromTheStoredStatus) {
     EXPECT_EQ(TextOf("shopLevel"), "7");
     EXPECT_EQ(TextOf("salemanCountText"), "2/3");
     EXPECT_EQ(TextOf("basePrice"), "10.00");
-    EXPECT_EQ(TextOf("processTime"), "5.22sec");
+    EXPECT_EQ(TextOf("processTime"), "5.22 sec");
     EXPECT_EQ(TextOf("currentGoodName"), "Sardines");
     EXPECT_EQ(Find("shopImg")->GetComponent<engine::Image>()->sprite->path,
               "UI/GoodIcon/Harbour Restaurant/Sardines");
-    EXPECT_EQ(TextOf("nextGoodLevel"), "Level:10");
+    EXPECT_EQ(TextOf("nextGoodLevel"), "Level 10");
     EXPECT_FLOAT_EQ(SliderValue("nextGoodProccess"), 0.4f);
     EXPECT_EQ(TextOf("nextGoodMuti"), "x3");
     // Level 5 is 70 (35 doubled), then +5 a level.
     EXPECT_EQ(TextOf("goodPrice"), "80.00");
-    EXPECT_EQ(TextOf("serviceSpeed"), "23");
-    EXPECT_EQ(TextOf("upLevelDescribeText"), "UpgradeHarbour Restaurant");
-    EXPECT_EQ(TextOf("addSalaryDescribeText"), "Harbour RestaurantSalary");
+    EXPECT_EQ(TextOf("serviceSpeed"), "23.00");
+    EXPECT_EQ(TextOf("upLevelDescribeText"), "Upgrade Harbour Restaurant");
+    EXPECT_EQ(TextOf("addSalaryDescribeText"), "Harbour Restaurant salary");
     EXPECT_EQ(TextOf("uplevelDetailDescribe"), restaurant().uplevelDesctibe());
     EXPECT_EQ(TextOf("employeeDetailDescribe"), restaurant().employDesctibe());
     EXPECT_EQ(TextOf("addSalaryDetailDescribe"), restaurant().addSalaryDesctibe());
@@ -81,8 +81,8 @@ TEST_F(ShopInfoDialogTest, FillsEveryTextFromTheStoredStatus) {
     EXPECT_EQ(Price(ui.shopInfoDialog->upLevelBtn), "1.70K");
     EXPECT_EQ(Price(ui.shopInfoDialog->employeeBtn), "900.00");
     EXPECT_EQ(Price(ui.shopInfoDialog->addSalaryLevelBtn), "80.00");
-    EXPECT_EQ(TextOf("salaryLevelText"), "4");
-    EXPECT_FLOAT_EQ(SliderValue("salaryAddScale"), 0.6f);
+    EXPECT_EQ(TextOf("salaryLevelText"), "3");
+    EXPECT_FLOAT_EQ(SliderValue("salaryAddScale"), 0.75f);
     EXPECT_EQ(TextOf("SpeedBonus"), "+15%");
     for (const char* marker : {"isMaxLevel", "isMaxCount", "isSalaryMaxLevel", "noLevelBtn", "noEmployeeBtn",
                                "noAddSalaryLevelBtn"})
@@ -97,13 +97,14 @@ TEST_F(ShopInfoDialogTest, ImprovementsAtTheirLimitShowMarkersAndNoButtonsWhatev
                                "addSalaryLevelBtn", "noAddSalaryLevelBtn"})
         EXPECT_FALSE(Shown(button)) << button;
     EXPECT_EQ(TextOf("salemanCountText"), "3/3");
-    EXPECT_EQ(TextOf("salaryLevelText"), "5");
-    EXPECT_FLOAT_EQ(SliderValue("salaryAddScale"), 0.8f);
+    // The top salary level reads as the last of the table and fills the bar.
+    EXPECT_EQ(TextOf("salaryLevelText"), "4");
+    EXPECT_FLOAT_EQ(SliderValue("salaryAddScale"), 1.0f);
     EXPECT_EQ(TextOf("uplevelDetailDescribe"), restaurant().noUplevelDesctibe());
     EXPECT_EQ(TextOf("employeeDetailDescribe"), restaurant().noEmployDesctibe());
     EXPECT_EQ(TextOf("addSalaryDetailDescribe"), restaurant().noAddSalaryDesctibe());
     // The last stage has no next one: its bar shows it reached.
-    EXPECT_EQ(TextOf("nextGoodLevel"), "Level:10");
+    EXPECT_EQ(TextOf("nextGoodLevel"), "Level 10");
     EXPECT_FLOAT_EQ(SliderValue("nextGoodProccess"), 1.0f);
 }
 
@@ -144,7 +145,7 @@ TEST_F(ShopInfoDialogTest, EachButtonPaysItsPriceAndRefillsTheDialog) {
     EXPECT_EQ(TextOf("salemanCountText"), "2/3");
     Tap("addSalaryLevelBtn");
     EXPECT_EQ(Stored(ShopType::RestaurantShop).salaryLevel, 2);
-    EXPECT_EQ(TextOf("salaryLevelText"), "3");
+    EXPECT_EQ(TextOf("salaryLevelText"), "2");
     EXPECT_EQ(controller->coin(), BigDecimal(10000 - 225 - 400 - 60));
 }
 

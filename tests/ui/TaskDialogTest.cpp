@@ -43,7 +43,7 @@ TEST_F(TaskDialogTest, ShowsTheTaskAndFollowsItsProgressWhileShown) {
     EXPECT_FLOAT_EQ(Progress(), 0.6f);
     EXPECT_TRUE(Shown("coinReward"));
     EXPECT_FALSE(Shown("diamondReward"));
-    EXPECT_EQ(TextOf("rewardValueText"), "100");
+    EXPECT_EQ(TextOf("rewardValueText"), "100.00");
     EXPECT_TRUE(Shown("notRewardBtn"));
     EXPECT_FALSE(Shown("rewardBtn"));
 

@@ -214,7 +214,7 @@ TEST_F(TaskHookTest, ACoinRewardPlaysARegisterPaysAndMovesToTheNextTask) {
     ASSERT_EQ(sounds.size(), 1u);
     EXPECT_TRUE(sounds[0] == "cashregister1" || sounds[0] == "cashregister2" || sounds[0] == "cashregister3");
     EXPECT_EQ(controller->coin(), BigDecimal(1100));
-    EXPECT_EQ(uiEffect->countText->text, "+100");
+    EXPECT_EQ(uiEffect->countText->text, "+100.00");
     EXPECT_TRUE(uiEffect->coinEffect->gameObject()->activeSelf());
     EXPECT_EQ(state().taskLevel, 1);
     EXPECT_EQ(state().serveCustomerCount, 0);

@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "numbers/NumberUnit.h"
+#include "view/RewardEffectController.h"
 #include "world/AStarPath.h"
 #include "world/GameController.h"
 #include "world/HarbourFixture.h"
@@ -82,10 +83,14 @@ TEST_F(ShopSalesTest, AServedShopperPaysTheSellPriceWithTheAmountShownAboveTheCo
     Step();
     EXPECT_GT(salesman->progressBar->fillAmount(), 0.0f);
     EXPECT_EQ(state().Coin, BigDecimal(0));
+    std::vector<engine::Vector3> flown;
+    controller->CoinFlyEvent.Add([&](const engine::Vector3& at) { flown.push_back(at); });
 
     ASSERT_TRUE(RunUntil([&] { return state().Coin > BigDecimal(0); }, 2.0f));
     EXPECT_EQ(state().Coin, shop->sellPrice);
-    EXPECT_EQ(AmountShown(salesman), "+" + NumberUnit::NumUnitString(shop->sellPrice, 0));
+    EXPECT_EQ(AmountShown(salesman), "+" + NumberUnit::NumUnitString(shop->sellPrice, 2));
+    // The coins fly from the salesman's floating amount.
+    EXPECT_EQ(flown, std::vector<engine::Vector3>{salesman->rewardEffect->transform()->position()});
     EXPECT_FALSE(BarShown(salesman));
     EXPECT_TRUE(Shown(shopper->_model));
     EXPECT_EQ(salesman->_saleState, SalesmanController::SaleState::Idle);
@@ -98,12 +103,13 @@ TEST_F(ShopSalesTest, ASaleIsDoubledWhileDoubleIncomeRuns) {
         int coins;
         const char* shown;
     };
-    for (const Case& c : {Case{false, 305, "305"}, Case{true, 610, "610"}}) {
+    // The amount shows with the HUD's two decimals.
+    for (const Case& c : {Case{false, 1810, "1.81K"}, Case{true, 3620, "3.62K"}}) {
         SCOPED_TRACE(c.doubled);
         StartTown();
         if (c.doubled) controller->DoubleOnline(600.0);
         ShopController* shop = shops[ShopType::RestaurantShop];
-        shop->sellPrice = BigDecimal(305);
+        shop->sellPrice = BigDecimal(1810);
         std::string shown;
         shop->SettleAccounts(shown);
         EXPECT_EQ(state().Coin, BigDecimal(c.coins));
@@ -195,19 +201,35 @@ TEST_F(ShopSalesTest, EnteringANewStagePlaysTheEvolutionSound) {
     EXPECT_FALSE(evolution());
 }
 
-TEST_F(ShopSalesTest, TappingABuildingOpensItsDialogOrTheBuildListWhenTheLotCanBeBuilt) {
+TEST_F(ShopSalesTest, TappingALotOpensTheBuildListAtItsRowAndSaysWhatItLacks) {
     status.Coin = 600;
     status.MiscShop = {};
     status.BakeryShop = {};
+    config.ShopConfig.MiscShop.id = "General Store";
+    config.ShopConfig.BakeryShop.requirement = "MiscShop";
     StartTown();
     std::vector<std::pair<Dialog, int>> opened;
+    std::vector<std::string> messages;
     controller->OpenDialogEvent.Add([&](Dialog dialog, int32_t arg) { opened.emplace_back(dialog, arg); });
+    controller->MessageEvent.Add([&](std::string_view text) { messages.emplace_back(text); });
     shops[ShopType::RestaurantShop]->OnPointerClick();
     shops[ShopType::MiscShop]->OnPointerClick();    // 500 to build
-    shops[ShopType::BakeryShop]->OnPointerClick();  // 800: not yet
+    shops[ShopType::BakeryShop]->OnPointerClick();  // the General Store first
+    ASSERT_TRUE(controller->SubtractCoin(BigDecimal(200)));
+    shops[ShopType::MiscShop]->OnPointerClick();  // 400 left
     EXPECT_EQ(opened, (std::vector<std::pair<Dialog, int>>{
                           {Dialog::ShopInfoDialog, static_cast<int>(ShopType::RestaurantShop)},
-                          {Dialog::BuildListDialog, 0}}));
+                          {Dialog::BuildListDialog, static_cast<int>(ShopType::MiscShop)},
+                          {Dialog::BuildListDialog, static_cast<int>(ShopType::BakeryShop)},
+                          {Dialog::BuildListDialog, static_cast<int>(ShopType::MiscShop)}}));
+    EXPECT_EQ(messages, (std::vector<std::string>{"Build the General Store first", "Needs 500.00 coins"}));
+
+    // During the tutorial a lot that cannot be built only says why.
+    opened.clear();
+    controller->isNewPlayerTeaching = true;
+    shops[ShopType::BakeryShop]->OnPointerClick();
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(messages.size(), 3u);
 }
 
 }  // namespace

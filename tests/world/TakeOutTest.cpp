@@ -73,6 +73,8 @@ TEST_F(TakeOutTest, MooredBoatsWaitForTheTapAndTheNextComesOnceAPauseAfterTheLas
     StartTown();
     TakeOutBoat* first = NextBoat(0, 1.0f);
     ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->tapMarker, nullptr);
+    EXPECT_FALSE(first->tapMarker->activeSelf());  // no marker while it sails
     TakeOutBoat* second = NextBoat(1, 31.0f);
     ASSERT_NE(second, nullptr);
     EXPECT_NEAR(engine::Time::time(), 30.1f, 0.25f);
@@ -80,18 +82,20 @@ TEST_F(TakeOutTest, MooredBoatsWaitForTheTapAndTheNextComesOnceAPauseAfterTheLas
     RunUntil([] { return false; }, 200.0f);
     EXPECT_EQ(TakeOutBoats().size(), 2u);  // both berths held by boats nobody collected
     ASSERT_TRUE(first->canPickUp());
+    EXPECT_TRUE(first->tapMarker->activeSelf());  // moored, it waits for the tap
 
     const BigDecimal payout = first->_earnMoney;
     const engine::Vector3 at = first->transform()->position();
     first->OnPointerClick();
     EXPECT_FALSE(first->box->activeSelf());
+    EXPECT_FALSE(first->tapMarker->activeSelf());
     EXPECT_EQ(first->_boatState, Boat::Back);
     EXPECT_EQ(bridges[0]->_state, Berth::Empty);
     EXPECT_EQ(controller->coin(), payout);
     EXPECT_EQ(GameMgr::Instance().takeoutCount(), 1);
     EXPECT_EQ(signals, std::vector<std::string>{"FirstGainTakeOut"});
     EXPECT_EQ(OneShots(), std::vector<std::string>{"cashregister1"});
-    EXPECT_EQ(worldEffect->countmeshText->text, "+" + NumberUnit::NumUnitString(payout, 0));
+    EXPECT_EQ(worldEffect->countmeshText->text, "+" + NumberUnit::NumUnitString(payout, 2));
     EXPECT_EQ(worldEffect->transform()->position(), at + engine::Vector3(0.0f, 5.0f, 1.0f));
 
     // The pause since the last boat has long passed: the next one sets off in the next frame.

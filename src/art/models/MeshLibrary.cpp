@@ -71,6 +71,11 @@ void Station(B& b) {
     b.Box({2.0f, 0.6f, 0.4f}, {1.0f, 0.3f, 0.3f}, kWood);
 }
 
+// A stone slab one unit square, the station platform's own height: widens the platform.
+void Platform(B& b) {
+    b.Box({0, 0, 0}, {1.0f, 0.6f, 1.0f}, kStone);
+}
+
 void Tree(B& b) {
     b.Cylinder({0, 0, 0}, 0.15f, 0.7f, 5, kBrown);
     b.Cone({0, 0.5f, 0}, 0.8f, 1.1f, 6, kDarkGreen);
@@ -154,6 +159,31 @@ void Shopper(B& b, int variant) {
     if (v % 2 == 1) b.Box({0, 0.95f, -0.19f}, {0.34f, 0.34f, 0.1f}, kWood);  // a shopping bag
 }
 
+// A salesman behind the counter: white shirt, a striped apron and a cap, facing +z.
+void Salesman(B& b) {
+    b.Box({-0.12f, 0, 0}, {0.18f, 0.7f, 0.22f}, kDark);
+    b.Box({0.12f, 0, 0}, {0.18f, 0.7f, 0.22f}, kDark);
+    b.Box({0, 0.7f, 0}, {0.62f, 0.6f, 0.3f}, kWhite);
+    b.Box({0, 0.45f, 0.13f}, {0.46f, 0.8f, 0.06f}, kRed);  // the apron
+    b.Box({0, 0.75f, 0.165f}, {0.46f, 0.08f, 0.02f}, kWhite);
+    b.Box({0, 1.3f, 0}, {0.32f, 0.3f, 0.32f}, kSkin);
+    b.Box({0, 1.6f, 0}, {0.36f, 0.12f, 0.36f}, kRed);  // the cap and its peak
+    b.Box({0, 1.6f, 0.22f}, {0.3f, 0.04f, 0.14f}, kRed);
+}
+
+// A gold arrow pointing down at something to tap.
+void TapMarker(B& b) {
+    b.Frustum({0, 0, 0}, 0.0f, 0.7f, 0.9f, 8, kYellow);
+    b.Cylinder({0, 0.9f, 0}, 0.28f, 0.8f, 8, kYellow);
+}
+
+// A gold arrow pointing up on a white disc: an upgrade the coins cover.
+void UpgradeMarker(B& b) {
+    b.Cylinder({0, 0, 0}, 0.8f, 0.1f, 12, kWhite);
+    b.Cylinder({0, 0.1f, 0}, 0.3f, 0.8f, 8, kYellow);
+    b.Cone({0, 0.9f, 0}, 0.75f, 1.0f, 8, kYellow);
+}
+
 void Marker(B& b, bool canBuild) {
     const Vector3 tone = canBuild ? kGreen : kGrey;
     b.Cylinder({0, 0, 0}, 1.2f, 0.06f, 12, tone);
@@ -187,7 +217,7 @@ bool BuildNamed(std::string_view name, B& b) {
         std::string_view name;
         void (*build)(B&);
     };
-    static constexpr std::array<Simple, 14> kSimple{{{"ground", Ground},
+    static constexpr std::array<Simple, 18> kSimple{{{"ground", Ground},
                                                      {"street", Street},
                                                      {"lot", Lot},
                                                      {"water", Water},
@@ -195,12 +225,16 @@ bool BuildNamed(std::string_view name, B& b) {
                                                      {"berth", Berth},
                                                      {"track", Track},
                                                      {"station", Station},
+                                                     {"platform", Platform},
                                                      {"tree", Tree},
                                                      {"boat", Boat},
                                                      {"takeout_boat", TakeoutBoat},
                                                      {"takeout_box", TakeoutBox},
                                                      {"train", Train},
-                                                     {"balloon", Balloon}}};
+                                                     {"balloon", Balloon},
+                                                     {"salesman", Salesman},
+                                                     {"marker/tap", TapMarker},
+                                                     {"marker/upgrade", UpgradeMarker}}};
     for (const Simple& simple : kSimple) {
         if (simple.name == name) {
             simple.build(b);

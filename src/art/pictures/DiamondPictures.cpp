@@ -16,9 +16,9 @@ using V = Vector2;
 const Color kInk = Hex(0x2c3f6b);
 const Color kWhite = Hex(0xffffff);
 
-// One cut gem `width` pixels wide, centred on `at`: a crown of three facets over a pavilion of
-// three, lit from the upper left.
-void Gem(Raster& r, V at, float width, Color c) {
+}  // namespace
+
+void DiamondPictures::Gem(Raster& r, V at, float width, Color c) {
     const float h = width * 0.8f;
     const float w = width * 0.5f;
     const float top = at.y - h * 0.38f;
@@ -39,8 +39,6 @@ void Gem(Raster& r, V at, float width, Color c) {
     r.Fill(Shape::Polygon(figure::Star(V(at.x - w * 0.3f, top + h * 0.08f), width * 0.14f, width * 0.04f, 4)),
            WithAlpha(kWhite, 0.9f));
 }
-
-}  // namespace
 
 Raster DiamondPictures::Draw(int number) {
     const int n = std::clamp(number, 1, kCount);

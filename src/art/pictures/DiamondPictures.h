@@ -13,6 +13,9 @@ public:
 
     // The kSize x kSize picture `number` (1 to kCount; clamped into that range).
     static Raster Draw(int number);
+    // One cut gem `width` pixels wide centred on `at`: a crown of three facets over a pavilion
+    // of three, lit from the upper left.
+    static void Gem(Raster& raster, engine::Vector2 at, float width, engine::Color color);
 };
 
 }  // namespace harbour::art

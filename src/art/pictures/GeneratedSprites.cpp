@@ -11,6 +11,7 @@
 #include "art/pictures/BuildingPictures.h"
 #include "art/pictures/DiamondPictures.h"
 #include "art/pictures/GoodsIcons.h"
+#include "art/pictures/IconPictures.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Sprite.h"
@@ -20,7 +21,7 @@ namespace {
 
 // One picture to draw: what it shows and where it is registered.
 struct Job {
-    enum class Kind { Goods, Building, Diamond };
+    enum class Kind { Goods, Building, Diamond, Coin, DiamondIcon };
     Kind kind;
     std::string path;
     std::string subject;  // the goods name or the building name
@@ -33,6 +34,10 @@ Raster DrawJob(const Job& job) {
             return GoodsIcons::Draw(job.subject);
         case Job::Kind::Building:
             return BuildingPictures::Draw(job.subject);
+        case Job::Kind::Coin:
+            return IconPictures::Coin();
+        case Job::Kind::DiamondIcon:
+            return IconPictures::Diamond();
         case Job::Kind::Diamond:
             break;
     }
@@ -63,7 +68,18 @@ std::vector<Job> JobsOf(const std::vector<BuildingArt>& buildings) {
     }
     for (int n = 1; n <= DiamondPictures::kCount; ++n)
         add({Job::Kind::Diamond, DiamondPicturePath(n), {}, n});
+    add({Job::Kind::Coin, kCoinIconPath, {}});
+    add({Job::Kind::DiamondIcon, kDiamondIconPath, {}});
     return jobs;
+}
+
+std::shared_ptr<const engine::Sprite> ToSprite(const std::string& path, const Raster& raster) {
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->path = path;
+    sprite->width = raster.width();
+    sprite->height = raster.height();
+    sprite->pixels = raster.ToRgba8();
+    return sprite;
 }
 
 // Draws the jobs on a few threads; each picture is independent of the others.
@@ -75,13 +91,7 @@ std::vector<std::shared_ptr<const engine::Sprite>> DrawAll(const std::vector<Job
     const auto work = [&] {
         try {
             for (std::size_t i = next++; i < jobs.size() && !failed; i = next++) {
-                Raster raster = DrawJob(jobs[i]);
-                auto sprite = std::make_shared<engine::Sprite>();
-                sprite->path = jobs[i].path;
-                sprite->width = raster.width();
-                sprite->height = raster.height();
-                sprite->pixels = raster.ToRgba8();
-                sprites[i] = std::move(sprite);
+                sprites[i] = ToSprite(jobs[i].path, DrawJob(jobs[i]));
             }
         } catch (...) {
             if (!failed.exchange(true)) failure = std::current_exception();
@@ -115,6 +125,10 @@ std::string DiamondPicturePath(int count) {
 
 void RegisterGeneratedSprites(const std::vector<BuildingArt>& buildings) {
     for (auto& sprite : DrawAll(JobsOf(buildings))) engine::Resources::RegisterSprite(std::move(sprite));
+}
+
+void RegisterLogo() {
+    engine::Resources::RegisterSprite(ToSprite(kLogoPath, IconPictures::Logo()));
 }
 
 }  // namespace harbour::art

@@ -174,8 +174,7 @@ def case_upgrade_restaurant(play):
     script.step("step-1.png")
     tap = script.add("tap-object RestaurantShop", "wait 10")
     script.step("step-2.png")
-    # The upgrade button repeats while held, and a click comes only once more than its interval
-    # (half a second at first) has passed since the last one.
+    # Each press of the upgrade button clicks once at once; a tap is released before it repeats.
     first = script.add("tap-ui upLevelBtn", "wait 40")
     second = script.add("tap-ui upLevelBtn", "wait 40")
     script.step("step-3.png")
@@ -275,6 +274,27 @@ def case_hold_upgrade_to_task(play):
     if got != (target, 1, expected):
         raise Failure(f"level, task and coins are {got[0]}, {got[1]}, {coin_text(got[2])}; expected "
                       f"{target}, 1, {coin_text(expected)} ({state['serveCustomerCount']} customers served)")
+
+
+def case_quick_taps_upgrade(play):
+    """Ten separate taps on the restaurant's upgrade button at four a second buy ten levels."""
+    play.play(Script())  # a fresh game's save, as the town leaves it
+    state = play.save()
+    state.update(Coin="1000000", newPlayerTeachLevel=6)  # the tutorial behind the player
+    play.write_save(state)
+    start = play.save()["RestaurantShop"]["level"]
+
+    script = Script()
+    script.add("tap-object RestaurantShop", "wait 10")
+    taps = [script.add("tap-ui upLevelBtn", "wait 14") for _ in range(10)]  # a tap every 15 frames
+    script.step("step-1.png")
+    play.play(script)
+    for line in taps:
+        play.expect_target(line, "press", 'the interface element "upLevelBtn"')
+    expect_dialog(play.picture("step-1.png"), True, "after the taps")
+    level = play.save()["RestaurantShop"]["level"]
+    if level != start + 10:
+        raise Failure(f"ten taps raised the restaurant from level {start} to {level}, expected {start + 10}")
 
 
 def case_drag_over_building(play):
