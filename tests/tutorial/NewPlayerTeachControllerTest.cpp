@@ -78,7 +78,9 @@ TEST_P(LevelStartTest, TheStoredLevelRunsInTutorialModeWaitsOrEnds) {
     EXPECT_EQ(teach->isOver(), c.over);
     EXPECT_EQ(Shown("UIIcons"), !c.teaching);
     EXPECT_EQ(engine::Time::timeScale(), c.presented ? 0.0f : 1.0f);
-    if (!c.presented) EXPECT_EQ(HoleSize(), ScreenHole());
+    if (!c.presented) {
+        EXPECT_EQ(HoleSize(), ScreenHole());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelStartTest,
