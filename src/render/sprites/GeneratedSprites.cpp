@@ -15,17 +15,18 @@
 #include "render/sprites/BuildingPictures.h"
 #include "render/sprites/DiamondPictures.h"
 #include "render/sprites/GoodsIcons.h"
+#include "render/sprites/TeachPictures.h"
 
 namespace harbour::render {
 namespace {
 
 // One picture to draw: what it shows and where it is registered.
 struct Job {
-    enum class Kind { Goods, Building, Diamond };
+    enum class Kind { Goods, Building, Diamond, Face, Finger };
     Kind kind;
     std::string path;
     std::string subject;  // the goods name or the building name
-    int number = 0;       // the diamond picture
+    int number = 0;       // the diamond picture or the face
 };
 
 Raster DrawJob(const Job& job) {
@@ -34,6 +35,10 @@ Raster DrawJob(const Job& job) {
             return GoodsIcons::Draw(job.subject);
         case Job::Kind::Building:
             return BuildingPictures::Draw(job.subject);
+        case Job::Kind::Face:
+            return TeachPictures::DrawFace(job.number);
+        case Job::Kind::Finger:
+            return TeachPictures::DrawFinger();
         case Job::Kind::Diamond:
             break;
     }
@@ -67,6 +72,9 @@ std::vector<Job> JobsOf(const GameConfig& config) {
     }
     for (int n = 1; n <= DiamondPictures::kCount; ++n)
         add({Job::Kind::Diamond, DiamondPicturePath(n), {}, n});
+    for (int face = 0; face < TeachPictures::kFaceCount; ++face)
+        add({Job::Kind::Face, TeachFacePath(face), {}, face});
+    add({Job::Kind::Finger, TeachFingerPath(), {}, 0});
     return jobs;
 }
 
@@ -115,6 +123,14 @@ std::string BuildingPicturePath(std::string_view shopId) {
 
 std::string DiamondPicturePath(int count) {
     return "UI/Diamond/recharge" + std::to_string(count);
+}
+
+std::string TeachFacePath(int face) {
+    return "UI/Teach/Face" + std::to_string(face);
+}
+
+std::string TeachFingerPath() {
+    return "UI/Teach/Finger";
 }
 
 void RegisterGeneratedSprites(const GameConfig& config) {
