@@ -1,0 +1,20 @@
+#include "scenes/TownWarmUp.h"
+
+#include "engine/Transform.h"
+#include "world/BoatSpawner.h"
+#include "world/BridgeController.h"
+#include "world/GameController.h"
+#include "world/TouristWharfController.h"
+
+namespace harbour {
+
+void TownWarmUp::Start() {
+    if (gameController->isNewPlayerTeaching || gameController->touristWharf == nullptr) return;
+    const auto& spawners = gameController->touristWharf->boatSpawners;
+    if (spawners.empty()) return;
+    if (const BridgeController* berth = gameController->GetEmptyBridge(TargetWharf::TouristWharf))
+        spawners.front()->Release(berth->parkPoint());
+    spawners.back()->Release(spawners.back()->transform()->position());
+}
+
+}  // namespace harbour

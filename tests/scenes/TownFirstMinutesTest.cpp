@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "core/GameMgr.h"
+#include "core/TestSupport.h"
+#include "engine/Camera.h"
+#include "engine/Clock.h"
+#include "engine/DataFolder.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Runner.h"
+#include "engine/Scene.h"
+#include "engine/Screen.h"
+#include "engine/Time.h"
+#include "scenes/BootScene.h"
+#include "scenes/GameScenes.h"
+#include "scenes/TownLayout.h"
+#include "tutorial/NewPlayerTeachController.h"
+#include "view/CameraMove.h"
+#include "world/BoatController.h"
+#include "world/GameController.h"
+#include "world/ShopperController.h"
+
+namespace harbour {
+namespace {
+
+// The shipped town booted with a fresh state on a screen of a given size, with or without the
+// tutorial.
+class TownFirstMinutesTest : public ::testing::Test {
+protected:
+    ~TownFirstMinutesTest() override {
+        runner.reset();
+        GameMgr::ResetForTests();
+        engine::DataFolder::ClearOverride();
+        engine::Clock::Reset();
+        engine::Screen::Reset();
+        engine::Time::SetTimeScale(1.0f);
+    }
+
+    void Boot(bool pastTutorial, int width = 1280, int height = 720) {
+        engine::Screen::SetSize(width, height);
+        engine::Clock::SetSource([] { return 1'700'000'000.0; });
+        engine::DataFolder::SetOverride(folder.path());
+        engine::Random::Seed(3);
+        GameMgr::ResetForTests();
+        runner = std::make_unique<engine::Runner>(0.1f);
+        if (pastTutorial) {
+            RegisterGameScenesPastTutorial(*runner);
+        } else {
+            RegisterGameScenes(*runner);
+        }
+        runner->LoadScene(BootScene::kName);
+        while (runner->scene()->name() != GameMgr::kTownScene && engine::Time::time() < 5.0f) runner->Step();
+        town = runner->scene();
+        controller = GameController::Find(*town);
+        runner->Step();
+    }
+
+    void RunFor(float seconds) {
+        for (float spent = 0.0f; spent < seconds; spent += 0.1f) runner->Step();
+    }
+
+    bool OnScreen(const engine::Vector3& world) const {
+        const engine::Vector3 at = engine::Camera::main(*town)->WorldToScreenPoint(world);
+        return at.x >= 0.0f && at.y >= 0.0f && at.x <= static_cast<float>(engine::Screen::width()) &&
+               at.y <= static_cast<float>(engine::Screen::height());
+    }
+
+    std::vector<const BoatController*> Boats(BoatController::BoatState state) const {
+        std::vector<const BoatController*> found;
+        town->ForEach<BoatController>([&](const BoatController& boat) {
+            if (!boat.isTrain && boat._boatState == state) found.push_back(&boat);
+        });
+        return found;
+    }
+
+    const TownLayout layout = TownLayout::Load();
+    test::TempFolder folder;
+    std::unique_ptr<engine::Runner> runner;
+    engine::Scene* town = nullptr;
+    GameController* controller = nullptr;
+};
+
+// The places the first tasks and chapters send the player to.
+std::vector<engine::Vector3> FirstPlaces(const TownLayout& layout) {
+    std::vector<engine::Vector3> places = {layout.touristWharf.berths.front().mooringPoint,
+                                           layout.touristWharf.berths.front().landingArea.center};
+    for (const engine::Vector3& berth : layout.takeOutWharf.berths) places.push_back(berth);
+    for (const ShopLot& lot : layout.shops) {
+        if (lot.shop == ShopType::RestaurantShop || lot.shop == ShopType::MiscShop)
+            places.push_back(lot.position);
+    }
+    return places;
+}
+
+struct ScreenSize {
+    int width;
+    int height;
+};
+
+class FirstViewTest : public TownFirstMinutesTest, public ::testing::WithParamInterface<ScreenSize> {};
+
+TEST_P(FirstViewTest, TheFirstViewShowsTheRestaurantWharfTakeOutPierAndSecondLot) {
+    Boot(true, GetParam().width, GetParam().height);
+    const CameraMove& move = *controller->cameraMove;
+    for (const engine::Vector3& place : FirstPlaces(layout)) {
+        SCOPED_TRACE(testing::Message() << place.x << ", " << place.z);
+        EXPECT_TRUE(OnScreen(place));
+        // The player can pan the middle of the view over each of them.
+        EXPECT_GE(place.x, move.constrains[0]);
+        EXPECT_LE(place.x, move.constrains[1]);
+        EXPECT_GE(place.z, move.constrains[2]);
+        EXPECT_LE(place.z, move.constrains[3]);
+    }
+    // The wheel can zoom back out to the first view.
+    EXPECT_GE(move.max, engine::Camera::main(*town)->orthographicSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FirstViewTest,
+                         ::testing::Values(ScreenSize{1280, 720}, ScreenSize{720, 1280}));
+
+TEST_F(TownFirstMinutesTest, OutsideTheTutorialABoatIsMooredAndShoppersWalkWithinSeconds) {
+    Boot(true);
+    RunFor(2.0f);
+    EXPECT_EQ(Boats(BoatController::BoatState::Parking).size(), 1u);
+    int ashore = 0;
+    town->ForEach<ShopperController>([&](const ShopperController&) { ++ashore; });
+    EXPECT_GE(ashore, 2);
+    // A second boat set off too; with one berth open it turns back.
+    EXPECT_EQ(Boats(BoatController::BoatState::Back).size(), 1u);
+}
+
+TEST_F(TownFirstMinutesTest, AFreshGameGreetsWithTheHarbourMasterAndTheFirstBoatInSight) {
+    Boot(false);
+    const auto* teach = town->FindObjectOfType<NewPlayerTeachController>();
+    ASSERT_NE(teach, nullptr);
+    const ProccessConfig* step = teach->presentedStep();
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(step->type, "talk");
+    EXPECT_NE(town->Find("teachDialog"), nullptr);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    ASSERT_NE(teach->followBoat, nullptr);
+    EXPECT_EQ(teach->followBoat->transform()->position(), NewPlayerTeachController::kFirstBoatPoint);
+    EXPECT_TRUE(OnScreen(teach->followBoat->transform()->position()));
+}
+
+}  // namespace
+}  // namespace harbour
