@@ -6,10 +6,18 @@
 
 #include "config/Shop.h"
 #include "core/ShopStatus.h"
+#include "engine/BoxCollider.h"
+#include "engine/Button.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "engine/PointerDispatcher.h"
+#include "engine/RectTransform.h"
 #include "engine/Scene.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "numbers/BigDecimal.h"
+#include "tutorial/NewPlayerTeachController.h"
 #include "world/GameController.h"
 #include "world/ShopController.h"
 #include "world/TakeOutBoat.h"
@@ -51,12 +59,22 @@ std::string_view AutoPlayer::StrategyName(Strategy strategy) {
 }
 
 void AutoPlayer::Start() {
+    if (teach == nullptr) teach = scene().FindObjectOfType<NewPlayerTeachController>();
     if (gameController != nullptr) return;
     gameController = GameController::Find(scene());
 }
 
 void AutoPlayer::Update() {
-    if (strategy == Strategy::Idle || gameController == nullptr) return;
+    if (gameController == nullptr) return;
+    sinceTeachTap_ += engine::Time::unscaledDeltaTime();
+    if (teach != nullptr && teach->presentedStep() != nullptr) {
+        if (sinceTeachTap_ >= kTeachTapSeconds) {
+            sinceTeachTap_ = 0.0f;
+            PlayTutorial();
+        }
+        return;
+    }
+    if (strategy == Strategy::Idle || gameController->isNewPlayerTeaching) return;
     sinceDecision_ += engine::Time::deltaTime();
     if (sinceDecision_ < decisionSeconds) return;
     sinceDecision_ -= decisionSeconds;
@@ -65,7 +83,48 @@ void AutoPlayer::Update() {
 
 void AutoPlayer::Decide() {
     CollectTakeOut();
+    // A collected payout may have brought up a tutorial step, which comes first.
+    if (teach != nullptr && teach->presentedStep() != nullptr) return;
     BuyCheapest();
+}
+
+bool AutoPlayer::PlayTutorial() {
+    const ProccessConfig* step = teach != nullptr ? teach->presentedStep() : nullptr;
+    if (step == nullptr) return false;
+    if (step->disappearEvent == NewPlayerTeachController::kClick) {
+        TapAt({static_cast<float>(engine::Screen::width()) * 0.5f,
+               static_cast<float>(engine::Screen::height()) * 0.5f});
+    } else if (step->type == "WorldFingger" && teach->worldFingger->activeInHierarchy()) {
+        if (const engine::Camera* camera = engine::Camera::main(scene())) {
+            const engine::Vector3 screen =
+                camera->WorldToScreenPoint(teach->worldFingger->transform()->position());
+            TapAt({screen.x, screen.y});
+        }
+    } else if (step->type == "UIFingger" && teach->UIFingger->gameObject()->activeInHierarchy()) {
+        // The HUD canvas is laid out in screen pixels.
+        const engine::Vector3 at = teach->UIFingger->position();
+        TapAt({at.x, at.y});
+    } else {
+        return true;
+    }
+    ++tutorialTaps;
+    return true;
+}
+
+void AutoPlayer::TapAt(engine::Vector2 screen) {
+    if (const engine::Graphic* graphic = engine::PointerDispatcher::RaycastUI(scene(), screen)) {
+        auto* button = graphic->gameObject()->GetComponentInParent<engine::Button>();
+        if (button != nullptr && button->interactable) button->onClick.Invoke();
+        return;
+    }
+    const engine::Camera* camera = engine::Camera::main(scene());
+    const engine::BoxCollider* hit =
+        camera != nullptr ? engine::PointerDispatcher::RaycastWorld(scene(), *camera, screen) : nullptr;
+    if (hit == nullptr) return;
+    for (const auto& component : hit->gameObject()->components()) {
+        auto* behaviour = dynamic_cast<engine::Behaviour*>(component.get());
+        if (behaviour != nullptr && behaviour->isActiveAndEnabled()) behaviour->OnPointerClick();
+    }
 }
 
 void AutoPlayer::CollectTakeOut() {
