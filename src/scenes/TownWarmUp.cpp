@@ -9,7 +9,16 @@
 namespace harbour {
 
 void TownWarmUp::Start() {
-    if (gameController->isNewPlayerTeaching || gameController->touristWharf == nullptr) return;
+    if (!gameController->isNewPlayerTeaching) WarmUp();
+    exitTeach_ = gameController->ExitNewPlayerTeachEvent.Add([this] { WarmUp(); });
+}
+
+void TownWarmUp::OnDestroy() {
+    gameController->ExitNewPlayerTeachEvent.Remove(exitTeach_);
+}
+
+void TownWarmUp::WarmUp() {
+    if (gameController->touristWharf == nullptr) return;
     const auto& spawners = gameController->touristWharf->boatSpawners;
     if (spawners.empty()) return;
     if (const BridgeController* berth = gameController->GetEmptyBridge(TargetWharf::TouristWharf))
