@@ -10,6 +10,7 @@
 #include "tutorial/MaskController.h"
 #include "tutorial/NewPlayerTeachResume.h"
 #include "tutorial/NewTeachDialog.h"
+#include "ui/DialogController.h"
 #include "view/CameraMove.h"
 #include "world/AStarPath.h"
 #include "world/BoatController.h"
@@ -90,8 +91,13 @@ void NewPlayerTeachController::StartNewPlayerTime() {
     }
 }
 
+void NewPlayerTeachController::LetEscapeClose(bool closes) {
+    if (dialogRouter != nullptr) dialogRouter->escapeCloses = closes;
+}
+
 void NewPlayerTeachController::EndTutorial() {
     teachState.Clear();
+    LetEscapeClose(true);
     mask->Hide();
     gameController->ExitNewPlayerTeach();
     RemoveAppearHandlers();
@@ -109,6 +115,7 @@ void NewPlayerTeachController::RemoveAppearHandlers() {
 void NewPlayerTeachController::ShowProgress() {
     if (teachState.isComplate()) return;
     teachState.Appear();
+    LetEscapeClose(false);
     mask->Show({0.0f, 0.0f, 0.0f}, 0.0f, 0.0f);
     const ProccessConfig& step = teachState.currentConfig();
     if (step.type == kTalk) {
@@ -189,6 +196,7 @@ engine::Routine NewPlayerTeachController::ShowUiFingger(std::vector<int32_t> pos
 void NewPlayerTeachController::ComplateProccess() {
     engine::Time::SetTimeScale(1.0f);
     teachState.Finish();
+    LetEscapeClose(true);
     const ProccessConfig& step = teachState.currentConfig();
     if (step.type == kTalk) {
         teachDialog->Close();

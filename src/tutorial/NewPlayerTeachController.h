@@ -20,6 +20,7 @@ class Transform;
 }  // namespace engine
 class BoatController;
 class CameraMove;
+class DialogController;
 class GameController;
 class MaskController;
 class NewTeachDialog;
@@ -54,6 +55,9 @@ public:
     std::vector<engine::RectTransform*> uiFinggerPoint;
     // The full-screen tap target shown while a "Click" step is presented; may be absent.
     engine::GameObject* clickTarget = nullptr;
+    // Its Escape key is off while a step is presented, so that the dialog a finger points into
+    // stays open; may be absent.
+    DialogController* dialogRouter = nullptr;
     NewPlayerTeachState teachState;
     bool isSwitchNewPlayerTeach = true;
     BoatController* followBoat = nullptr;
@@ -83,6 +87,7 @@ private:
     void ComplateProccess();
     void ShowWorldFinger(const ProccessConfig& step);
     void RemoveAppearHandlers();
+    void LetEscapeClose(bool closes);
 
     engine::EventHandle teachHandle_;
     engine::EventHandle boatHandle_;

@@ -185,6 +185,7 @@ NewPlayerTeachController* BuildTeachInterface(Scene& scene, GameController& game
         teach->UIFingger = hudFinger;
         teach->alphaPoint = into.CreateGameObject("alphaPoint")->transform();
         teach->clickTarget = tapTarget->gameObject();
+        teach->dialogRouter = interface.router;
         teach->uiFinggerPoint = {
             RectOf(interface.shopInfoDialog->upLevelBtn),
             CloseButtonOf(interface.shopInfoDialog->gameObject()),

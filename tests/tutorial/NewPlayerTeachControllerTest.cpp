@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/Image.h"
+#include "engine/Input.h"
 #include "engine/PointerDispatcher.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
@@ -255,6 +256,22 @@ TEST_F(NewPlayerTeachTest, AfterTheLastStepOfLevelFiveTheTutorialIsOver) {
     Signal(TeachSignal::EnoughSecondBuild);
     EXPECT_EQ(teach->presentedStep(), nullptr);
     EXPECT_EQ(StoredLevel(), 6);
+}
+
+TEST_F(NewPlayerTeachTest, EscapeLeavesTheDialogsOpenWhileAStepIsShown) {
+    config.NewPlayerTeach.ToSecondCity = {Script("WorldFingger", "Auto", "OpenShopDialog", false, {0, 0, 0})};
+    StartTeach(5);
+    controller->OpenDialog(Dialog::TaskDialog, 0);
+    Step();
+    engine::Input::PressKey(engine::KeyCode::Escape);
+    runner->Step();
+    EXPECT_TRUE(Shown("taskDialog"));
+    Signal(TeachSignal::OpenShopDialog);
+    ASSERT_TRUE(teach->isOver());
+    engine::Input::BeginFrame();
+    engine::Input::PressKey(engine::KeyCode::Escape);
+    runner->Step();
+    EXPECT_FALSE(Shown("taskDialog"));
 }
 
 TEST_F(NewPlayerTeachTest, TheTalkBoxShowsTheStepsTextAndFace) {
