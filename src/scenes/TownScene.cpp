@@ -86,6 +86,10 @@ constexpr float kCameraDistance = 200.0f;
 constexpr float kCameraMinSize = 10.0f;
 constexpr float kCameraMaxSize = 60.0f;
 constexpr float kViewMargin = 1.05f;
+// The first view keeps its ground clear of the HUD: the top 18% of the screen (coins, diamonds,
+// task) and the bottom 6% (the build button's row).
+constexpr float kHudTop = 0.18f;
+constexpr float kHudBottom = 0.06f;
 constexpr float kCameraDamping = 0.3f;
 // The pan moves the view by pointer movement x frame time x window width x 0.005 x this speed:
 // at 60 frames a second in a window 1280 pixels wide the town keeps up with the pointer (at 1 it
@@ -243,28 +247,37 @@ private:
         controller_->audioManage->audioSource = source;
     }
 
-    // The orthographic size at which the layout's first view fits the screen: its depth seen
-    // at the camera's pitch and its width at the screen's aspect.
+    // The orthographic size at which the layout's first view fits the part of the screen that
+    // the HUD leaves clear: its depth seen at the camera's pitch and its width at the screen's
+    // aspect.
     float FirstViewSize() const {
         const Vector2 view = layout_.camera.view;
         const float aspect = static_cast<float>(engine::Screen::width()) /
                              static_cast<float>(std::max(engine::Screen::height(), 1));
-        const float high = view.y * std::sin(kCameraPitch / kDegrees) * 0.5f;
+        const float high = view.y * std::sin(kCameraPitch / kDegrees) * 0.5f / (1.0f - kHudTop - kHudBottom);
         const float wide = view.x * 0.5f / aspect;
         return std::max({high, wide, kCameraMinSize}) * kViewMargin;
+    }
+
+    // Where the camera looks first: a little beyond the view's middle, so that the middle sits
+    // in the middle of the clear part of the screen.
+    Vector3 FirstLook(float size) const {
+        const float below = (kHudTop - kHudBottom) * size;
+        return layout_.camera.start + Vector3(0.0f, 0.0f, below / std::sin(kCameraPitch / kDegrees));
     }
 
     void MainCamera() {
         const CameraLayout& bounds = layout_.camera;
         const float size = FirstViewSize();
-        GameObject* point = Child(scene_, "FollowPoint", nullptr, bounds.start);
+        const Vector3 look = FirstLook(size);
+        GameObject* point = Child(scene_, "FollowPoint", nullptr, look);
         point->transform()->SetEulerAngles({kCameraPitch, 0.0f, 0.0f});
 
         GameObject* object = scene_.CreateGameObject("MainCamera");
         object->SetTag(engine::Camera::kMainCameraTag);
         object->transform()->SetEulerAngles({kCameraPitch, 0.0f, 0.0f});
         const Vector3 offset = -object->transform()->forward() * kCameraDistance;
-        object->transform()->SetPosition(bounds.start + offset);
+        object->transform()->SetPosition(look + offset);
         auto* camera = object->AddComponent<engine::Camera>();
         camera->orthographicSize = size;
         camera->farClipPlane = kCameraDistance * 4.0f;

@@ -62,10 +62,12 @@ protected:
         for (float spent = 0.0f; spent < seconds; spent += 0.1f) runner->Step();
     }
 
-    bool OnScreen(const engine::Vector3& world) const {
+    // On the screen, and by default clear of the HUD's rows at the top and the bottom.
+    bool OnScreen(const engine::Vector3& world, float top = 0.18f, float bottom = 0.06f) const {
         const engine::Vector3 at = engine::Camera::main(*town)->WorldToScreenPoint(world);
-        return at.x >= 0.0f && at.y >= 0.0f && at.x <= static_cast<float>(engine::Screen::width()) &&
-               at.y <= static_cast<float>(engine::Screen::height());
+        const auto height = static_cast<float>(engine::Screen::height());
+        return at.x >= 0.0f && at.x <= static_cast<float>(engine::Screen::width()) && at.y >= height * bottom &&
+               at.y <= height * (1.0f - top);
     }
 
     std::vector<const BoatController*> Boats(BoatController::BoatState state) const {
@@ -143,7 +145,7 @@ TEST_F(TownFirstMinutesTest, AFreshGameGreetsWithTheHarbourMasterAndTheFirstBoat
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     ASSERT_NE(teach->followBoat, nullptr);
     EXPECT_EQ(teach->followBoat->transform()->position(), NewPlayerTeachController::kFirstBoatPoint);
-    EXPECT_TRUE(OnScreen(teach->followBoat->transform()->position()));
+    EXPECT_TRUE(OnScreen(teach->followBoat->transform()->position(), 0.0f, 0.0f));
 }
 
 }  // namespace
