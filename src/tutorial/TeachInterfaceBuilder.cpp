@@ -9,7 +9,6 @@
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
-#include "engine/Text.h"
 #include "engine/Tween.h"
 #include "tutorial/MaskController.h"
 #include "tutorial/NewPlayerTeachController.h"
@@ -19,6 +18,7 @@
 #include "ui/ParkingInfoDialog.h"
 #include "ui/ShopInfoDialog.h"
 #include "ui/SpriteLoader.h"
+#include "ui/Widgets.h"
 #include "view/CameraMove.h"
 #include "view/LookForwardCanvas.h"
 #include "world/GameController.h"
@@ -41,6 +41,7 @@ constexpr Color kTalkPanel{0.99f, 0.97f, 0.90f, 0.97f};
 constexpr Color kTalkInk{0.15f, 0.19f, 0.32f, 1.0f};
 constexpr Color kNameChip{0.13f, 0.38f, 0.66f, 1.0f};
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kHintInk{0.45f, 0.48f, 0.58f, 1.0f};
 
 // The fingers bob this far, once up and down in this time, to draw the eye.
 constexpr float kBobPixels = 18.0f;
@@ -51,34 +52,10 @@ constexpr Vector2 kFingerSize{96.0f, 96.0f};
 constexpr float kWorldCanvasScale = 0.05f;
 constexpr Vector2 kWorldFingerSize{160.0f, 160.0f};
 
-RectTransform* Element(Scene& scene, std::string name, Transform* parent, Vector2 anchorMin,
-                       Vector2 anchorMax, Vector2 pivot, Vector2 size, Vector2 position) {
-    auto* rect = static_cast<RectTransform*>(
-        scene.CreateGameObject<RectTransform>(std::move(name), parent)->transform());
-    rect->anchorMin = anchorMin;
-    rect->anchorMax = anchorMax;
-    rect->pivot = pivot;
-    rect->sizeDelta = size;
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
-
-RectTransform* Cover(Scene& scene, std::string name, Transform* parent) {
-    return Element(scene, std::move(name), parent, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f},
-                   {0.0f, 0.0f});
-}
-
-engine::Image* Paint(RectTransform* rect, Color color, bool catchesPointer) {
-    auto* image = rect->gameObject()->AddComponent<engine::Image>();
-    image->color = color;
-    image->raycastTarget = catchesPointer;
-    return image;
-}
-
 // A finger picture whose tip is the element's pivot, bobbing up and down above it.
 void Finger(Scene& scene, Transform* parent, Vector2 size, float bob) {
     RectTransform* finger =
-        Element(scene, "Finger", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.0f}, size, {0.0f, 0.0f});
+        Place(scene, "Finger", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.0f}, size, {0.0f, 0.0f});
     Paint(finger, kWhite, false)->sprite = SpriteLoader::Load(kTeachFingerPath);
     scene.tweens()
         .LocalMoveY(*finger, bob, kBobSeconds)
@@ -87,12 +64,10 @@ void Finger(Scene& scene, Transform* parent, Vector2 size, float bob) {
 }
 
 MaskController* BuildMask(Scene& scene, Transform* parent) {
-    RectTransform* root = Cover(scene, "mask", parent);
+    RectTransform* root = Inset(scene, "mask", parent);
     auto* mask = root->gameObject()->AddComponent<MaskController>();
     const auto piece = [&](const char* name) {
-        return Paint(
-            Element(scene, name, root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}),
-            kDim, true);
+        return Paint(Anchored(scene, name, root, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}), kDim);
     };
     mask->leftMask = piece("leftMask");
     mask->upMask = piece("upMask");
@@ -104,35 +79,21 @@ MaskController* BuildMask(Scene& scene, Transform* parent) {
 // The talk box along the bottom of the screen: the harbour master's face, name and words. It
 // lets taps through to the tap target below it.
 NewTeachDialog* BuildTalkBox(Scene& scene, Transform* parent) {
-    RectTransform* box = Element(scene, "teachDialog", parent, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f},
-                                 {1060.0f, 230.0f}, {0.0f, 24.0f});
+    RectTransform* box =
+        Anchored(scene, "teachDialog", parent, {0.5f, 0.0f}, {0.0f, 24.0f}, {1060.0f, 230.0f});
     Paint(box, kTalkPanel, false);
     auto* dialog = box->gameObject()->AddComponent<NewTeachDialog>();
-    dialog->face = Paint(Element(scene, "face", box, {0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f},
-                                 {250.0f, 250.0f}, {-10.0f, 30.0f}),
-                         kWhite, false);
+    dialog->face =
+        Paint(Anchored(scene, "face", box, {0.0f, 0.5f}, {-10.0f, 30.0f}, {250.0f, 250.0f}), kWhite, false);
     for (const char* path : kTeachFacePaths) dialog->sprites.push_back(SpriteLoader::Load(path));
-    RectTransform* chip = Element(scene, "NameChip", box, {0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 0.5f},
-                                  {260.0f, 44.0f}, {260.0f, 0.0f});
+    RectTransform* chip = Place(scene, "NameChip", box, {0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 0.5f},
+                                {260.0f, 44.0f}, {260.0f, 0.0f});
     Paint(chip, kNameChip, false);
-    auto* name = Cover(scene, "Name", chip)->gameObject()->AddComponent<engine::Text>();
-    name->text = "Captain Bea";
-    name->fontSize = 26;
-    name->color = kWhite;
-    name->alignment = engine::TextAnchor::MiddleCenter;
-    RectTransform* words = Element(scene, "talkContent", box, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f},
-                                   {-330.0f, -70.0f}, {130.0f, -10.0f});
-    dialog->talkContent = words->gameObject()->AddComponent<engine::Text>();
-    dialog->talkContent->fontSize = 30;
-    dialog->talkContent->color = kTalkInk;
-    dialog->talkContent->alignment = engine::TextAnchor::UpperLeft;
-    RectTransform* hint = Element(scene, "Hint", box, {1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.0f},
-                                  {300.0f, 36.0f}, {-24.0f, 12.0f});
-    auto* hintText = hint->gameObject()->AddComponent<engine::Text>();
-    hintText->text = "Tap to continue";
-    hintText->fontSize = 20;
-    hintText->color = Color(0.45f, 0.48f, 0.58f, 1.0f);
-    hintText->alignment = engine::TextAnchor::MiddleRight;
+    Write(Inset(scene, "Name", chip), "Captain Bea", 26, kWhite, engine::TextAnchor::MiddleCenter);
+    dialog->talkContent = Write(Inset(scene, "talkContent", box, 295.0f, 45.0f, 35.0f, 25.0f), "", 30,
+                                kTalkInk, engine::TextAnchor::UpperLeft);
+    Write(Anchored(scene, "Hint", box, {1.0f, 0.0f}, {-24.0f, 12.0f}, {300.0f, 36.0f}), "Tap to continue", 20,
+          kHintInk, engine::TextAnchor::MiddleRight);
     box->gameObject()->SetActive(false);
     return dialog;
 }
@@ -164,14 +125,14 @@ NewPlayerTeachController* BuildTeachInterface(Scene& scene, GameController& game
                                               const Interface& interface) {
     NewPlayerTeachController* teach = nullptr;
     scene.Build([&](Scene& into) {
-        RectTransform* root = Cover(into, "Teach", interface.canvas->rectTransform());
+        RectTransform* root = Inset(into, "Teach", interface.canvas->rectTransform());
         MaskController* mask = BuildMask(into, root);
-        RectTransform* tapTarget = Cover(into, "clickTarget", root);
-        Paint(tapTarget, kClear, true);
+        RectTransform* tapTarget = Inset(into, "clickTarget", root);
+        Paint(tapTarget, kClear);
         auto* tap = tapTarget->gameObject()->AddComponent<engine::Button>();
         NewTeachDialog* talk = BuildTalkBox(into, root);
-        RectTransform* hudFinger = Element(into, "UIFingger", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
-                                           {2.0f, 2.0f}, {0.0f, 0.0f});
+        RectTransform* hudFinger =
+            Anchored(into, "UIFingger", root, {0.5f, 0.5f}, {0.0f, 0.0f}, {2.0f, 2.0f});
         Finger(into, hudFinger, kFingerSize, kBobPixels);
 
         GameObject* object = into.CreateGameObject("NewPlayerTeach");
