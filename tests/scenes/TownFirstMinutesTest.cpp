@@ -66,8 +66,8 @@ protected:
     bool OnScreen(const engine::Vector3& world, float top = 0.18f, float bottom = 0.06f) const {
         const engine::Vector3 at = engine::Camera::main(*town)->WorldToScreenPoint(world);
         const auto height = static_cast<float>(engine::Screen::height());
-        return at.x >= 0.0f && at.x <= static_cast<float>(engine::Screen::width()) && at.y >= height * bottom &&
-               at.y <= height * (1.0f - top);
+        return at.x >= 0.0f && at.x <= static_cast<float>(engine::Screen::width()) &&
+               at.y >= height * bottom && at.y <= height * (1.0f - top);
     }
 
     std::vector<const BoatController*> Boats(BoatController::BoatState state) const {
@@ -85,9 +85,10 @@ protected:
     GameController* controller = nullptr;
 };
 
-// The places the first tasks and chapters send the player to.
+// The places the first tasks and chapters send the player to, and where the first boat waits.
 std::vector<engine::Vector3> FirstPlaces(const TownLayout& layout) {
-    std::vector<engine::Vector3> places = {layout.touristWharf.berths.front().mooringPoint,
+    std::vector<engine::Vector3> places = {NewPlayerTeachController::kFirstBoatPoint,
+                                           layout.touristWharf.berths.front().mooringPoint,
                                            layout.touristWharf.berths.front().landingArea.center};
     for (const engine::Vector3& berth : layout.takeOutWharf.berths) places.push_back(berth);
     for (const ShopLot& lot : layout.shops) {
