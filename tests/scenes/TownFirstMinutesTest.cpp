@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "core/GameMgr.h"
@@ -103,6 +105,10 @@ struct ScreenSize {
     int height;
 };
 
+void PrintTo(const ScreenSize& size, std::ostream* out) {
+    *out << size.width << "x" << size.height;
+}
+
 class FirstViewTest : public TownFirstMinutesTest, public ::testing::WithParamInterface<ScreenSize> {};
 
 TEST_P(FirstViewTest, TheFirstViewShowsTheRestaurantWharfTakeOutPierAndSecondLot) {
@@ -122,7 +128,11 @@ TEST_P(FirstViewTest, TheFirstViewShowsTheRestaurantWharfTakeOutPierAndSecondLot
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FirstViewTest,
-                         ::testing::Values(ScreenSize{1280, 720}, ScreenSize{720, 1280}));
+                         ::testing::Values(ScreenSize{1280, 720}, ScreenSize{720, 1280}),
+                         [](const ::testing::TestParamInfo<ScreenSize>& info) {
+                             return std::string(info.param.width > info.param.height ? "Landscape"
+                                                                                     : "Portrait");
+                         });
 
 TEST_F(TownFirstMinutesTest, OutsideTheTutorialABoatIsMooredAndShoppersWalkWithinSeconds) {
     Boot(true);

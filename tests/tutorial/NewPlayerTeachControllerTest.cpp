@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,10 @@ struct LevelStart {
     bool over;
 };
 
+void PrintTo(const LevelStart& c, std::ostream* out) {
+    *out << c.what;
+}
+
 class LevelStartTest : public NewPlayerTeachTest, public ::testing::WithParamInterface<LevelStart> {};
 
 TEST_P(LevelStartTest, TheStoredLevelRunsInTutorialModeWaitsOrEnds) {
@@ -85,10 +90,13 @@ TEST_P(LevelStartTest, TheStoredLevelRunsInTutorialModeWaitsOrEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelStartTest,
-                         ::testing::Values(LevelStart{"first step Auto", 0, true, true, false},
-                                           LevelStart{"first step waits", 4, false, false, false},
-                                           LevelStart{"past the script", 6, false, false, true},
-                                           LevelStart{"below the script", -1, false, false, true}));
+                         ::testing::Values(LevelStart{"FirstStepAuto", 0, true, true, false},
+                                           LevelStart{"FirstStepWaits", 4, false, false, false},
+                                           LevelStart{"PastTheScript", 6, false, false, true},
+                                           LevelStart{"BelowTheScript", -1, false, false, true}),
+                         [](const ::testing::TestParamInfo<LevelStart>& info) {
+                             return std::string(info.param.what);
+                         });
 
 TEST_F(NewPlayerTeachTest, AWaitingStepIsPresentedByItsEventAndClosesTheOpenDialogs) {
     config.NewPlayerTeach.BuildSecondShop = {Script("talk", "EnoughSecondBuild", "Click", true), Talk()};

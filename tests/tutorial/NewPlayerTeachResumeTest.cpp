@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
+#include <string>
 
 #include "core/GameMgr.h"
 #include "core/GameStatus.h"
@@ -13,11 +15,16 @@ namespace {
 
 // A save, the stored level it holds, and the chapter it goes on from.
 struct Resume {
+    const char* name;
     const char* what;
     int stored;
     std::function<void(GameStatus&)> edit;
     int expected;
 };
+
+void PrintTo(const Resume& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class NewPlayerTeachResumeTest : public test::TeachFixture, public ::testing::WithParamInterface<Resume> {};
 
@@ -46,35 +53,36 @@ void SecondShop(GameStatus& s) {
 
 INSTANTIATE_TEST_SUITE_P(
     Saves, NewPlayerTeachResumeTest,
-    ::testing::Values(Resume{"a fresh town", 0, [](GameStatus&) {}, 0}, Resume{"a sale made", 0, Played, 1},
-                      Resume{"the restaurant at level 12", 0,
+    ::testing::Values(Resume{"Fresh", "a fresh town", 0, [](GameStatus&) {}, 0},
+                      Resume{"SaleMade", "a sale made", 0, Played, 1},
+                      Resume{"RestaurantAtTwelve", "the restaurant at level 12", 0,
                              [](GameStatus& s) {
                                  Played(s);
                                  UpgradedShop(s);
                              },
                              2},
-                      Resume{"advertising short of level 3", 0,
+                      Resume{"AdvertisingShortOfThree", "advertising short of level 3", 0,
                              [](GameStatus& s) {
                                  UpgradedShop(s);
                                  UpgradedWharf(s);
                                  s.TouristWharf.level = 2;
                              },
                              2},
-                      Resume{"the wharf done too", 0,
+                      Resume{"WharfDone", "the wharf done too", 0,
                              [](GameStatus& s) {
                                  UpgradedShop(s);
                                  UpgradedWharf(s);
                              },
                              3},
-                      Resume{"a take-out task finished earlier", 0,
+                      Resume{"TakeOutTaskFinished", "a take-out task finished earlier", 0,
                              [](GameStatus& s) {
                                  UpgradedShop(s);
                                  UpgradedWharf(s);
                                  s.taskLevel = 2;  // the second task of the chain collects a take-out boat
                              },
                              4},
-                      Resume{"two buildings and nothing else", 0, SecondShop, 1},
-                      Resume{"every goal met", 0,
+                      Resume{"TwoBuildingsOnly", "two buildings and nothing else", 0, SecondShop, 1},
+                      Resume{"EveryGoalMet", "every goal met", 0,
                              [](GameStatus& s) {
                                  UpgradedShop(s);
                                  UpgradedWharf(s);
@@ -82,8 +90,10 @@ INSTANTIATE_TEST_SUITE_P(
                                  s.takeOutCount = 1;
                              },
                              5},
-                      Resume{"a stored level is never moved back", 4, [](GameStatus&) {}, 4},
-                      Resume{"the tutorial already over", 6, SecondShop, 6}));
+                      Resume{"StoredLevelKept", "a stored level is never moved back", 4, [](GameStatus&) {},
+                             4},
+                      Resume{"TutorialOver", "the tutorial already over", 6, SecondShop, 6}),
+    [](const ::testing::TestParamInfo<Resume>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace harbour
