@@ -1,6 +1,8 @@
 #include "scenes/TownWarmUp.h"
 
+#include "engine/Scene.h"
 #include "engine/Transform.h"
+#include "world/BoatController.h"
 #include "world/BoatSpawner.h"
 #include "world/BridgeController.h"
 #include "world/GameController.h"
@@ -17,7 +19,17 @@ void TownWarmUp::OnDestroy() {
     gameController->ExitNewPlayerTeachEvent.Remove(exitTeach_);
 }
 
+void TownWarmUp::ReleaseHeldBoats() {
+    scene().ForEach<BoatController>([](BoatController& boat) {
+        if (boat.isTrain || boat.isCanBack) return;
+        boat.isCanBack = true;
+        boat.RelifeSpeed();
+        if (boat.canPickUp() && boat.shopperList.empty()) boat.StartCoroutine(boat.CreateShopper());
+    });
+}
+
 void TownWarmUp::WarmUp() {
+    ReleaseHeldBoats();
     if (gameController->touristWharf == nullptr) return;
     const auto& spawners = gameController->touristWharf->boatSpawners;
     if (spawners.empty()) return;

@@ -11,7 +11,8 @@ class GameController;
 // when the tutorial lets go of the game, where the boat stream alone would leave the harbour
 // empty until its next boat came in: a boat lies moored at the first free berth and lands its
 // shoppers at once, and a second one sets off from the last spawner. The spawners keep their
-// own timing. While the tutorial holds the game, its script moves the boats.
+// own timing. While the tutorial holds the game, its script moves the boats; the boats it held
+// (moored without landing anyone, or kept from leaving) go on when it lets go.
 class TownWarmUp : public engine::Behaviour {
 public:
     GameController* gameController = nullptr;
@@ -22,6 +23,8 @@ public:
     void WarmUp();
 
 private:
+    void ReleaseHeldBoats();
+
     engine::EventHandle exitTeach_;
 };
 

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/ArchiveMgr.h"
 #include "core/GameMgr.h"
+#include "core/GameStatus.h"
 #include "core/TestSupport.h"
 #include "engine/Camera.h"
 #include "engine/Clock.h"
@@ -41,10 +43,11 @@ protected:
         engine::Time::SetTimeScale(1.0f);
     }
 
-    void Boot(bool pastTutorial, int width = 1280, int height = 720) {
+    void Boot(bool pastTutorial, int width = 1280, int height = 720, const GameStatus* save = nullptr) {
         engine::Screen::SetSize(width, height);
         engine::Clock::SetSource([] { return 1'700'000'000.0; });
         engine::DataFolder::SetOverride(folder.path());
+        if (save != nullptr) ArchiveMgr::WriteFile(folder.path().string() + ArchiveMgr::kSaveFile, *save);
         engine::Random::Seed(3);
         GameMgr::ResetForTests();
         runner = std::make_unique<engine::Runner>(0.1f);
@@ -157,6 +160,35 @@ TEST_F(TownFirstMinutesTest, AFreshGameGreetsWithTheHarbourMasterAndTheFirstBoat
     ASSERT_NE(teach->followBoat, nullptr);
     EXPECT_EQ(teach->followBoat->transform()->position(), NewPlayerTeachController::kFirstBoatPoint);
     EXPECT_TRUE(OnScreen(teach->followBoat->transform()->position(), 0.0f, 0.0f));
+}
+
+TEST_F(TownFirstMinutesTest, BoatsThatMooredWhileTheTutorialHeldTheGameLandTheirShoppersWhenItLetsGo) {
+    // A save from before the tutorial that has met the goals up to the take-out boat: it goes on
+    // from that chapter, which holds the game while the spawners' first boats come in.
+    GameStatus save;
+    save.Coin = 100;
+    save.RestaurantShop = {12, true, 1, 1};
+    save.TouristWharf = {3, true, 2, 0};
+    Boot(false, 1280, 720, &save);
+    auto* teach = town->FindObjectOfType<NewPlayerTeachController>();
+    ASSERT_EQ(GameMgr::Instance().newPlayerTeachLevel(), 3);
+    const auto tapTalks = [&] {
+        if (teach->presentedStep() != nullptr && teach->presentedStep()->disappearEvent == "Click")
+            teach->ClickAnyWhere();
+        runner->Step();
+    };
+    // The boats moor and land nobody while the finger waits at the take-out pier.
+    for (int frame = 0; frame < 600 && Boats(BoatController::BoatState::Parking).empty(); ++frame) tapTalks();
+    ASSERT_FALSE(Boats(BoatController::BoatState::Parking).empty());
+    EXPECT_TRUE(controller->isNewPlayerTeaching);
+    controller->GetTakeOutBoatMoney(BigDecimal(10), 0);
+    for (int frame = 0; frame < 100 && controller->isNewPlayerTeaching; ++frame) tapTalks();
+    ASSERT_FALSE(controller->isNewPlayerTeaching);
+    RunFor(3.0f);
+    for (const BoatController* boat : Boats(BoatController::BoatState::Parking)) EXPECT_TRUE(boat->isCanBack);
+    int ashore = 0;
+    town->ForEach<ShopperController>([&](const ShopperController&) { ++ashore; });
+    EXPECT_GE(ashore, 3);
 }
 
 }  // namespace
