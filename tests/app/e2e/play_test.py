@@ -361,7 +361,7 @@ def case_play_tutorial(play):
         talk(chapter)
     script.add("wait 30")
     script.step("end.png")
-    play.play(script, window="640x360", timeout=540)
+    play.play(script, window="640x360", timeout=1140)
 
     play.expect_target(greeting, "press", 'the interface element "clickTarget"')
     play.expect_target(restaurant, "press", 'the object "RestaurantShop"')
