@@ -94,13 +94,15 @@ bool AutoPlayer::PlayTutorial() {
     if (step->disappearEvent == NewPlayerTeachController::kClick) {
         TapAt({static_cast<float>(engine::Screen::width()) * 0.5f,
                static_cast<float>(engine::Screen::height()) * 0.5f});
-    } else if (step->type == "WorldFingger" && teach->worldFingger->activeInHierarchy()) {
+    } else if (step->type == NewPlayerTeachController::kWorldFinggerStep &&
+               teach->worldFingger->activeInHierarchy()) {
         if (const engine::Camera* camera = engine::Camera::main(scene())) {
             const engine::Vector3 screen =
                 camera->WorldToScreenPoint(teach->worldFingger->transform()->position());
             TapAt({screen.x, screen.y});
         }
-    } else if (step->type == "UIFingger" && teach->UIFingger->gameObject()->activeInHierarchy()) {
+    } else if (step->type == NewPlayerTeachController::kUIFinggerStep &&
+               teach->UIFingger->gameObject()->activeInHierarchy()) {
         // The HUD canvas is laid out in screen pixels.
         const engine::Vector3 at = teach->UIFingger->position();
         TapAt({at.x, at.y});

@@ -12,7 +12,6 @@
 #include "tutorial/NewTeachDialog.h"
 #include "ui/DialogController.h"
 #include "view/CameraMove.h"
-#include "world/AStarPath.h"
 #include "world/BoatController.h"
 #include "world/GameController.h"
 #include "world/ShopperController.h"
@@ -25,8 +24,6 @@ namespace {
 constexpr std::string_view kTalk = "talk";
 constexpr std::string_view kFollowFirstBoat = "FollowFirstBoat";
 constexpr std::string_view kFollowFirstShopper = "FollowFirstShopper";
-constexpr std::string_view kWorldFingger = "WorldFingger";
-constexpr std::string_view kUIFingger = "UIFingger";
 constexpr std::string_view kMoveToPoint = "MoveToPoint";
 
 // A step's fingerPos as a world point; false when it holds fewer than three values.
@@ -141,9 +138,9 @@ void NewPlayerTeachController::ShowProgress() {
         } else {
             engine::Log::Error("the tutorial's first boat landed no shopper to follow");
         }
-    } else if (step.type == kWorldFingger) {
+    } else if (step.type == kWorldFinggerStep) {
         ShowWorldFinger(step);
-    } else if (step.type == kUIFingger) {
+    } else if (step.type == kUIFinggerStep) {
         StartCoroutine(ShowUiFingger(step.fingerPos));
     } else if (step.type == kMoveToPoint) {
         engine::Vector3 point;
@@ -200,9 +197,9 @@ void NewPlayerTeachController::ComplateProccess() {
     const ProccessConfig& step = teachState.currentConfig();
     if (step.type == kTalk) {
         teachDialog->Close();
-    } else if (step.type == kWorldFingger) {
+    } else if (step.type == kWorldFinggerStep) {
         worldFingger->SetActive(false);
-    } else if (step.type == kUIFingger) {
+    } else if (step.type == kUIFinggerStep) {
         UIFingger->gameObject()->SetActive(false);
     }
     if (clickTarget != nullptr) clickTarget->SetActive(false);

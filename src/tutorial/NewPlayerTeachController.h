@@ -35,6 +35,9 @@ class NewPlayerTeachController : public engine::Behaviour {
 public:
     static constexpr std::string_view kAuto = "Auto";
     static constexpr std::string_view kClick = "Click";
+    // The step types that point a finger.
+    static constexpr std::string_view kWorldFinggerStep = "WorldFingger";
+    static constexpr std::string_view kUIFinggerStep = "UIFingger";
     // Where a "FollowFirstBoat" step puts the first boat, on its way to berth 0.
     static constexpr engine::Vector3 kFirstBoatPoint{50.83321f, 1.0f, 190.3565f};
     // Holes of the mask around a finger, in canvas units.
