@@ -60,6 +60,15 @@ std::string ParseLine(const std::vector<std::string_view>& words, ScriptCommand&
             return "\"" + std::string(words[1]) + "\" is not a number of frames";
         return {};
     }
+    if (name == "wait-for") {
+        command.kind = Kind::WaitFor;
+        if (auto problem = expect(2, "a name and the most frames to wait: NAME FRAMES"); !problem.empty())
+            return problem;
+        command.text = words[1];
+        if (!ReadCount(words[2], command.frames) || command.frames < 1)
+            return "\"" + std::string(words[2]) + "\" is not a number of frames (1 or more)";
+        return {};
+    }
     if (name == "tap") {
         command.kind = Kind::Tap;
         if (auto problem = expect(2, "a point: X Y"); !problem.empty()) return problem;

@@ -12,6 +12,8 @@ namespace harbour::app {
 
 // A scripted input for tests and demos, one command a line ("#" starts a comment):
 //   wait FRAMES                  let that many frames pass
+//   wait-for NAME FRAMES         let frames pass until an active object has that name, at most
+//                                FRAMES of them (the script stops with an error after that)
 //   tap X Y                      press and release at a window point (pixels, top-left origin)
 //   tap-object NAME              tap the screen point of the named object's collider centre
 //   tap-ui NAME                  tap the centre of the named interface element
@@ -23,7 +25,20 @@ namespace harbour::app {
 //   pause / resume               the app goes to the background / comes back
 //   quit                         close the window
 struct ScriptCommand {
-    enum class Kind { Wait, Tap, TapObject, TapUi, Drag, Scroll, Key, Screenshot, Pause, Resume, Quit };
+    enum class Kind {
+        Wait,
+        WaitFor,
+        Tap,
+        TapObject,
+        TapUi,
+        Drag,
+        Scroll,
+        Key,
+        Screenshot,
+        Pause,
+        Resume,
+        Quit
+    };
 
     Kind kind = Kind::Wait;
     // Line in the script, from 1.
@@ -32,7 +47,7 @@ struct ScriptCommand {
     float y1 = 0.0f;
     float x2 = 0.0f;
     float y2 = 0.0f;
-    // wait and drag: frames; scroll: steps.
+    // wait and drag: frames; wait-for: the most frames; scroll: steps.
     int frames = 0;
     float steps = 0.0f;
     // Object, element or key name, or file.

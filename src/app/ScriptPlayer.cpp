@@ -69,7 +69,8 @@ ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, Hooks hooks)
     : commands_(std::move(commands)), hooks_(std::move(hooks)) {}
 
 bool ScriptPlayer::finished() const {
-    return quit_ || (next_ >= commands_.size() && !gesture_.active && waiting_ == 0);
+    return quit_ ||
+           (next_ >= commands_.size() && !gesture_.active && waiting_ == 0 && waitingFor_ == nullptr);
 }
 
 Vector2 ScriptPlayer::ToScreen(float x, float y) const {
@@ -120,6 +121,11 @@ bool ScriptPlayer::Run(const ScriptCommand& command, const engine::Scene* scene)
     switch (command.kind) {
         case Kind::Wait:
             waiting_ = command.frames;
+            return true;
+        case Kind::WaitFor:
+            if (scene != nullptr && scene->Find(command.text) != nullptr) return false;
+            waitingFor_ = &command;
+            waitingForFrames_ = command.frames;
             return true;
         case Kind::Tap: {
             const Vector2 at = ToScreen(command.x1, command.y1);
@@ -178,6 +184,15 @@ void ScriptPlayer::Feed(const engine::Scene* scene) {
     if (waiting_ > 0) {
         --waiting_;
         return;
+    }
+    if (waitingFor_ != nullptr) {
+        if (scene == nullptr || scene->Find(waitingFor_->text) == nullptr) {
+            if (--waitingForFrames_ <= 0)
+                Fail(*waitingFor_, fmt::format("no active object was named \"{}\" within {} frames",
+                                               waitingFor_->text, waitingFor_->frames));
+            return;
+        }
+        waitingFor_ = nullptr;
     }
     while (next_ < commands_.size()) {
         const ScriptCommand& command = commands_[next_++];

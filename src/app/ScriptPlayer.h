@@ -18,8 +18,8 @@ namespace harbour::app {
 // window's own events, Feed runs the commands that are due: an input command (tap, drag,
 // scroll, key) takes the frame, and its gesture the frames it needs (a tap presses in one
 // frame and releases in the next; a drag presses, moves for its frames, then releases);
-// wait lets frames pass; screenshot, pause and resume go on with the next command at once.
-// The log names what each press and each release lands on.
+// wait lets frames pass, wait-for until an object of its name is active; screenshot, pause and resume go on
+// with the next command at once. The log names what each press and each release lands on.
 class ScriptPlayer {
 public:
     struct Hooks {
@@ -51,6 +51,9 @@ private:
     Hooks hooks_;
     std::size_t next_ = 0;
     int waiting_ = 0;
+    // The wait-for command in progress and the frames it may still wait.
+    const ScriptCommand* waitingFor_ = nullptr;
+    int waitingForFrames_ = 0;
     engine::Vector2 pointScale_{1.0f, 1.0f};
     // The gesture in progress: pointer path from `from` to `to` over `steps` frames, then a
     // release; `step` counts the frames done.

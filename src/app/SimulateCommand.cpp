@@ -24,7 +24,7 @@ namespace {
 constexpr const char* kCommand = "harbour simulate";
 constexpr const char* kUsage =
     "harbour simulate [--minutes N] [--seed N] [--strategy idle|greedy] [--data-dir DIR] [--from-save FILE] "
-    "[--csv FILE] [--json] [--step SECONDS] [--offers accept|ignore]";
+    "[--csv FILE] [--json] [--step SECONDS] [--offers accept|ignore] [--skip-tutorial]";
 
 struct SimulateArguments {
     double minutes = 10.0;
@@ -36,6 +36,7 @@ struct SimulateArguments {
     std::string csv;
     bool json = false;
     float step = 0.1f;
+    bool skipTutorial = false;
 };
 
 // A new empty folder under the system's temporary folder, removed with its content at the end.
@@ -64,14 +65,14 @@ void PrintSummary(const SimulationSummary& summary) {
     std::printf(
         "simulated %.0f game seconds (%lld frames) in %.2f wall seconds: %.0f game seconds per wall second\n"
         "coins %s, income %s/min, %d buildings built, %lld sales, %lld purchases, %lld take-out boats "
-        "collected\n"
+        "collected, tutorial level %d\n"
         "offline income %s\n"
         "peak memory %lld KiB\n",
         summary.gameSeconds, static_cast<long long>(summary.frames), summary.wallSeconds,
         summary.gameSecondsPerWallSecond, NumberUnit::NumUnitString(summary.last.coins, 2).c_str(),
         NumberUnit::NumUnitString(summary.last.incomePerMinute, 2).c_str(), summary.last.buildingsBuilt,
         static_cast<long long>(summary.sales), static_cast<long long>(summary.purchases),
-        static_cast<long long>(summary.takeOutCollected),
+        static_cast<long long>(summary.takeOutCollected), summary.last.tutorialLevel,
         NumberUnit::NumUnitString(summary.offlineIncome, 2).c_str(),
         static_cast<long long>(summary.peakRssKb));
 }
@@ -92,6 +93,7 @@ int Simulate(const SimulateArguments& arguments, int& exitCode) {
     options.minutes = arguments.minutes;
     options.seed = arguments.seed;
     options.step = arguments.step;
+    options.skipTutorial = arguments.skipTutorial;
     if (!arguments.fromSave.empty()) options.fromSave = arguments.fromSave;
     try {
         engine::Resources::AssetsRoot();  // stops here, naming every place looked at, without assets
@@ -156,6 +158,8 @@ void AddSimulateCommand(CLI::App& app, int& exitCode) {
     simulate->add_flag("--json", arguments->json, "Print the final summary as JSON");
     simulate->add_option("--step", arguments->step, "Game seconds of one frame (default 0.1)")
         ->check(CLI::PositiveNumber);
+    simulate->add_flag("--skip-tutorial", arguments->skipTutorial,
+                       "Start past the tutorial (the auto-player otherwise plays it as a new player would)");
     simulate->callback([arguments, &exitCode] { Simulate(*arguments, exitCode); });
 }
 

@@ -35,9 +35,11 @@ void OutlineDialog::Open(double lastQuitTime) {
 }
 
 void OutlineDialog::Pay(const BigDecimal& amount) {
+    // Hidden before the coins arrive: a close-all that the new coins set off (a tutorial step
+    // among them) finds no dialog left to pay again.
+    gameObject()->SetActive(false);
     gameController->AddCoin(amount);
     gameController->PlayUIRewardEffect(0, NumberUnit::NumUnitString(amount, 0));
-    gameObject()->SetActive(false);
 }
 
 void OutlineDialog::GetVedioReward() {

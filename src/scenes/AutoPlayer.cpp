@@ -7,13 +7,21 @@
 #include "config/NextPrice.h"
 #include "config/Shop.h"
 #include "core/ShopStatus.h"
+#include "engine/BoxCollider.h"
+#include "engine/Button.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "engine/PointerDispatcher.h"
+#include "engine/RectTransform.h"
 #include "engine/Scene.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "numbers/BigDecimal.h"
 #include "offers/DoubleOnlineDialog.h"
 #include "offers/HotBallController.h"
 #include "offers/RewardManager.h"
+#include "tutorial/NewPlayerTeachController.h"
 #include "world/GameController.h"
 #include "world/ShopController.h"
 #include "world/TakeOutBoat.h"
@@ -56,6 +64,7 @@ std::string_view AutoPlayer::StrategyName(Strategy strategy) {
 
 void AutoPlayer::Start() {
     if (gameController == nullptr) gameController = GameController::Find(scene());
+    if (teach == nullptr) teach = scene().FindObjectOfType<NewPlayerTeachController>();
     if (rewardManager == nullptr) rewardManager = scene().FindObjectOfType<RewardManager>();
     if (hotBall == nullptr) hotBall = scene().FindObjectOfType<HotBallController>(true);
     if (gameController != nullptr) incomePerMinuteAtStart = gameController->GetAllShopProfitMinunte();
@@ -70,7 +79,15 @@ void AutoPlayer::Update() {
         offlineSeen_ = true;
         ++Count(RewardType::Double_OutLine).announced;
     }
-    if (strategy == Strategy::Idle && !takeOffers) return;
+    sinceTeachTap_ += engine::Time::unscaledDeltaTime();
+    if (teach != nullptr && teach->presentedStep() != nullptr) {
+        if (sinceTeachTap_ >= kTeachTapSeconds) {
+            sinceTeachTap_ = 0.0f;
+            PlayTutorial();
+        }
+        return;
+    }
+    if (gameController->isNewPlayerTeaching || (strategy == Strategy::Idle && !takeOffers)) return;
     sinceDecision_ += engine::Time::deltaTime();
     if (sinceDecision_ < decisionSeconds) return;
     sinceDecision_ -= decisionSeconds;
@@ -81,6 +98,8 @@ void AutoPlayer::Decide() {
     if (takeOffers && rewardManager != nullptr) TakeOffers();
     if (strategy == Strategy::Idle) return;
     CollectTakeOut();
+    // A collected payout may have brought up a tutorial step, which comes first.
+    if (teach != nullptr && teach->presentedStep() != nullptr) return;
     BuyCheapest();
 }
 
@@ -109,6 +128,47 @@ void AutoPlayer::TakeOffers() {
         rewards.ClickAdBtn(static_cast<int32_t>(RewardType::Double_Online));
         // The dialog stays open for the next claim until closed.
         if (rewards.IsOpen(RewardType::Double_Online)) rewards.doubleOnlineDialog->Cancel();
+    }
+}
+
+bool AutoPlayer::PlayTutorial() {
+    const ProccessConfig* step = teach != nullptr ? teach->presentedStep() : nullptr;
+    if (step == nullptr) return false;
+    if (step->disappearEvent == NewPlayerTeachController::kClick) {
+        TapAt({static_cast<float>(engine::Screen::width()) * 0.5f,
+               static_cast<float>(engine::Screen::height()) * 0.5f});
+    } else if (step->type == NewPlayerTeachController::kWorldFinggerStep &&
+               teach->worldFingger->activeInHierarchy()) {
+        if (const engine::Camera* camera = engine::Camera::main(scene())) {
+            const engine::Vector3 screen =
+                camera->WorldToScreenPoint(teach->worldFingger->transform()->position());
+            TapAt({screen.x, screen.y});
+        }
+    } else if (step->type == NewPlayerTeachController::kUIFinggerStep &&
+               teach->UIFingger->gameObject()->activeInHierarchy()) {
+        // The HUD canvas is laid out in screen pixels.
+        const engine::Vector3 at = teach->UIFingger->position();
+        TapAt({at.x, at.y});
+    } else {
+        return true;
+    }
+    ++tutorialTaps;
+    return true;
+}
+
+void AutoPlayer::TapAt(engine::Vector2 screen) {
+    if (const engine::Graphic* graphic = engine::PointerDispatcher::RaycastUI(scene(), screen)) {
+        auto* button = graphic->gameObject()->GetComponentInParent<engine::Button>();
+        if (button != nullptr && button->interactable) button->onClick.Invoke();
+        return;
+    }
+    const engine::Camera* camera = engine::Camera::main(scene());
+    const engine::BoxCollider* hit =
+        camera != nullptr ? engine::PointerDispatcher::RaycastWorld(scene(), *camera, screen) : nullptr;
+    if (hit == nullptr) return;
+    for (const auto& component : hit->gameObject()->components()) {
+        auto* behaviour = dynamic_cast<engine::Behaviour*>(component.get());
+        if (behaviour != nullptr && behaviour->isActiveAndEnabled()) behaviour->OnPointerClick();
     }
 }
 

@@ -275,9 +275,12 @@ TownLayout TownLayout::Read(std::string_view text) {
     layout.balloon = {root["balloon"]["restingPoint"].Point3(), root["balloon"]["startPoint"].Point3()};
 
     const Reader camera = root["camera"];
-    layout.camera = {camera["min"].Point2(), camera["max"].Point2(), camera["start"].Point3()};
+    layout.camera = {camera["min"].Point2(), camera["max"].Point2(), camera["start"].Point3(),
+                     camera["view"].Point2()};
     if (!(layout.camera.min.x < layout.camera.max.x && layout.camera.min.y < layout.camera.max.y))
         camera["max"].Fail("expected above min on both axes");
+    if (!(layout.camera.view.x > 0.0f && layout.camera.view.y > 0.0f))
+        camera["view"].Fail("expected a width and a depth above 0");
     return layout;
 }
 

@@ -21,6 +21,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
+#include "engine/Screen.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
@@ -28,7 +29,9 @@
 #include "offers/HotBallController.h"
 #include "scenes/TownLayout.h"
 #include "scenes/TownScenery.h"
+#include "scenes/TownWarmUp.h"
 #include "tasks/TaskManager.h"
+#include "tutorial/TeachInterfaceBuilder.h"
 #include "ui/InterfaceBuilder.h"
 #include "view/AudioManage.h"
 #include "view/CameraController.h"
@@ -80,7 +83,15 @@ constexpr uint32_t kWalkwayMask = 1u;
 // forward plus up level, which is how panning moves it.
 constexpr float kCameraPitch = 45.0f;
 constexpr float kCameraDistance = 200.0f;
-constexpr float kCameraSize = 30.0f;
+// The closest zoom and the farthest the wheel and pinch reach, as orthographic sizes; the first
+// view may be farther out still on a narrow screen.
+constexpr float kCameraMinSize = 10.0f;
+constexpr float kCameraMaxSize = 60.0f;
+constexpr float kViewMargin = 1.05f;
+// The first view keeps its ground clear of the HUD: the top 18% of the screen (coins, diamonds,
+// task) and the bottom 6% (the build button's row).
+constexpr float kHudTop = 0.18f;
+constexpr float kHudBottom = 0.06f;
 constexpr float kCameraDamping = 0.3f;
 // The pan moves the view by pointer movement x frame time x window width x 0.005 x this speed:
 // at 60 frames a second in a window 1280 pixels wide the town keeps up with the pointer (at 1 it
@@ -221,14 +232,18 @@ public:
         Controller();
         MainCamera();
         Pools();
+        // The shops start before the spawners, so that a boat released at once finds them open.
+        for (const ShopLot& lot : layout_.shops) Lot(lot);
         TouristWharf();
         TakeOut();
         Train();
-        for (const ShopLot& lot : layout_.shops) Lot(lot);
         Balloon();
         Effects();
         const Interface ui = BuildInterface(scene_, *controller_);
         BuildOffers(scene_, *controller_, ui, hotBall_);
+        // The tutorial's pieces lie over the whole interface, the offers' included.
+        BuildTeachInterface(scene_, *controller_, ui);
+        scene_.CreateGameObject("TownWarmUp")->AddComponent<TownWarmUp>()->gameController = controller_;
     }
 
 private:
@@ -243,24 +258,45 @@ private:
         controller_->audioManage->audioSource = source;
     }
 
+    // The orthographic size at which the layout's first view fits the part of the screen that
+    // the HUD leaves clear: its depth seen at the camera's pitch and its width at the screen's
+    // aspect.
+    float FirstViewSize() const {
+        const Vector2 view = layout_.camera.view;
+        const float aspect = static_cast<float>(engine::Screen::width()) /
+                             static_cast<float>(std::max(engine::Screen::height(), 1));
+        const float high = view.y * std::sin(kCameraPitch / kDegrees) * 0.5f / (1.0f - kHudTop - kHudBottom);
+        const float wide = view.x * 0.5f / aspect;
+        return std::max({high, wide, kCameraMinSize}) * kViewMargin;
+    }
+
+    // Where the camera looks first: a little beyond the view's middle, so that the middle sits
+    // in the middle of the clear part of the screen.
+    Vector3 FirstLook(float size) const {
+        const float below = (kHudTop - kHudBottom) * size;
+        return layout_.camera.start + Vector3(0.0f, 0.0f, below / std::sin(kCameraPitch / kDegrees));
+    }
+
     void MainCamera() {
         const CameraLayout& bounds = layout_.camera;
-        GameObject* point = Child(scene_, "FollowPoint", nullptr, bounds.start);
+        const float size = FirstViewSize();
+        const Vector3 look = FirstLook(size);
+        GameObject* point = Child(scene_, "FollowPoint", nullptr, look);
         point->transform()->SetEulerAngles({kCameraPitch, 0.0f, 0.0f});
 
         GameObject* object = scene_.CreateGameObject("MainCamera");
         object->SetTag(engine::Camera::kMainCameraTag);
         object->transform()->SetEulerAngles({kCameraPitch, 0.0f, 0.0f});
         const Vector3 offset = -object->transform()->forward() * kCameraDistance;
-        object->transform()->SetPosition(bounds.start + offset);
+        object->transform()->SetPosition(look + offset);
         auto* camera = object->AddComponent<engine::Camera>();
-        camera->orthographicSize = kCameraSize;
+        camera->orthographicSize = size;
         camera->farClipPlane = kCameraDistance * 4.0f;
         auto* rig = object->AddComponent<engine::CameraRig>();
         rig->camera = camera;
         rig->follow = point->transform();
         rig->followOffset = offset;
-        rig->orthographicSize = kCameraSize;
+        rig->orthographicSize = size;
         rig->damping = Vector3(kCameraDamping);
         auto* move = object->AddComponent<CameraMove>();
         move->maincamera = rig;
@@ -272,6 +308,8 @@ private:
         // The player pans from the start; the tutorial takes the camera while it runs.
         move->isCanControl = true;
         move->moveSpeed = kPanSpeed;
+        move->min = kCameraMinSize;
+        move->max = std::max(kCameraMaxSize, size);
         object->AddComponent<CameraController>();
         controller_->cameraMove = move;
     }

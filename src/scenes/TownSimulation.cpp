@@ -103,18 +103,19 @@ SimulationMinute Snapshot(const engine::Scene& town, const GameController& contr
         if (!boat.isTrain) ++row.boatsOut;
     });
     row.sales = sales;
+    row.tutorialLevel = GameMgr::Instance().newPlayerTeachLevel();
     return row;
 }
 
 }  // namespace
 
 void SimulationMinute::WriteCsvHeader(std::ostream& out) {
-    out << "minute,coins,income_per_minute,buildings_built,shoppers_walking,boats_out,sales\n";
+    out << "minute,coins,income_per_minute,buildings_built,shoppers_walking,boats_out,sales,tutorial_level\n";
 }
 
 void SimulationMinute::WriteCsv(std::ostream& out) const {
     out << minute << ',' << Cents(coins) << ',' << Cents(incomePerMinute) << ',' << buildingsBuilt << ','
-        << shoppersWalking << ',' << boatsOut << ',' << sales << '\n';
+        << shoppersWalking << ',' << boatsOut << ',' << sales << ',' << tutorialLevel << '\n';
 }
 
 std::string SimulationSummary::ToJson(const SimulationOptions& options) const {
@@ -132,6 +133,7 @@ std::string SimulationSummary::ToJson(const SimulationOptions& options) const {
     summary["purchases"] = purchases;
     summary["buildingsBought"] = buildingsBought;
     summary["takeOutCollected"] = takeOutCollected;
+    summary["tutorialLevel"] = last.tutorialLevel;
     nlohmann::ordered_json counts;
     for (RewardType reward : kRewardTypes) {
         const AutoPlayer::OfferCount& count = offers[static_cast<size_t>(reward)];
@@ -177,7 +179,11 @@ SimulationSummary TownSimulation::Run(const std::function<void(const SimulationM
 
     const auto started = std::chrono::steady_clock::now();
     auto runner = std::make_unique<engine::Runner>(options_.step);
-    RegisterGameScenes(*runner);
+    if (options_.skipTutorial) {
+        RegisterGameScenesPastTutorial(*runner);
+    } else {
+        RegisterGameScenes(*runner);
+    }
     runner->LoadScene(BootScene::kName);
     for (float waited = 0.0f; runner->scene()->name() != GameMgr::kTownScene; waited += options_.step) {
         if (waited >= kBootSeconds) {

@@ -35,6 +35,8 @@ struct SimulationOptions {
     float step = 0.1f;
     // Game seconds between the auto-player's decisions.
     float decisionSeconds = 3.0f;
+    // Starts past the tutorial (the stored level moves on to the end of the script).
+    bool skipTutorial = false;
 };
 
 // The town at the end of one game minute.
@@ -50,6 +52,8 @@ struct SimulationMinute {
     int32_t boatsOut = 0;
     // Sales settled during this minute.
     int64_t sales = 0;
+    // The stored tutorial level: 6 or more once the tutorial is over.
+    int32_t tutorialLevel = 0;
 
     static void WriteCsvHeader(std::ostream& out);
     void WriteCsv(std::ostream& out) const;

@@ -166,7 +166,7 @@ void DialogController::CloseByPlayer(Dialog dialog) {
 }
 
 void DialogController::Update() {
-    if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
+    if (!escapeCloses || !engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
     Dialog top{};
     if (TopDialog(top)) CloseByPlayer(top);
 }

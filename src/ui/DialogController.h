@@ -36,6 +36,8 @@ public:
     engine::GameObject* taskDialog = nullptr;
     DiamondDialog* diamondDialog = nullptr;
     TextDialog* textDialog = nullptr;
+    // Escape closes the top dialog; the tutorial turns it off while it shows a step.
+    bool escapeCloses = true;
 
     // Every value of Dialog, in increasing order.
     static constexpr Dialog kAllDialogs[] = {

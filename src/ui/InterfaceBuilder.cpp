@@ -43,6 +43,7 @@
 #include "ui/TaskDialog.h"
 #include "ui/TextDialog.h"
 #include "ui/UIController.h"
+#include "ui/Widgets.h"
 #include "world/GameController.h"
 
 namespace harbour {
@@ -87,55 +88,11 @@ constexpr Color kIncome{0.60f, 0.95f, 0.60f, 1.0f};
 constexpr Color kQuick{1.0f, 0.55f, 0.15f, 0.92f};
 constexpr Color kWarning{0.70f, 0.16f, 0.14f, 0.94f};
 
-// A new element of `parent` laid out by anchors, pivot, size and anchored position.
-RectTransform* Place(Scene& scene, std::string name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax,
-                     Vector2 pivot, Vector2 sizeDelta, Vector2 position) {
-    GameObject* object = scene.CreateGameObject<RectTransform>(std::move(name), parent);
-    auto* rect = static_cast<RectTransform*>(object->transform());
-    rect->anchorMin = anchorMin;
-    rect->anchorMax = anchorMax;
-    rect->pivot = pivot;
-    rect->sizeDelta = sizeDelta;
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
-
 // An element placed from its parent's top-left corner: x to the right, y down.
 RectTransform* TopLeft(Scene& scene, std::string name, Transform* parent, float x, float y, float width,
                        float height) {
     return Place(scene, std::move(name), parent, {0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}, {width, height},
                  {x, -y});
-}
-
-// An element anchored at a point of its parent (fractions), its pivot at the same fraction of
-// itself, offset by `offset`.
-RectTransform* Anchored(Scene& scene, std::string name, Transform* parent, Vector2 anchor, Vector2 offset,
-                        Vector2 size) {
-    return Place(scene, std::move(name), parent, anchor, anchor, anchor, size, offset);
-}
-
-// An element covering its parent, less the given margins.
-RectTransform* Inset(Scene& scene, std::string name, Transform* parent, float left = 0.0f, float top = 0.0f,
-                     float right = 0.0f, float bottom = 0.0f) {
-    return Place(scene, std::move(name), parent, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f},
-                 {-(left + right), -(top + bottom)}, {(left - right) * 0.5f, (bottom - top) * 0.5f});
-}
-
-engine::Image* Paint(RectTransform* rect, Color color, bool catchesPointer = true) {
-    auto* image = rect->gameObject()->AddComponent<engine::Image>();
-    image->color = color;
-    image->raycastTarget = catchesPointer;
-    return image;
-}
-
-engine::Text* Write(RectTransform* rect, std::string text, int fontSize, Color color,
-                    TextAnchor alignment = TextAnchor::MiddleLeft) {
-    auto* label = rect->gameObject()->AddComponent<engine::Text>();
-    label->text = std::move(text);
-    label->fontSize = fontSize;
-    label->color = color;
-    label->alignment = alignment;
-    return label;
 }
 
 engine::Text* Label(Scene& scene, std::string name, Transform* parent, float x, float y, float width,

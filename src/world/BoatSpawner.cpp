@@ -29,12 +29,16 @@ void BoatSpawner::Update() {
 }
 
 void BoatSpawner::Create() {
+    Release(transform()->position());
+}
+
+void BoatSpawner::Release(const engine::Vector3& from) {
     if (gameController->boatPool == nullptr) {
         engine::Log::Error("{} releases boats only from the game controller's boat pool",
                            gameObject()->name());
         return;
     }
-    BoatController* boat = gameController->boatPool->Create(transform()->position());
+    BoatController* boat = gameController->boatPool->Create(from);
     boat->gameController = gameController;
     BridgeController* berth = gameController->GetEmptyBridge(targetWharf);
     boat->SetBackPoint(backPoint->position());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "engine/Math.h"
 #include "world/TargetWharf.h"
 
 namespace harbour {
@@ -25,11 +26,14 @@ public:
     // `boatsPerMinute` boats a minute, counted afresh from now.
     void SetSpeed(float boatsPerMinute);
 
+    // Releases one boat at `from`: to the first free berth, or straight back when there is none.
+    void Release(const engine::Vector3& from);
+
     void Start() override;
     void Update() override;
 
 private:
-    // Releases one boat: to the first free berth, or straight back when there is none.
+    // Releases one boat at the spawner.
     void Create();
 };
 

@@ -247,6 +247,25 @@ TEST_F(ScriptPlayerTest, WaitsPausesShotsAndQuit) {
     EXPECT_TRUE(player.finished());
 }
 
+TEST_F(ScriptPlayerTest, WaitForGoesOnOnceTheObjectIsActiveAndStopsTheScriptWhenItNeverIs) {
+    engine::GameObject* shop = runner_.scene()->Find("MiscShop");
+    shop->SetActive(false);
+    ScriptPlayer player = Player("wait-for MiscShop 5\ntap-object MiscShop\nwait-for Nowhere 2");
+    Frames(player, 3);
+    EXPECT_EQ(counter_->taps, 0);
+    shop->SetActive(true);
+    Frames(player, 3);
+    EXPECT_EQ(counter_->taps, 1);
+    try {
+        Frames(player, 3);
+        FAIL();
+    } catch (const InputScriptError& error) {
+        EXPECT_STREQ(error.what(), "line 3: no active object was named \"Nowhere\" within 2 frames");
+    }
+    EXPECT_THROW(ParseInputScript("wait-for MiscShop"), InputScriptError);
+    EXPECT_THROW(ParseInputScript("wait-for MiscShop 0"), InputScriptError);
+}
+
 TEST_F(ScriptPlayerTest, ANameThatNoActiveObjectHasStopsTheScriptWithItsLine) {
     ScriptPlayer player = Player("wait 1\ntap-object Nowhere");
     Frames(player, 2);

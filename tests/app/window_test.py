@@ -274,6 +274,8 @@ def case_fresh_town_paced(case):
 
 def case_settings_survive_restart(case):
     """Settings changed in the dialog (opened from the HUD's gear) hold after a restart."""
+    case.require_town()
+    case.finished_tutorial_save()  # the tutorial hides the HUD's icons, the gear among them
     case.play("wait 110\ntap-ui settingsBtn\nwait 3\ntap-ui musicDown\nwait 1\ntap-ui musicDown\nwait 1\n"
               "tap-ui muteToggle\nwait 1\ntap-ui frameRateToggle\nwait 1\ntap-ui Close\nwait 1\nquit\n")
     with open(os.path.join(case.data, "settings.json")) as f:

@@ -17,6 +17,7 @@
 #include "config/ShopConifgTable.h"
 #include "engine/Resources.h"
 #include "scenes/InterfaceArt.h"
+#include "art/pictures/TeachPictures.h"
 
 namespace harbour::art {
 namespace {
@@ -125,6 +126,23 @@ TEST(BuildingPicturesTest, EveryBuildingHasItsOwnDrawing) {
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
     }
     EXPECT_NE(BuildingPictures::Draw("NoSuchBuilding").ToRgba8(), BuildingPictures::Draw("Farm").ToRgba8());
+}
+
+TEST_F(GeneratedSpritesTest, TheHarbourMastersFacesDifferAndTheFingerPointsDown) {
+    RegisterGeneratedSprites(InterfaceArt(Shipped()));
+    ExpectPicture("UI/Teach/Face0", TeachPictures::kFaceSize);
+    ExpectPicture("UI/Teach/Face1", TeachPictures::kFaceSize);
+    ExpectPicture("UI/Teach/Finger", TeachPictures::kFingerSize);
+    EXPECT_GT(
+        MeanDifference(*Resources::LoadSprite("UI/Teach/Face0"), *Resources::LoadSprite("UI/Teach/Face1")),
+        1.0);
+    // The tip touches the middle of the bottom edge, where the finger is anchored.
+    const auto finger = Resources::LoadSprite("UI/Teach/Finger");
+    const auto alpha = [&](int x, int y) {
+        return finger->pixels[static_cast<std::size_t>((y * finger->width + x) * 4 + 3)];
+    };
+    EXPECT_EQ(alpha(finger->width / 2, finger->height - 6), 255);
+    EXPECT_LT(alpha(8, finger->height - 6), 64);
 }
 
 TEST_F(GeneratedSpritesTest, DiamondHeapsGrow) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/ArchiveMgr.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Slider.h"
@@ -100,6 +101,20 @@ TEST_F(OfflineIncomeTest, EscapeAndCloseAllPayThePlainAmount) {
         EXPECT_FALSE(Shown("outlineDialog"));
         EXPECT_EQ(Paid(), income * BigDecimal(180));
     }
+}
+
+// Closing the dialogs from inside the payment (as a tutorial step does when the coins change)
+// neither pays twice nor calls the dialog's close again and again.
+TEST_F(OfflineIncomeTest, AClosingSetOffByThePaymentPaysNothingMore) {
+    ReturnAfter(3 * 3600.0);
+    int closes = 0;
+    const engine::Subscription reentry = controller->UpdateCoinEvent.Subscribe([&] {
+        if (++closes < 10) controller->CloseAllDialogEvent.Invoke();
+    });
+    controller->CloseAllDialogEvent.Invoke();
+    EXPECT_FALSE(Shown("outlineDialog"));
+    EXPECT_EQ(Paid(), income * BigDecimal(180));
+    EXPECT_EQ(closes, 1);
 }
 
 TEST_F(OfflineIncomeTest, ATownEndingWithTheDialogOpenSavesThePlainAmount) {

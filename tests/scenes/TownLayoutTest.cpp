@@ -102,6 +102,11 @@ TEST(TownLayoutReadTest, NamesTheJsonPathOfEachProblem) {
          "train.track", "off the straight line"},
         {"camera bounds reversed", [](json& d) { d["camera"]["max"] = d["camera"]["min"]; }, "camera.max",
          "above min"},
+        {"first view without depth",
+         [](json& d) {
+             d["camera"]["view"] = {120, 0};
+         },
+         "camera.view", "above 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -42,7 +42,7 @@
 namespace harbour {
 namespace {
 
-// The shipped configuration and layout, booted into the town with a fresh state.
+// The shipped configuration and layout, booted into the town with a fresh state past the tutorial.
 class TownSceneTest : public ::testing::Test {
 protected:
     TownSceneTest() {
@@ -51,7 +51,7 @@ protected:
         engine::Random::Seed(1);
         GameMgr::ResetForTests();
         runner = std::make_unique<engine::Runner>(0.1f);
-        RegisterGameScenes(*runner);
+        RegisterGameScenesPastTutorial(*runner);
         runner->LoadScene(BootScene::kName);
         while (runner->scene()->name() != GameMgr::kTownScene && engine::Time::time() < 5.0f) runner->Step();
         town = runner->scene();

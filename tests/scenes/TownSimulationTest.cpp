@@ -35,6 +35,8 @@ protected:
         options.seed = seed;
         options.strategy = strategy;
         options.dataDir = folder.path();
+        // These runs are about the economy; the tutorial's own runs say so.
+        options.skipTutorial = true;
         return options;
     }
 
@@ -87,6 +89,36 @@ TEST_F(TownSimulationTest, TheSameSeedGivesTheSameMinutes) {
     EXPECT_EQ(first.csv, again.csv);
     EXPECT_EQ(first.summary.purchases, again.summary.purchases);
     EXPECT_NE(first.csv, reseeded.csv);
+}
+
+TEST_F(TownSimulationTest, AFreshGreedyRunPlaysTheTutorialToItsEndAndBuildsTheSecondShop) {
+    SimulationOptions options = Options(folder, 10, Strategy::Greedy);
+    options.skipTutorial = false;
+    const Run run = Simulate(options);
+    EXPECT_EQ(run.summary.last.tutorialLevel, 6);
+    EXPECT_GE(run.summary.last.buildingsBuilt, 2);
+    EXPECT_GT(run.summary.sales, 0);
+    // The level only goes up, one chapter after another.
+    int32_t level = 0;
+    for (const SimulationMinute& minute : run.minutes) {
+        EXPECT_GE(minute.tutorialLevel, level) << "minute " << minute.minute;
+        level = minute.tutorialLevel;
+    }
+    EXPECT_NE(run.csv.find(",6\n"), std::string::npos);
+    const GameStatus saved = ArchiveMgr::ReadFile(folder.path().string() + ArchiveMgr::kSaveFile);
+    EXPECT_EQ(saved.newPlayerTeachLevel, 6);
+    EXPECT_TRUE(saved.MiscShop.isOpen);
+}
+
+TEST_F(TownSimulationTest, SkippingTheTutorialStartsPastItWithTheTownAlreadyBusy) {
+    const Run run = Simulate(Options(folder, 1, Strategy::Idle));
+    ASSERT_EQ(run.minutes.size(), 1u);
+    EXPECT_EQ(run.minutes.front().tutorialLevel, 6);
+    // The stream's first boat would moor only after a minute and a half.
+    EXPECT_GT(run.minutes.front().sales, 0);
+    std::ostringstream header;
+    SimulationMinute::WriteCsvHeader(header);
+    EXPECT_EQ(header.str().substr(header.str().rfind(',') + 1), "tutorial_level\n");
 }
 
 TEST_F(TownSimulationTest, StartsFromASaveFileAndRefusesOnesItCannotUse) {

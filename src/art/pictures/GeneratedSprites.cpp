@@ -15,17 +15,18 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Sprite.h"
+#include "art/pictures/TeachPictures.h"
 
 namespace harbour::art {
 namespace {
 
 // One picture to draw: what it shows and where it is registered.
 struct Job {
-    enum class Kind { Goods, Building, Diamond, Coin, DiamondIcon };
+    enum class Kind { Goods, Building, Diamond, Coin, DiamondIcon, Face, Finger };
     Kind kind;
     std::string path;
     std::string subject;  // the goods name or the building name
-    int number = 0;       // the diamond picture
+    int number = 0;       // the diamond picture or the face
 };
 
 Raster DrawJob(const Job& job) {
@@ -38,6 +39,10 @@ Raster DrawJob(const Job& job) {
             return IconPictures::Coin();
         case Job::Kind::DiamondIcon:
             return IconPictures::Diamond();
+        case Job::Kind::Face:
+            return TeachPictures::DrawFace(job.number);
+        case Job::Kind::Finger:
+            return TeachPictures::DrawFinger();
         case Job::Kind::Diamond:
             break;
     }
@@ -70,6 +75,9 @@ std::vector<Job> JobsOf(const std::vector<BuildingArt>& buildings) {
         add({Job::Kind::Diamond, DiamondPicturePath(n), {}, n});
     add({Job::Kind::Coin, kCoinIconPath, {}});
     add({Job::Kind::DiamondIcon, kDiamondIconPath, {}});
+    for (int face = 0; face < TeachPictures::kFaceCount; ++face)
+        add({Job::Kind::Face, TeachFacePath(face), {}, face});
+    add({Job::Kind::Finger, TeachFingerPath(), {}, 0});
     return jobs;
 }
 
@@ -121,6 +129,14 @@ std::string BuildingPicturePath(std::string_view shopId) {
 
 std::string DiamondPicturePath(int count) {
     return "UI/Diamond/recharge" + std::to_string(count);
+}
+
+std::string TeachFacePath(int face) {
+    return "UI/Teach/Face" + std::to_string(face);
+}
+
+std::string TeachFingerPath() {
+    return "UI/Teach/Finger";
 }
 
 void RegisterGeneratedSprites(const std::vector<BuildingArt>& buildings) {

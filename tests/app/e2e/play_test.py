@@ -57,21 +57,24 @@ class Play:
         self.env.pop("WAYLAND_DISPLAY", None)
         self.runs = 0
 
-    def run(self, *args, stdin=None):
+    def run(self, *args, stdin=None, timeout=120):
         done = subprocess.run([self.harbour, *args], env=self.env, cwd=self.workdir, input=stdin,
-                              capture_output=True, text=True, timeout=120)
+                              capture_output=True, text=True, timeout=timeout)
         if done.returncode != 0:
             raise Failure(f"harbour {' '.join(args)} exited {done.returncode}:\n{done.stdout}{done.stderr}")
         return done.stdout + done.stderr
 
-    def play(self, script, data=None):
+    def play(self, script, data=None, window=None, timeout=120):
         """Plays a Script, then quits, and returns what the run logged. `data` is another data
-        folder, for a look ahead that leaves the case's own save alone."""
+        folder, for a look ahead that leaves the case's own save alone; `window` a window size
+        such as "640x360" for a long run (fewer pixels to draw)."""
         self.runs += 1
         path = os.path.join(self.workdir, f"script-{self.runs}.txt")
         with open(path, "w") as f:
             f.write(script.text() + "quit\n")
-        self.output = self.run("play", "--data-dir", data or self.data, "--seed", "5", "--input-script", path)
+        size = ["--window", window] if window else []
+        self.output = self.run("play", "--data-dir", data or self.data, "--seed", "5", *size, "--input-script", path,
+                               timeout=timeout)
         return self.output
 
     def assets(self, config_edit=None, layout_edit=None):
@@ -137,6 +140,11 @@ class Script:
         return "\n".join(self.lines) + "\n"
 
 
+def talk_box(c):
+    """The talk box's cream panel."""
+    return max(abs(a - b) for a, b in zip(c, (245, 241, 227))) < 12
+
+
 def dialog_open(picture):
     """A dialog's light panel covers much of the screen; the town has next to none of its colour."""
     def panel(c):
@@ -159,8 +167,21 @@ def expect_town(picture, restaurant):
             raise Failure(f"{picture.path}: {found:.1%} of the frame is {name}, expected at least {share:.0%}")
     x, y = restaurant
     box = (max(x - 110, 0), max(y - 110, 0), min(x + 110, WIDTH), min(y + 110, HEIGHT))
-    if picture.count(*box, roof) < 2000:
+    # The roof is about 70 x 25 pixels in the first view; a marker may stand over part of it.
+    if picture.count(*box, roof) < 1000:
         raise Failure(f"{picture.path}: no red roof around the restaurant at {restaurant}")
+
+
+def past_tutorial(play, data=None):
+    """A fresh game in `data` (default: the case's folder) whose save is past the tutorial, as the
+    town leaves it: a fresh run saves only the boot's state (nothing is saved while the tutorial
+    runs), so a second run past the tutorial saves the town's own."""
+    folder = data or play.data
+    play.play(Script(), data=folder)
+    state = json.loads(play.run("save", "show", "--data-dir", folder))
+    state["newPlayerTeachLevel"] = 6
+    play.run("save", "write", os.path.join(folder, "gamesave.save"), stdin=json.dumps(state))
+    play.play(Script(), data=folder)
 
 
 def coin_text(value):
@@ -170,6 +191,7 @@ def coin_text(value):
 def case_upgrade_restaurant(play):
     """A fresh game: tap the restaurant, upgrade it twice, close its dialog, quit; the save has the
     level raised by 2 and the coins lowered by the two upgrade costs."""
+    past_tutorial(play)
     script = Script()
     script.step("step-1.png")
     tap = script.add("tap-object RestaurantShop", "wait 10")
@@ -205,11 +227,11 @@ def case_upgrade_restaurant(play):
 def case_build_second_shop(play):
     """From a save with enough coins: the HUD's build button, the second shop's build button, quit;
     the save has MiscShop open at level 1, the coins lowered by its build cost, and nothing else built."""
-    play.play(Script())  # a fresh game's save, as the town leaves it
+    past_tutorial(play)
     state = play.save()
     cost = Decimal(str(play.config["ShopConfig"]["MiscShop"]["build_cost"]))
     given = cost + 500
-    state.update(Coin=coin_text(given), newPlayerTeachLevel=6)  # the tutorial behind the player
+    state.update(Coin=coin_text(given))
     play.write_save(state)
     before = play.save()
 
@@ -240,6 +262,8 @@ def case_build_second_shop(play):
 def case_hold_upgrade_to_task(play):
     """A fresh game: hold the restaurant's upgrade button until the first task (level 10) is met,
     then collect the task's reward; the save has the level, the next task and the coins."""
+    past_tutorial(play, os.path.join(play.workdir, "probe"))
+    past_tutorial(play)
     probe = Script()
     probe.add("tap-object RestaurantShop", "wait 10")
     button = probe.add("tap-ui upLevelBtn", "wait 1")
@@ -278,9 +302,9 @@ def case_hold_upgrade_to_task(play):
 
 def case_quick_taps_upgrade(play):
     """Ten separate taps on the restaurant's upgrade button at four a second buy ten levels."""
-    play.play(Script())  # a fresh game's save, as the town leaves it
+    past_tutorial(play)
     state = play.save()
-    state.update(Coin="1000000", newPlayerTeachLevel=6)  # the tutorial behind the player
+    state.update(Coin="1000000")
     play.write_save(state)
     start = play.save()["RestaurantShop"]["level"]
 
@@ -300,6 +324,8 @@ def case_quick_taps_upgrade(play):
 def case_drag_over_building(play):
     """A drag that starts and ends over the restaurant pans the view and opens nothing; a tap on the
     restaurant afterwards still opens its dialog."""
+    past_tutorial(play, os.path.join(play.workdir, "probe"))
+    past_tutorial(play)
     probe = Script()
     tap = probe.add("tap-object RestaurantShop", "wait 1")
     play.play(probe, data=os.path.join(play.workdir, "probe"))
@@ -352,9 +378,9 @@ def income_per_minute(play, state):
 def case_offline_income(play):
     """A save closed three hours ago opens the offline-income dialog at start; accepting it adds the
     income per minute times the minutes away, times the offer's multiplier, to the coins."""
-    play.play(Script())  # a fresh game's save, as the town leaves it
+    past_tutorial(play)
     state = play.save()
-    state.update(quitAppTime=time.time() - 3 * 3600, newPlayerTeachLevel=6)
+    state.update(quitAppTime=time.time() - 3 * 3600)
     play.write_save(state)
     before = play.save()
 
@@ -389,6 +415,7 @@ def case_quick_service_bubble(play):
     def soon(config):
         config["Adversting"]["QuickService"]["FirstTime"] = 2
 
+    past_tutorial(play)
     play.assets(config_edit=soon)
     script = Script()
     script.add("wait 150")  # the bubble is announced and slides into its place
@@ -425,7 +452,7 @@ def case_balloon_gift(play):
         balloon["startPoint"] = [balloon["restingPoint"][0], balloon["restingPoint"][1] + 8,
                                  balloon["restingPoint"][2]]
 
-    play.play(Script())
+    past_tutorial(play)
     before = play.save()
     play.assets(config_edit=soon, layout_edit=low)
     script = Script()
@@ -449,6 +476,82 @@ def case_balloon_gift(play):
     if gift <= 0 or got != expected:
         raise Failure(f"a gift of {gift} {found[2]}: coins and diamonds are {got}, expected {expected} "
                       f"({after['serveCustomerCount']} customers served during the run)")
+
+
+def case_play_tutorial(play):
+    """A fresh game played through the six chapters of the tutorial, tapping where the fingers
+    point and anywhere on the talks; the save has the tutorial over and the General Store built.
+    Each chapter's first step is kept as chapter-N.png."""
+    long_wait = 60 * 180  # frames: the longest a step may take to come (the second shop's coins)
+    script = Script()
+
+    def talk(chapter=None):
+        script.add(f"wait-for clickTarget {long_wait}")
+        if chapter is not None:
+            script.step(f"chapter-{chapter}.png")
+        return script.add("tap-ui clickTarget")
+
+    def hud_finger(taps=1):
+        for _ in range(taps):
+            # The upgrade buttons repeat while held: one click per tap half a second apart.
+            script.add(f"wait-for UIFingger {long_wait}", "tap-ui UIFingger", "wait 40")
+
+    def world_finger(settle=30):
+        return script.add(f"wait-for worldFingger {long_wait}", f"wait {settle}", "tap-object worldFingger") + 2
+
+    # The first sale: the boat moors, its first shopper is served.
+    greeting = talk(0)
+    talk()
+    talk()
+    # Upgrading the restaurant to level 10.
+    talk(1)
+    restaurant = world_finger()
+    talk()
+    hud_finger(9)
+    talk()
+    hud_finger()
+    # The wharf: one more berth, advertising to level 3, then its page closed.
+    talk(2)
+    wharf = world_finger()
+    talk()
+    hud_finger()
+    talk()
+    hud_finger(3)
+    talk()
+    hud_finger()
+    # The take-out boat at the small pier.
+    talk(3)
+    # The first take-out boat may still be on its way to the pier.
+    take_out = world_finger(settle=60 * 20)
+    talk()
+    # Out of the tutorial's hold: the first task's reward brings the second shop's price nearer.
+    script.add("wait 30", "tap-ui taskBtn", "wait 10", "tap-ui rewardBtn", "wait 10", "tap-ui Close", "wait 10")
+    talk(4)
+    hud_finger(2)
+    # The closing talks, with a look over the bay.
+    for chapter in (5, None, None, None):
+        talk(chapter)
+    script.add("wait 30")
+    script.step("end.png")
+    play.play(script, window="640x360", timeout=1140)
+
+    play.expect_target(greeting, "press", 'the interface element "clickTarget"')
+    play.expect_target(restaurant, "press", 'the object "RestaurantShop"')
+    play.expect_target(wharf, "press", 'the object "TouristWharf"')
+    _, boat = play.pointer(take_out, "press")
+    if "TakeOutBoat" not in boat and "Boat" not in boat:
+        raise Failure(f"the take-out finger's tap landed on {boat}, not a take-out boat")
+    for chapter in range(6):
+        picture = play.picture(f"chapter-{chapter}.png")
+        if picture.count(0, 0, picture.width, picture.height, talk_box) < picture.width * picture.height // 10:
+            raise Failure(f"{picture.path}: the harbour master's talk box is not shown")
+    state = play.save()
+    if state["newPlayerTeachLevel"] != 6:
+        raise Failure(f"the stored tutorial level is {state['newPlayerTeachLevel']}, expected 6")
+    if not state["MiscShop"]["isOpen"]:
+        raise Failure(f"the General Store is not built after the tutorial: {state['MiscShop']}")
+    if state["RestaurantShop"]["level"] < 10:
+        raise Failure(f"the restaurant is at level {state['RestaurantShop']['level']}, expected 10 or more")
 
 
 CASES = {name[len("case_"):]: function for name, function in globals().items() if name.startswith("case_")}

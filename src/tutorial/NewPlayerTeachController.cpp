@@ -1,0 +1,249 @@
+#include "tutorial/NewPlayerTeachController.h"
+
+#include "config/GameConfig.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/RectTransform.h"
+#include "engine/Time.h"
+#include "tutorial/MaskController.h"
+#include "tutorial/NewPlayerTeachResume.h"
+#include "tutorial/NewTeachDialog.h"
+#include "ui/DialogController.h"
+#include "view/CameraMove.h"
+#include "world/BoatController.h"
+#include "world/GameController.h"
+#include "world/ShopperController.h"
+#include "world/TeachSignal.h"
+
+namespace harbour {
+
+namespace {
+
+constexpr std::string_view kTalk = "talk";
+constexpr std::string_view kFollowFirstBoat = "FollowFirstBoat";
+constexpr std::string_view kFollowFirstShopper = "FollowFirstShopper";
+constexpr std::string_view kMoveToPoint = "MoveToPoint";
+
+// A step's fingerPos as a world point; false when it holds fewer than three values.
+bool FingerPoint(const ProccessConfig& step, engine::Vector3& point) {
+    if (step.fingerPos.size() < 3) {
+        engine::Log::Error("the tutorial step \"{}\" needs three values in fingerPos, not {}", step.type,
+                           step.fingerPos.size());
+        return false;
+    }
+    point = {static_cast<float>(step.fingerPos[0]), static_cast<float>(step.fingerPos[1]),
+             static_cast<float>(step.fingerPos[2])};
+    return true;
+}
+
+}  // namespace
+
+void NewPlayerTeachController::Awake() {
+    teachState.Clear();
+    teachHandle_ =
+        gameController->newPlayerTeachUpdate.Subscribe([this](std::string_view eve) { ReponseEvent(eve); });
+    // A save from before the tutorial goes on from the first chapter whose goal it has not met.
+    if (isSwitchNewPlayerTeach) NewPlayerTeachResume::SkipPassedChapters(*gameController);
+    StartNewPlayerTime();
+    if (UIFingger != nullptr) UIFingger->gameObject()->SetActive(false);
+    if (worldFingger != nullptr) worldFingger->SetActive(false);
+}
+
+void NewPlayerTeachController::OnDestroy() {
+    RemoveAppearHandlers();
+    teachHandle_.Reset();
+}
+
+const ProccessConfig* NewPlayerTeachController::presentedStep() const {
+    if (isOver() || teachState.isComplate() || !teachState.proccessisShow()) return nullptr;
+    return &teachState.currentConfig();
+}
+
+void NewPlayerTeachController::StartNewPlayerTime() {
+    const int32_t level = gameController->newPlayerLevel();
+    const std::vector<ProccessConfig>* steps =
+        gameController->gameConfig->NewPlayerTeach.GetProccessConfig(level);
+    if (steps == nullptr || steps->empty() || !isSwitchNewPlayerTeach) {
+        EndTutorial();
+        return;
+    }
+    if (level <= 1) {
+        if (!boatHandle_.active())
+            boatHandle_ = gameController->FirstBoatAppearEvent.Subscribe(
+                [this](BoatController* boat) { FirstBoatAppear(boat); });
+        if (!shopperHandle_.active())
+            shopperHandle_ = gameController->FirstShopperAppearEvent.Subscribe(
+                [this](ShopperController* shopper) { FirstShopperAppear(shopper); });
+    }
+    teachState.InitTeachData(steps);
+    if (teachState.currentConfig().Event == kAuto) {
+        gameController->StartCoroutine(gameController->EntryNewPlayerTeach());
+        ShowProgress();
+    } else {
+        gameController->ExitNewPlayerTeach();
+        mask->Hide();
+    }
+}
+
+void NewPlayerTeachController::LetEscapeClose(bool closes) {
+    if (dialogRouter != nullptr) dialogRouter->escapeCloses = closes;
+}
+
+void NewPlayerTeachController::EndTutorial() {
+    teachState.Clear();
+    LetEscapeClose(true);
+    mask->Hide();
+    gameController->ExitNewPlayerTeach();
+    RemoveAppearHandlers();
+    teachHandle_.Reset();
+}
+
+void NewPlayerTeachController::RemoveAppearHandlers() {
+    boatHandle_.Reset();
+    shopperHandle_.Reset();
+}
+
+void NewPlayerTeachController::ShowProgress() {
+    if (teachState.isComplate()) return;
+    teachState.Appear();
+    LetEscapeClose(false);
+    mask->Show({0.0f, 0.0f, 0.0f}, 0.0f, 0.0f);
+    const ProccessConfig& step = teachState.currentConfig();
+    if (step.type == kTalk) {
+        teachDialog->gameObject()->SetActive(true);
+        teachDialog->SetContent(step.talk);
+        teachDialog->SetFace(step.face);
+    } else if (step.type == kFollowFirstBoat) {
+        if (followBoat != nullptr) {
+            followBoat->transform()->SetPosition(kFirstBoatPoint);
+            cameraMove->SetFollow(followBoat->transform());
+            followBoat->RelifeSpeed();
+        } else {
+            engine::Log::Error("the tutorial has no first boat to follow");
+        }
+    } else if (step.type == kFollowFirstShopper) {
+        if (followBoat != nullptr) {
+            followBoat->StartCoroutine(followBoat->CreateShopper());
+        } else {
+            engine::Log::Error("the tutorial has no first boat to land its first shopper");
+        }
+        if (followShopper != nullptr) {
+            cameraMove->SetFollow(followShopper->transform());
+        } else {
+            engine::Log::Error("the tutorial's first boat landed no shopper to follow");
+        }
+    } else if (step.type == kWorldFinggerStep) {
+        ShowWorldFinger(step);
+    } else if (step.type == kUIFinggerStep) {
+        StartCoroutine(ShowUiFingger(step.fingerPos));
+    } else if (step.type == kMoveToPoint) {
+        engine::Vector3 point;
+        if (FingerPoint(step, point)) {
+            alphaPoint->SetPosition(point);
+            cameraMove->SetFollow(alphaPoint);
+        }
+    }
+    if (clickTarget != nullptr && step.disappearEvent == kClick) clickTarget->SetActive(true);
+    if (step.isStopGame) engine::Time::SetTimeScale(0.0f);
+}
+
+void NewPlayerTeachController::ShowWorldFinger(const ProccessConfig& step) {
+    engine::Vector3 point;
+    if (!FingerPoint(step, point)) return;
+    worldFingger->transform()->SetPosition(point);
+    worldFingger->SetActive(true);
+    const engine::Camera* camera = engine::Camera::main(scene());
+    if (camera == nullptr) return;
+    const engine::Vector3 screen = camera->WorldToScreenPoint(point);
+    engine::Vector2 local;
+    // When the point cannot be placed on the canvas the whole screen stays dimmed.
+    if (canvas->ScreenPointToLocalPointInRectangle(*canvas->rectTransform(), {screen.x, screen.y}, local))
+        mask->Show({local.x, local.y, 0.0f}, kWorldHole, kWorldHole);
+}
+
+engine::Routine NewPlayerTeachController::ShowUiFingger(std::vector<int32_t> pos) {
+    if (pos.empty()) {
+        engine::Log::Error("a UIFingger step needs an anchor index in fingerPos");
+        co_return;
+    }
+    const int32_t index = pos[0];
+    co_await engine::NextFrame{};
+    if (index > static_cast<int32_t>(uiFinggerPoint.size()) - 1 && gameController->newBuildBtn != nullptr)
+        uiFinggerPoint.push_back(gameController->newBuildBtn);
+    if (index < 0 || index >= static_cast<int32_t>(uiFinggerPoint.size())) {
+        engine::Log::Error("the HUD finger has {} anchors, not anchor {}", uiFinggerPoint.size(), index);
+        co_return;
+    }
+    // The finger points at the middle of the control, wherever the control's pivot lies.
+    const engine::RectTransform& anchor = *uiFinggerPoint[static_cast<size_t>(index)];
+    const engine::Rect area = anchor.rect();
+    UIFingger->SetPosition(
+        anchor.TransformPoint({area.x + area.width * 0.5f, area.y + area.height * 0.5f, 0.0f}));
+    UIFingger->gameObject()->SetActive(true);
+    const engine::Vector2 at = UIFingger->anchoredPosition();
+    mask->Show({at.x, at.y, 0.0f}, kUiHole, kUiHole);
+}
+
+void NewPlayerTeachController::ComplateProccess() {
+    engine::Time::SetTimeScale(1.0f);
+    teachState.Finish();
+    LetEscapeClose(true);
+    const ProccessConfig& step = teachState.currentConfig();
+    if (step.type == kTalk) {
+        teachDialog->Close();
+    } else if (step.type == kWorldFinggerStep) {
+        worldFingger->SetActive(false);
+    } else if (step.type == kUIFinggerStep) {
+        UIFingger->gameObject()->SetActive(false);
+    }
+    if (clickTarget != nullptr) clickTarget->SetActive(false);
+    cameraMove->SetFollow(nullptr);
+    teachState.AddProccess();
+    if (teachState.isComplate()) {
+        mask->Hide();
+        gameController->AddNewTeachNextLevel();
+        StartNewPlayerTime();
+    } else if (teachState.currentConfig().Event == kAuto) {
+        ShowProgress();
+    }
+}
+
+void NewPlayerTeachController::ReponseEvent(std::string_view eve) {
+    if (teachState.isComplate()) return;
+    const ProccessConfig& step = teachState.currentConfig();
+    if (step.Event == eve) {
+        if (!teachState.proccessisShow()) ShowProgress();
+        if (eve != kAuto) gameController->CloseAllDialogEvent.Invoke();
+    }
+    if (teachState.isComplate() || &teachState.currentConfig() != &step) return;
+    if (step.disappearEvent == eve && teachState.proccessisShow()) {
+        ComplateProccess();
+        if (eve == TeachSignal::CloseWharfDialog && followBoat != nullptr) {
+            // A first boat captured while resuming a later chapter still waits at speed 0.
+            followBoat->RelifeSpeed();
+            followBoat->NewPlayerBack();
+        }
+    }
+}
+
+void NewPlayerTeachController::ClickAnyWhere() {
+    if (teachState.isComplate()) return;
+    if (teachState.currentConfig().disappearEvent == kClick && teachState.proccessisShow())
+        ComplateProccess();
+}
+
+void NewPlayerTeachController::FirstBoatAppear(BoatController* boat) {
+    followBoat = boat;
+    // It waits where its guided run starts, in sight of the wharf.
+    boat->transform()->SetPosition(kFirstBoatPoint);
+    boatHandle_.Reset();
+}
+
+void NewPlayerTeachController::FirstShopperAppear(ShopperController* shopper) {
+    followShopper = shopper;
+    shopperHandle_.Reset();
+}
+
+}  // namespace harbour
