@@ -49,9 +49,7 @@ constexpr float kLongestFrame = 0.25f;
 
 // Flips one of the settings (a key's action).
 void Flip(bool Settings::*setting) {
-    Settings next = SettingsMgr::Instance().settings();
-    next.*setting = !(next.*setting);
-    SettingsMgr::Instance().Change(next);
+    SettingsMgr::Instance().Edit([setting](Settings& s) { s.*setting = !(s.*setting); });
 }
 
 // The frame-rate readout (the settings, or F3) is an object of whichever scene is running.
@@ -63,7 +61,9 @@ public:
         // While hidden there is nothing to look for, except right after it was hidden.
         if (scene == nullptr || (!shown && !wasShown_)) return;
         wasShown_ = shown;
-        FpsShow* present = scene->FindObjectOfType<FpsShow>();
+        FpsShow* present = nullptr;
+        for (FpsShow* readout : FpsShow::active())
+            if (&readout->scene() == scene) present = readout;
         if (shown && present == nullptr) {
             scene->CreateGameObject("FpsShow")->AddComponent<FpsShow>();
         } else if (!shown && present != nullptr) {
@@ -89,9 +89,7 @@ void ApplySettings(audio::AudioDevice& sound, GameWindow* window) {
 // The window's size is remembered for the next start (unless it fills the screen).
 void RememberWindowSize(const GameWindow& window) {
     if (window.fullscreen()) return;
-    Settings next = SettingsMgr::Instance().settings();
-    window.GetSize(next.windowWidth, next.windowHeight);
-    if (next != SettingsMgr::Instance().settings()) SettingsMgr::Instance().Change(next);
+    SettingsMgr::Instance().Edit([&window](Settings& s) { window.GetSize(s.windowWidth, s.windowHeight); });
 }
 
 // Seconds a benchmark waits, at most, for the town to open before measuring it.

@@ -66,11 +66,7 @@ std::string TimeStamp() {
 // Renames a file that cannot be read to "<path>.damaged-<time stamp>[-n]" so that no later
 // save replaces it.
 void MoveAside(const std::string& path, const std::string& reason) {
-    const std::string stem = path + ".damaged-" + TimeStamp();
-    std::string target = stem;
-    std::error_code error;
-    for (int n = 2; std::filesystem::exists(target, error) && n < 1000; ++n)
-        target = stem + "-" + std::to_string(n);
+    const std::string target = engine::DurableFile::UnusedPath(path + ".damaged-" + TimeStamp()).string();
     try {
         engine::DurableFile::Rename(path, target);
         engine::Log::Error("{}; kept aside as {}", reason, target);
@@ -160,12 +156,9 @@ void ArchiveMgr::SaveGameInBackground(const GameStatus& gameStatus) {
 void ArchiveMgr::Work() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        changed_.wait(lock, [this] { return stop_ || (pending_ && !writing_); });
+        // A pending save waits for the write in progress; stopping waits only for that.
+        changed_.wait(lock, [this] { return pending_ ? !writing_ : stop_; });
         if (!pending_) return;  // stopping, with nothing left to write
-        if (writing_) {
-            changed_.wait(lock, [this] { return !writing_; });
-            continue;
-        }
         const Write write = std::move(*pending_);
         pending_.reset();
         writing_ = true;

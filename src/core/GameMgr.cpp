@@ -14,7 +14,6 @@ namespace harbour {
 
 namespace {
 
-constexpr double kOnlineWindowSeconds = 86400;
 // The grant of a window that stamps the window's start.
 constexpr int32_t kGrantStampingWindow = 6;
 

@@ -30,6 +30,8 @@ class GameMgr {
 public:
     // The scene that start-up opens.
     static constexpr const char* kTownScene = "CompleteTown";
+    // The daily window of the double-income claims, from the day's first claim.
+    static constexpr double kOnlineWindowSeconds = 86400;
 
     GameMgr(const GameMgr&) = delete;
     GameMgr& operator=(const GameMgr&) = delete;

@@ -43,6 +43,13 @@ public:
     // Makes `next` the live settings, writes them (atomically: a crash leaves the old file or
     // the new one; a failure is logged and the change still holds) and raises changedEvent.
     void Change(const Settings& next);
+    // Applies `change` to a copy of the live settings and Changes to it when it differs.
+    template <class F>
+    void Edit(F&& change) {
+        Settings next = settings_;
+        change(next);
+        if (next != settings_) Change(next);
+    }
 
     engine::Event<> changedEvent;
 

@@ -184,6 +184,14 @@ void DurableFile::Duplicate(const std::filesystem::path& from, const std::filesy
     SyncFolder(to);
 }
 
+std::filesystem::path DurableFile::UnusedPath(const std::filesystem::path& stem) {
+    std::filesystem::path path = stem;
+    std::error_code error;
+    for (int n = 2; std::filesystem::exists(path, error) && n < 1000; ++n)
+        path = stem.string() + "-" + std::to_string(n);
+    return path;
+}
+
 void DurableFile::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
     RenameOnly(from, to);
     SyncFolder(to);

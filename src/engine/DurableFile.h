@@ -45,6 +45,10 @@ public:
     // Renames in one step and flushes the folder.
     static void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
 
+    // `stem`, else "<stem>-2" up to "<stem>-999": the first that does not exist (the last when
+    // all do), for a file kept aside under a name no later one takes.
+    static std::filesystem::path UnusedPath(const std::filesystem::path& stem);
+
     // "<path>.tmp": where Replace writes before the rename.
     static std::filesystem::path TemporaryOf(const std::filesystem::path& path);
 };

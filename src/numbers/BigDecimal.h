@@ -65,24 +65,12 @@ public:
 
     friend BigDecimal operator+(const BigDecimal& a, const BigDecimal& b) {
         BigDecimal sum;
-        if (a.Exponent != b.Exponent) {
-            Align(sum, a, b, false);
-            return sum;
-        }
-        mpz_add(sum.Mantissa.get_mpz_t(), a.Mantissa.get_mpz_t(), b.Mantissa.get_mpz_t());
-        sum.Exponent = a.Exponent;
-        if (AlwaysTruncate) sum.Truncate();
+        Combine(sum, a, b, false);
         return sum;
     }
     friend BigDecimal operator-(const BigDecimal& a, const BigDecimal& b) {
         BigDecimal difference;
-        if (a.Exponent != b.Exponent) {
-            Align(difference, a, b, true);
-            return difference;
-        }
-        mpz_sub(difference.Mantissa.get_mpz_t(), a.Mantissa.get_mpz_t(), b.Mantissa.get_mpz_t());
-        difference.Exponent = a.Exponent;
-        if (AlwaysTruncate) difference.Truncate();
+        Combine(difference, a, b, true);
         return difference;
     }
     friend BigDecimal operator*(const BigDecimal& a, const BigDecimal& b);
@@ -94,8 +82,14 @@ public:
     friend BigDecimal operator/(const BigDecimal& a, const BigDecimal& b);
 
     // In place: the same pair as the binary operators, reusing this mantissa's storage.
-    BigDecimal& operator+=(const BigDecimal& other) { return Accumulate(other, false); }
-    BigDecimal& operator-=(const BigDecimal& other) { return Accumulate(other, true); }
+    BigDecimal& operator+=(const BigDecimal& other) {
+        Combine(*this, *this, other, false);
+        return *this;
+    }
+    BigDecimal& operator-=(const BigDecimal& other) {
+        Combine(*this, *this, other, true);
+        return *this;
+    }
     BigDecimal& operator*=(const BigDecimal& other);
     BigDecimal& operator/=(const BigDecimal& other) { return *this = *this / other; }
 
@@ -109,18 +103,19 @@ public:
     }
 
 private:
-    BigDecimal& Accumulate(const BigDecimal& other, bool subtract) {
-        if (Exponent != other.Exponent) {
-            Align(*this, *this, other, subtract);  // truncates when asked to
-            return *this;
+    // result = a + b or a - b; result may be a itself (never b alone).
+    static void Combine(BigDecimal& result, const BigDecimal& a, const BigDecimal& b, bool subtract) {
+        if (a.Exponent != b.Exponent) {
+            Align(result, a, b, subtract);  // truncates when asked to
+            return;
         }
         if (subtract) {
-            mpz_sub(Mantissa.get_mpz_t(), Mantissa.get_mpz_t(), other.Mantissa.get_mpz_t());
+            mpz_sub(result.Mantissa.get_mpz_t(), a.Mantissa.get_mpz_t(), b.Mantissa.get_mpz_t());
         } else {
-            mpz_add(Mantissa.get_mpz_t(), Mantissa.get_mpz_t(), other.Mantissa.get_mpz_t());
+            mpz_add(result.Mantissa.get_mpz_t(), a.Mantissa.get_mpz_t(), b.Mantissa.get_mpz_t());
         }
-        if (AlwaysTruncate) Truncate();
-        return *this;
+        result.Exponent = a.Exponent;
+        if (AlwaysTruncate) result.Truncate();
     }
     // result = a + b or a - b for different exponents: the larger-exponent mantissa is scaled.
     // result may be a itself (never b alone).

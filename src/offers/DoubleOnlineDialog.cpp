@@ -20,7 +20,7 @@ void DoubleOnlineDialog::SetGameController(GameController* controller, const Adv
 
 void DoubleOnlineDialog::ReadPeriod() {
     const GameStatus& status = GameMgr::Instance().gameStatus();
-    resetTime = status.todayFirstOnlineTime + kDaySeconds;
+    resetTime = status.todayFirstOnlineTime + GameMgr::kOnlineWindowSeconds;
     cutOffOnlineTime = status.cutOffOnlineTime;
 }
 

@@ -19,8 +19,6 @@ class GameController;
 // diamonds. It also owns the HUD's multiplier icon.
 class DoubleOnlineDialog : public engine::Behaviour {
 public:
-    static constexpr double kDaySeconds = 86400.0;
-
     engine::Slider* videoProgress = nullptr;
     engine::GameObject* ProfitIcon = nullptr;
     engine::Text* profitMutifly = nullptr;

@@ -4,6 +4,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
+#include "offers/QuickServeController.h"
 #include "offers/RewardType.h"
 
 namespace harbour {
@@ -25,7 +26,7 @@ class VipShopperDialog;
 class RewardManager : public engine::Behaviour {
 public:
     // The quick-service period, which the next quick-service announcement waits out.
-    static constexpr float kQuickServiceSeconds = 120.0f;
+    static constexpr float kQuickServiceSeconds = static_cast<float>(QuickServeController::kSeconds);
     // Engine seconds after the scene starts at which the offline income is offered.
     static constexpr float kOutProfitDelay = 0.2f;
 

@@ -131,9 +131,9 @@ void AutoPlayer::TakeOffers() {
     }
 }
 
-bool AutoPlayer::PlayTutorial() {
+void AutoPlayer::PlayTutorial() {
     const ProccessConfig* step = teach != nullptr ? teach->presentedStep() : nullptr;
-    if (step == nullptr) return false;
+    if (step == nullptr) return;
     if (step->disappearEvent == NewPlayerTeachController::kClick) {
         TapAt({static_cast<float>(engine::Screen::width()) * 0.5f,
                static_cast<float>(engine::Screen::height()) * 0.5f});
@@ -149,11 +149,7 @@ bool AutoPlayer::PlayTutorial() {
         // The HUD canvas is laid out in screen pixels.
         const engine::Vector3 at = teach->UIFingger->position();
         TapAt({at.x, at.y});
-    } else {
-        return true;
     }
-    ++tutorialTaps;
-    return true;
 }
 
 void AutoPlayer::TapAt(engine::Vector2 screen) {

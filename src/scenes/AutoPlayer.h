@@ -6,9 +6,9 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
+#include "engine/Math.h"
 #include "numbers/BigDecimal.h"
 #include "offers/RewardType.h"
-#include "engine/Math.h"
 
 namespace harbour {
 
@@ -17,13 +17,12 @@ class HotBallController;
 class RewardManager;
 class NewPlayerTeachController;
 
-// Plays the town without a player, for `harbour simulate`. With Idle it does nothing: the town
-// earns what it earns by itself. With Greedy, every `decisionSeconds` of game time it collects
-// the moored take-out boats (as a tap would) and buys the cheapest spend that the shop, wharf
-// and build dialogs would offer on an active button, through the controller operations that
-// those buttons call. With takeOffers it also takes the reward offers as a player would, in
-// each round before it buys: the offline income at start, a bubble standing, the balloon at
-// rest, and double income whenever none runs.
+// Plays the town without a player, for `harbour simulate`. With Idle it buys nothing: the town
+// earns what it earns by itself (and the offers it takes). With Greedy, every `decisionSeconds` of game time
+// it collects the moored take-out boats (as a tap would) and buys the cheapest spend that the shop, wharf and
+// build dialogs would offer on an active button, through the controller operations that those buttons call.
+// With takeOffers it also takes the reward offers as a player would, in each round before it buys: the
+// offline income at start, a bubble standing, the balloon at rest, and double income whenever none runs.
 //
 // Both strategies play the tutorial as a new player would: every kTeachTapSeconds of real time
 // (the tutorial may stop the game) they tap where a presented step's finger points, or anywhere
@@ -50,7 +49,6 @@ public:
     int64_t purchases = 0;
     int64_t buildingsBought = 0;
     int64_t takeOutCollected = 0;
-    int64_t tutorialTaps = 0;
 
     bool takeOffers = true;
     // Found when the player starts; none when the town has no offers.
@@ -73,10 +71,9 @@ public:
     // One round of decisions: collect, then buy the cheapest affordable spend (if any).
     void Decide();
 
-    // One tap on the tutorial's presented step, if it asks for one; whether a step was presented.
-    bool PlayTutorial();
-
 private:
+    // One tap on the tutorial's presented step, if it asks for one.
+    void PlayTutorial();
     void TakeOffers();
     // Opens the offer as its bubble, balloon or HUD control would, and accepts it.
     void Accept(RewardType reward);

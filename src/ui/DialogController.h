@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
-#include "engine/Event.h"
 #include "world/Dialog.h"
 
 namespace harbour {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/Behaviour.h"
+#include "engine/Registered.h"
 
 namespace harbour {
 
 // A frame-rate readout for diagnostics: the mean of the per-frame rates of the last second,
 // drawn as an immediate-mode label in the bottom-left corner, clear of the HUD ("FPS:" and two
-// decimals).
-class FpsShow : public engine::Behaviour {
+// decimals). The shown readouts are listed, so the front end finds one without a scan.
+class FpsShow : public engine::Registered<FpsShow> {
 public:
     // The label's rectangle, in screen pixels: from the left edge and up from the bottom edge.
     static constexpr float kLabelX = 12.0f;

@@ -873,7 +873,7 @@ engine::Transform* BubbleWidget(Scene& scene, const std::string& name, Transform
 }
 
 // The countdown under the quick-service chip's caption.
-QuickServeController* QuickServeCountdown(Scene& scene, UIController& hud, GameController& gameController) {
+void QuickServeCountdown(Scene& scene, UIController& hud, GameController& gameController) {
     Transform* chip = hud.quickServeObj->transform();
     auto* caption = static_cast<RectTransform*>(chip->Find("QuickCaption"));
     caption->anchorMin = {0.0f, 0.45f};
@@ -885,7 +885,6 @@ QuickServeController* QuickServeCountdown(Scene& scene, UIController& hud, GameC
     RectTransform* time =
         Place(scene, "timeText", chip, {0.0f, 0.0f}, {1.0f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     countdown->timeText = Write(time, "", 28, kWhite, TextAnchor::MiddleCenter);
-    return countdown;
 }
 
 }  // namespace
@@ -905,7 +904,7 @@ OfferInterface BuildOffers(Scene& scene, GameController& gameController, const I
         OnClick(MakeButton(doubleButton, kOffer),
                 [rewards] { rewards->Open(static_cast<int32_t>(RewardType::Double_Online)); });
         Caption(into, "Caption", doubleButton, "x2 income", 28);
-        built.quickServe = QuickServeCountdown(into, *ui.hud, gameController);
+        QuickServeCountdown(into, *ui.hud, gameController);
 
         auto* queue = hudRoot->gameObject()->AddComponent<BubbleQueue>();
         queue->rewardManage = rewards;

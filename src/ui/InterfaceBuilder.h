@@ -13,7 +13,6 @@ class DoubleOnlineDialog;
 class HotBallController;
 class MorePeopleDialog;
 class OutlineDialog;
-class QuickServeController;
 class QuickServiceDialog;
 class RewardManager;
 class VipShopperDialog;
@@ -57,7 +56,6 @@ Interface BuildInterface(engine::Scene& scene, GameController& gameController);
 struct OfferInterface {
     RewardManager* rewardManager = nullptr;
     BubbleQueue* bubbleQueue = nullptr;
-    QuickServeController* quickServe = nullptr;
     QuickServiceDialog* quickServiceDialog = nullptr;
     MorePeopleDialog* morePeopleDialog = nullptr;
     DoubleOnlineDialog* doubleOnlineDialog = nullptr;

@@ -80,35 +80,28 @@ void SettingsDialog::Fill() {
     filling_ = false;
 }
 
-template <class Change>
-void SettingsDialog::Edit(Change change) {
-    Settings next = SettingsMgr::Instance().settings();
-    change(next);
-    if (next != SettingsMgr::Instance().settings()) SettingsMgr::Instance().Change(next);
-}
-
 void SettingsDialog::ChangeMusic(float delta) {
-    Edit([delta](Settings& s) { s.musicVolume = Step(s.musicVolume, delta); });
+    SettingsMgr::Instance().Edit([delta](Settings& s) { s.musicVolume = Step(s.musicVolume, delta); });
 }
 
 void SettingsDialog::ChangeSound(float delta) {
-    Edit([delta](Settings& s) { s.soundVolume = Step(s.soundVolume, delta); });
+    SettingsMgr::Instance().Edit([delta](Settings& s) { s.soundVolume = Step(s.soundVolume, delta); });
 }
 
 void SettingsDialog::SetMuted(bool muted) {
-    Edit([muted](Settings& s) { s.muted = muted; });
+    SettingsMgr::Instance().Edit([muted](Settings& s) { s.muted = muted; });
 }
 
 void SettingsDialog::SetShowFrameRate(bool shown) {
-    Edit([shown](Settings& s) { s.showFrameRate = shown; });
+    SettingsMgr::Instance().Edit([shown](Settings& s) { s.showFrameRate = shown; });
 }
 
 void SettingsDialog::SetFullscreen(bool fullscreen) {
-    Edit([fullscreen](Settings& s) { s.fullscreen = fullscreen; });
+    SettingsMgr::Instance().Edit([fullscreen](Settings& s) { s.fullscreen = fullscreen; });
 }
 
 void SettingsDialog::SetScientificNumbers(bool scientific) {
-    Edit([scientific](Settings& s) { s.scientificNumbers = scientific; });
+    SettingsMgr::Instance().Edit([scientific](Settings& s) { s.scientificNumbers = scientific; });
 }
 
 void SettingsDialog::AskNewGame() {

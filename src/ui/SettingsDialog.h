@@ -50,9 +50,6 @@ public:
 
 private:
     void Fill();
-    // Applies `change` to a copy of the live settings and hands it on when it differs.
-    template <class Change>
-    void Edit(Change change);
 
     bool filling_ = false;
 };

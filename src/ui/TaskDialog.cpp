@@ -13,17 +13,12 @@
 namespace harbour {
 
 void TaskDialog::OnEnable() {
-    RemoveListen();
     update_ = gameController->TaskUpdateEvent.Subscribe([this] { RenderData(); });
     reward_ = gameController->ClickTaskRewardEvent.Subscribe([this] { GetReward(); });
     RenderData();
 }
 
 void TaskDialog::OnDisable() {
-    RemoveListen();
-}
-
-void TaskDialog::RemoveListen() {
     update_.Reset();
     reward_.Reset();
 }

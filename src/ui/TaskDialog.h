@@ -44,7 +44,6 @@ private:
     bool HasTask() const;
     // The current task's goal is reached and its reward not yet paid.
     bool Collectable() const;
-    void RemoveListen();
 
     engine::Subscription update_;
     engine::Subscription reward_;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/Behaviour.h"
-#include "engine/Event.h"
 #include "numbers/BigDecimal.h"
 
 namespace harbour {

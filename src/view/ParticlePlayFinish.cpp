@@ -6,11 +6,11 @@
 namespace harbour {
 
 void ParticlePlayFinish::Awake() {
-    particleSystem_ = GetComponent<engine::ParticleSystem>();
-    if (particleSystem_ == nullptr) return;
-    particleSystem_->loop = false;
-    particleSystem_->playOnAwake = true;
-    Listen(particleSystem_->onStopped, [this] { ParticleStopedEvent.Invoke(this); });
+    auto* particles = GetComponent<engine::ParticleSystem>();
+    if (particles == nullptr) return;
+    particles->loop = false;
+    particles->playOnAwake = true;
+    Listen(particles->onStopped, [this] { ParticleStopedEvent.Invoke(this); });
 }
 
 }  // namespace harbour

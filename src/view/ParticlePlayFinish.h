@@ -5,10 +5,6 @@
 
 namespace harbour {
 
-namespace engine {
-class ParticleSystem;
-}
-
 // A particle burst on the same object that plays once each time the object is shown and
 // reports when it has stopped.
 class ParticlePlayFinish : public engine::Behaviour {
@@ -16,9 +12,6 @@ public:
     engine::Event<ParticlePlayFinish*> ParticleStopedEvent;
 
     void Awake() override;
-
-private:
-    engine::ParticleSystem* particleSystem_ = nullptr;
 };
 
 }  // namespace harbour

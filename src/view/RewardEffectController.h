@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/Behaviour.h"
-#include "engine/Event.h"
 #include "engine/Math.h"
 
 namespace harbour {

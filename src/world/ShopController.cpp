@@ -91,7 +91,7 @@ void ShopController::Start() {
     Listen(gameController->QuickServiceEvent, [this] { QuickService(); });
     Listen(gameController->StopQuickServiceEvent, [this] { StopQuickService(); });
     if (!isBuilded()) coinChanged_ = gameController->UpdateCoinEvent.Subscribe([this] { CheckCanBuild(); });
-    upgradeWatch_ = gameController->UpdateCoinEvent.Subscribe([this] { CheckUpgradeMarker(); });
+    Listen(gameController->UpdateCoinEvent, [this] { CheckUpgradeMarker(); });
 }
 
 void ShopController::OnPointerClick() {
@@ -172,7 +172,7 @@ void ShopController::PriceUpgrade() {
 void ShopController::CheckUpgradeMarker() {
     if (upgradeMarker == nullptr) return;
     const bool affordable = isBuilded() && upgradeCost_ && gameController->CoinIsEnough(*upgradeCost_);
-    if (upgradeMarker->activeSelf() != affordable) upgradeMarker->SetActive(affordable);
+    upgradeMarker->SetActive(affordable);
 }
 
 void ShopController::CountSpeed() {

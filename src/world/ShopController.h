@@ -132,7 +132,6 @@ private:
     void PriceUpgrade();
 
     engine::Subscription coinChanged_;
-    engine::Subscription upgradeWatch_;
     std::optional<BigDecimal> upgradeCost_;
     bool quickService_ = false;
 };

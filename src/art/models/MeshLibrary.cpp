@@ -144,16 +144,20 @@ void Balloon(B& b) {
         for (float z : {-0.4f, 0.4f}) b.Box({x, 0.7f, z}, {0.04f, 1.3f, 0.04f}, kDark);
 }
 
+// A person's legs and body, as shoppers and salesmen share them.
+void Figure(B& b, const Vector3& trousers, const Vector3& shirt) {
+    b.Box({-0.12f, 0, 0}, {0.18f, 0.7f, 0.22f}, trousers);
+    b.Box({0.12f, 0, 0}, {0.18f, 0.7f, 0.22f}, trousers);
+    b.Box({0, 0.7f, 0}, {0.62f, 0.6f, 0.3f}, shirt);  // body and arms
+}
+
 void Shopper(B& b, int variant) {
     static constexpr std::array<Vector3, MeshLibrary::kShopperVariants> kShirts{
         kRed, kBlue, kYellow, kGreen, kPink, kPurple, kOrange, kTeal};
     static const std::array<Vector3, 4> kTrousers{kDark, kBlue * 0.6f, kBrown, kGrey};
     static const std::array<Vector3, 4> kHair{kBrown, kDark, kYellow, kOrange * 0.7f};
     const std::size_t v = static_cast<std::size_t>(variant % MeshLibrary::kShopperVariants);
-    const Vector3 trousers = kTrousers[(v * 3 + 1) % kTrousers.size()];
-    b.Box({-0.12f, 0, 0}, {0.18f, 0.7f, 0.22f}, trousers);
-    b.Box({0.12f, 0, 0}, {0.18f, 0.7f, 0.22f}, trousers);
-    b.Box({0, 0.7f, 0}, {0.62f, 0.6f, 0.3f}, kShirts[v]);  // body and arms
+    Figure(b, kTrousers[(v * 3 + 1) % kTrousers.size()], kShirts[v]);
     b.Box({0, 1.3f, 0}, {0.32f, 0.3f, 0.32f}, kSkin);
     b.Box({0, 1.6f, 0.02f}, {0.34f, 0.1f, 0.34f}, kHair[v % kHair.size()]);
     if (v % 2 == 1) b.Box({0, 0.95f, -0.19f}, {0.34f, 0.34f, 0.1f}, kWood);  // a shopping bag
@@ -161,9 +165,7 @@ void Shopper(B& b, int variant) {
 
 // A salesman behind the counter: white shirt, a striped apron and a cap, facing +z.
 void Salesman(B& b) {
-    b.Box({-0.12f, 0, 0}, {0.18f, 0.7f, 0.22f}, kDark);
-    b.Box({0.12f, 0, 0}, {0.18f, 0.7f, 0.22f}, kDark);
-    b.Box({0, 0.7f, 0}, {0.62f, 0.6f, 0.3f}, kWhite);
+    Figure(b, kDark, kWhite);
     b.Box({0, 0.45f, 0.13f}, {0.46f, 0.8f, 0.06f}, kRed);  // the apron
     b.Box({0, 0.75f, 0.165f}, {0.46f, 0.08f, 0.02f}, kWhite);
     b.Box({0, 1.3f, 0}, {0.32f, 0.3f, 0.32f}, kSkin);
