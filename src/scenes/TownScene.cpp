@@ -33,6 +33,7 @@
 #include "tasks/TaskManager.h"
 #include "tutorial/TeachInterfaceBuilder.h"
 #include "ui/InterfaceBuilder.h"
+#include "ui/Widgets.h"
 #include "view/AudioManage.h"
 #include "view/CameraController.h"
 #include "view/CameraMove.h"
@@ -108,8 +109,6 @@ constexpr float kBuildingHeight = 10.0f;
 constexpr float kMarkerScale = 3.0f;
 constexpr float kSignScale = 3.0f;
 
-// World canvases are laid out in units of this many world units.
-constexpr float kCanvasScale = 0.05f;
 constexpr Vector2 kBarSize{60.0f, 12.0f};
 constexpr Vector2 kLabelSize{240.0f, 60.0f};
 constexpr int kLabelFontSize = 40;
@@ -157,15 +156,6 @@ RectTransform* Element(Scene& scene, std::string name, Transform* parent, Vector
     auto* rect = static_cast<RectTransform*>(
         scene.CreateGameObject<RectTransform>(std::move(name), parent)->transform());
     rect->sizeDelta = size;
-    return rect;
-}
-
-RectTransform* WorldCanvas(Scene& scene, std::string name, Transform* parent, const Vector3& position,
-                           Vector2 size) {
-    RectTransform* rect = Element(scene, std::move(name), parent, size);
-    rect->SetPosition(position);
-    rect->SetLocalScale(Vector3(kCanvasScale));
-    rect->gameObject()->AddComponent<engine::Canvas>()->renderMode = engine::Canvas::RenderMode::WorldSpace;
     return rect;
 }
 

@@ -1,25 +1,17 @@
 #include "tutorial/MaskController.h"
 
-#include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
+#include "ui/Widgets.h"
 
 namespace harbour {
 
 namespace {
 
-engine::RectTransform* Rect(engine::Image* image) {
-    return static_cast<engine::RectTransform*>(image->gameObject()->transform());
-}
-
-// Places an image by the point of its inner edge (`pivot`) at `at`, `size` large.
+// Lays an image out by the point of its inner edge (`pivot`) at `at` from the middle, `size` large.
 void Place(engine::Image* image, engine::Vector2 pivot, engine::Vector2 size, engine::Vector2 at) {
-    engine::RectTransform* rect = Rect(image);
-    rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
-    rect->pivot = pivot;
-    rect->sizeDelta = size;
-    rect->SetAnchoredPosition(at);
+    Lay(image->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, pivot, size, at);
 }
 
 }  // namespace

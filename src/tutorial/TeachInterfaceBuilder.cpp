@@ -48,8 +48,6 @@ constexpr float kBobPixels = 18.0f;
 constexpr float kBobWorld = 1.5f;
 constexpr float kBobSeconds = 0.45f;
 constexpr Vector2 kFingerSize{96.0f, 96.0f};
-// The world finger is drawn on a canvas of this many world units per canvas unit.
-constexpr float kWorldCanvasScale = 0.05f;
 constexpr Vector2 kWorldFingerSize{160.0f, 160.0f};
 
 // A finger picture whose tip is the element's pivot, bobbing up and down above it.
@@ -101,11 +99,8 @@ NewTeachDialog* BuildTalkBox(Scene& scene, Transform* parent) {
 // A world-space canvas carrying the world finger, turned to the camera.
 GameObject* BuildWorldFinger(Scene& scene) {
     GameObject* point = scene.CreateGameObject("worldFingger");
-    auto* rect = static_cast<RectTransform*>(
-        scene.CreateGameObject<RectTransform>("Canvas", point->transform())->transform());
-    rect->sizeDelta = kWorldFingerSize;
-    rect->SetLocalScale(Vector3(kWorldCanvasScale));
-    rect->gameObject()->AddComponent<engine::Canvas>()->renderMode = engine::Canvas::RenderMode::WorldSpace;
+    // The point stands at the origin while it is built.
+    RectTransform* rect = WorldCanvas(scene, "Canvas", point->transform(), Vector3(0.0f), kWorldFingerSize);
     rect->gameObject()->AddComponent<LookForwardCanvas>();
     Finger(scene, rect, kWorldFingerSize, kBobWorld / kWorldCanvasScale);
     return point;

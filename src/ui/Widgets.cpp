@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
@@ -12,15 +13,31 @@ namespace harbour {
 using engine::RectTransform;
 using engine::Vector2;
 
-RectTransform* Place(engine::Scene& scene, std::string name, engine::Transform* parent, Vector2 anchorMin,
-                     Vector2 anchorMax, Vector2 pivot, Vector2 sizeDelta, Vector2 position) {
-    engine::GameObject* object = scene.CreateGameObject<RectTransform>(std::move(name), parent);
-    auto* rect = static_cast<RectTransform*>(object->transform());
+RectTransform* WorldCanvas(engine::Scene& scene, std::string name, engine::Transform* parent,
+                           const engine::Vector3& position, Vector2 size) {
+    auto* rect = static_cast<RectTransform*>(
+        scene.CreateGameObject<RectTransform>(std::move(name), parent)->transform());
+    rect->sizeDelta = size;
+    rect->SetPosition(position);
+    rect->SetLocalScale(engine::Vector3(kWorldCanvasScale));
+    rect->gameObject()->AddComponent<engine::Canvas>()->renderMode = engine::Canvas::RenderMode::WorldSpace;
+    return rect;
+}
+
+void Lay(RectTransform* rect, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 sizeDelta,
+         Vector2 position) {
     rect->anchorMin = anchorMin;
     rect->anchorMax = anchorMax;
     rect->pivot = pivot;
     rect->sizeDelta = sizeDelta;
     rect->SetAnchoredPosition(position);
+}
+
+RectTransform* Place(engine::Scene& scene, std::string name, engine::Transform* parent, Vector2 anchorMin,
+                     Vector2 anchorMax, Vector2 pivot, Vector2 sizeDelta, Vector2 position) {
+    engine::GameObject* object = scene.CreateGameObject<RectTransform>(std::move(name), parent);
+    auto* rect = static_cast<RectTransform*>(object->transform());
+    Lay(rect, anchorMin, anchorMax, pivot, sizeDelta, position);
     return rect;
 }
 

@@ -16,6 +16,15 @@ class Transform;
 
 // Interface elements for the builders of the interface and the tutorial.
 
+// World-space canvases are laid out in units of this many world units.
+inline constexpr float kWorldCanvasScale = 0.05f;
+// A world-space canvas of `size` canvas units, child of `parent`, at world point `position`.
+engine::RectTransform* WorldCanvas(engine::Scene& scene, std::string name, engine::Transform* parent,
+                                   const engine::Vector3& position, engine::Vector2 size);
+
+// Lays an element out by anchors, pivot, size and anchored position.
+void Lay(engine::RectTransform* rect, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
+         engine::Vector2 pivot, engine::Vector2 sizeDelta, engine::Vector2 position);
 // A new element of `parent` laid out by anchors, pivot, size and anchored position.
 engine::RectTransform* Place(engine::Scene& scene, std::string name, engine::Transform* parent,
                              engine::Vector2 anchorMin, engine::Vector2 anchorMax, engine::Vector2 pivot,
