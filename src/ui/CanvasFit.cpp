@@ -25,12 +25,22 @@ CanvasFit::Placement CanvasFit::Placement::Moved(engine::Vector2 by) const {
     return placement;
 }
 
+namespace {
+
+void Apply(engine::RectTransform& rect, const CanvasFit::Placement& to) {
+    rect.Relayout(to.anchorMin, to.anchorMax, to.pivot, to.sizeDelta, to.position);
+}
+
+}  // namespace
+
 void CanvasFit::SetPortrait(engine::RectTransform* rect, const Placement& placement) {
     alternatives_.push_back({rect, Placement::Of(*rect), placement});
+    if (portrait()) Apply(*rect, placement);
 }
 
 void CanvasFit::OnShape(std::function<void(bool)> relayout) {
     relayouts_.push_back(std::move(relayout));
+    if (portrait_.has_value()) relayouts_.back()(*portrait_);
 }
 
 void CanvasFit::Fit() {
@@ -46,10 +56,8 @@ void CanvasFit::Fit() {
     canvas->Refresh();
     if (portrait_ == tall) return;
     portrait_ = tall;
-    for (const Alternative& alternative : alternatives_) {
-        const Placement& to = tall ? alternative.portrait : alternative.landscape;
-        alternative.rect->Relayout(to.anchorMin, to.anchorMax, to.pivot, to.sizeDelta, to.position);
-    }
+    for (const Alternative& alternative : alternatives_)
+        Apply(*alternative.rect, tall ? alternative.portrait : alternative.landscape);
     for (const auto& relayout : relayouts_) relayout(tall);
 }
 

@@ -23,7 +23,7 @@ class RectTransform;
 //
 // Elements given a portrait placement take it on portrait screens and their own (landscape) one
 // on landscape screens; parts that lay themselves out register a relayout instead. Both run on
-// every change of shape, the first one included.
+// every change of shape, the first one included, and at once when registered after it.
 class CanvasFit : public engine::Behaviour {
 public:
     // Where an element sits: anchors, pivot, size and anchored position (see RectTransform).

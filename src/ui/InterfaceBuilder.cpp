@@ -570,8 +570,9 @@ UIController* BuildHud(Scene& scene, Transform* parent, GameController& gameCont
     auto* buildBtn = MakeButton(buildButton, kGo);
     Caption(scene, "Caption", buildButton, "Build", 36);
 
+    // Under the coins and the task panel, narrow enough to clear the x2 control at the right.
     RectTransform* noticePanel =
-        Anchored(scene, "SaveNotice", hudRoot, {0.5f, 1.0f}, {0.0f, -150.0f}, {1000.0f, 72.0f});
+        Anchored(scene, "SaveNotice", hudRoot, {0.5f, 1.0f}, {0.0f, -150.0f}, {760.0f, 72.0f});
     auto* notice = hudRoot->gameObject()->AddComponent<SaveNotice>();
     notice->panel = noticePanel->gameObject();
     notice->button = MakeButton(noticePanel, kWarning);

@@ -76,6 +76,7 @@ TEST_F(WidgetTest, RelayoutMovesTheElementAndKeepsWhatIsBelowItAnchored) {
     corner->SetAnchoredPosition({10, -10});
     RectTransform* inner = MakeElement(corner, "inner", {0, 0}, {10, 10});
     inner->anchorMin = inner->anchorMax = inner->pivot = Vector2(1, 0);
+    inner->SetAnchoredPosition({0, 0});
 
     // Taller and narrower, hung from the top of the screen.
     panel->Relayout({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {200, 500}, {0, -20});
