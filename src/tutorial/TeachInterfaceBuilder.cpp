@@ -109,9 +109,9 @@ NewTeachDialog* BuildTalkBox(Scene& scene, Transform* parent) {
 // the words at its top left.
 void TalkBoxPortrait(CanvasFit& fit, RectTransform* box) {
     using Placement = CanvasFit::Placement;
-    fit.SetPortrait(box, Placement::Of(*box).Sized({688.0f, 340.0f}, box->anchoredPosition()));
-    fit.SetPortrait(RectOf(box->Find("face")), Placement{{0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 1.0f},
-                                                         {150.0f, 150.0f}, {-10.0f, 40.0f}});
+    fit.SetPortrait(box, Placement::Of(*box).Sized({688.0f, 360.0f}, box->anchoredPosition()));
+    fit.SetPortrait(RectOf(box->Find("face")),
+                    Placement{{0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}, {150.0f, 150.0f}, {-10.0f, 40.0f}});
     RectTransform* chip = RectOf(box->Find("NameChip"));
     fit.SetPortrait(chip, Placement::Of(*chip).Sized(chip->sizeDelta, {150.0f, 0.0f}));
     // Below the face, 24 units in from the sides, 50 above the hint's row.

@@ -49,8 +49,8 @@ struct Interface {
 };
 
 // Builds the HUD and the dialogs (shop, wharf, build list, task, settings, diamond and message popups)
-// on one screen canvas laid out for 1280x720 and, on portrait screens, for 720x1280, wires them to the game controller and the
-// dialog router, and returns them. The dialogs start hidden; each covers the screen with a
+// on one screen canvas laid out for 1280x720 and, on portrait screens, for 720x1280, wires them to the game
+// controller and the dialog router, and returns them. The dialogs start hidden; each covers the screen with a
 // backdrop that catches the taps meant for the town behind it. Widgets are named after the
 // fields that hold them. The new behaviours wake once the scene's build is over.
 Interface BuildInterface(engine::Scene& scene, GameController& gameController);

@@ -49,7 +49,8 @@ RectTransform* Part(const Transform* from, const std::vector<std::string_view>& 
         from = next;
     }
     auto* rect = dynamic_cast<RectTransform*>(const_cast<Transform*>(from));
-    if (rect == nullptr) throw std::logic_error("portrait layout: " + walked + " is not an interface element");
+    if (rect == nullptr)
+        throw std::logic_error("portrait layout: " + walked + " is not an interface element");
     return rect;
 }
 
@@ -134,8 +135,9 @@ void Task(CanvasFit& fit, const TaskDialog& dialog) {
     constexpr float kBarShorter = 120.0f;
     Widen(fit, RectOf(dialog.taskProgressSlide->gameObject()), -kBarShorter);
     RectTransform* count = RectOf(dialog.taskProgressText->gameObject());
-    fit.SetPortrait(count, Placement::Of(*count).Sized(count->sizeDelta + Vector2(kBarShorter + narrower, 0.0f),
-                                                       count->anchoredPosition() - Vector2(kBarShorter, 0.0f)));
+    fit.SetPortrait(count,
+                    Placement::Of(*count).Sized(count->sizeDelta + Vector2(kBarShorter + narrower, 0.0f),
+                                                count->anchoredPosition() - Vector2(kBarShorter, 0.0f)));
     Widen(fit, Part(panel, {"Reward"}), narrower);
     for (const engine::GameObject* button : {dialog.rewardBtn, dialog.notRewardBtn})
         Move(fit, RectOf(button), {narrower, 0.0f});

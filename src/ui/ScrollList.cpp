@@ -88,8 +88,8 @@ void ScrollList::Layout() {
 }
 
 void ScrollList::SetGrid(int perRow, engine::Vector2 size) {
-    const std::size_t firstCell =
-        static_cast<std::size_t>(std::round(offset_ / rowPitch())) * static_cast<std::size_t>(std::max(columns, 1));
+    const std::size_t firstCell = static_cast<std::size_t>(std::round(offset_ / rowPitch())) *
+                                  static_cast<std::size_t>(std::max(columns, 1));
     columns = perRow;
     cellSize = size;
     for (std::size_t i = 0; i < content->childCount(); ++i) {

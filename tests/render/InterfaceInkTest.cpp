@@ -37,8 +37,8 @@ struct Box {
 
     bool Contains(const Box& inner) const {
         constexpr float kSlack = 0.5f;
-        return inner.left >= left - kSlack && inner.bottom >= bottom - kSlack && inner.right <= right + kSlack &&
-               inner.top <= top + kSlack;
+        return inner.left >= left - kSlack && inner.bottom >= bottom - kSlack &&
+               inner.right <= right + kSlack && inner.top <= top + kSlack;
     }
     bool Overlaps(const Box& other) const {
         return std::min(right, other.right) > std::max(left, other.left) &&
@@ -103,8 +103,8 @@ protected:
             if (glyph.max.x <= glyph.min.x || glyph.max.y <= glyph.min.y) continue;
             const engine::Vector3 low = rect.TransformPoint({glyph.min, 0.0f});
             const engine::Vector3 high = rect.TransformPoint({glyph.max, 0.0f});
-            box = any ? Box{std::min(box.left, low.x), std::min(box.bottom, low.y), std::max(box.right, high.x),
-                            std::max(box.top, high.y)}
+            box = any ? Box{std::min(box.left, low.x), std::min(box.bottom, low.y),
+                            std::max(box.right, high.x), std::max(box.top, high.y)}
                       : Box{low.x, low.y, high.x, high.y};
             any = true;
         }
@@ -139,14 +139,15 @@ protected:
                 const engine::Transform& b = *parts[k].object->transform();
                 if (a.IsChildOf(b) || b.IsChildOf(a)) continue;
                 EXPECT_FALSE(parts[i].box.Overlaps(parts[k].box))
-                    << PathOf(*parts[i].object) << " " << parts[i].box << " overlaps " << PathOf(*parts[k].object)
-                    << " " << parts[k].box;
+                    << PathOf(*parts[i].object) << " " << parts[i].box << " overlaps "
+                    << PathOf(*parts[k].object) << " " << parts[k].box;
             }
         }
     }
 
     Box Screen() const {
-        return {0.0f, 0.0f, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+        return {0.0f, 0.0f, static_cast<float>(engine::Screen::width()),
+                static_cast<float>(engine::Screen::height())};
     }
 
     // How tall a text of `fontSize` is on a landscape screen as high as this one's short side.
@@ -240,10 +241,11 @@ TEST_P(InterfaceInkTest, TheHudKeepsEverythingItMayShowAtOnceOnTheScreenAndApart
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, InterfaceInkTest,
-                         ::testing::Values(ScreenSize{720, 1280}, ScreenSize{1080, 2340}, ScreenSize{540, 960},
-                                           ScreenSize{1280, 720}),
+                         ::testing::Values(ScreenSize{720, 1280}, ScreenSize{1080, 2340},
+                                           ScreenSize{540, 960}, ScreenSize{1280, 720}),
                          [](const ::testing::TestParamInfo<ScreenSize>& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
                          });
 
 }  // namespace

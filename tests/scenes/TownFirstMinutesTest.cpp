@@ -136,9 +136,11 @@ TEST_P(FirstViewTest, TheFirstViewShowsTheRestaurantWharfTakeOutPierAndSecondLot
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FirstViewTest,
-                         ::testing::Values(ScreenSize{1280, 720}, ScreenSize{720, 1280}, ScreenSize{1080, 2340}),
+                         ::testing::Values(ScreenSize{1280, 720}, ScreenSize{720, 1280},
+                                           ScreenSize{1080, 2340}),
                          [](const ::testing::TestParamInfo<ScreenSize>& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
                          });
 
 TEST_F(TownFirstMinutesTest, OutsideTheTutorialABoatIsMooredAndShoppersWalkWithinSeconds) {

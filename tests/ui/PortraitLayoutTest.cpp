@@ -28,8 +28,8 @@ struct Box {
     float width() const { return right - left; }
     bool Contains(const Box& inner) const {
         constexpr float kSlack = 0.5f;
-        return inner.left >= left - kSlack && inner.bottom >= bottom - kSlack && inner.right <= right + kSlack &&
-               inner.top <= top + kSlack;
+        return inner.left >= left - kSlack && inner.bottom >= bottom - kSlack &&
+               inner.right <= right + kSlack && inner.top <= top + kSlack;
     }
 };
 
@@ -40,7 +40,8 @@ Box BoxOf(const GameObject& object) {
 }
 
 Box ScreenBox() {
-    return {0.0f, 0.0f, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+    return {0.0f, 0.0f, static_cast<float>(engine::Screen::width()),
+            static_cast<float>(engine::Screen::height())};
 }
 
 class PortraitLayoutTest : public test::InterfaceFixture {
@@ -85,9 +86,11 @@ TEST_P(BuildListShapeTest, TheRowsFillTheList) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BuildListShapeTest,
-                         ::testing::Values(ScreenSize{720, 1280}, ScreenSize{1080, 2340}, ScreenSize{1280, 720}),
+                         ::testing::Values(ScreenSize{720, 1280}, ScreenSize{1080, 2340},
+                                           ScreenSize{1280, 720}),
                          [](const ::testing::TestParamInfo<ScreenSize>& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
                          });
 
 TEST_F(PortraitLayoutTest, TurningTheScreenRelaysOutAndTurningItBackRestoresTheLandscapeLayout) {
@@ -95,7 +98,8 @@ TEST_F(PortraitLayoutTest, TurningTheScreenRelaysOutAndTurningItBackRestoresTheL
     controller->OpenDialog(Dialog::BuildListDialog, 0);
     Step();
     std::vector<std::pair<engine::RectTransform*, CanvasFit::Placement>> landscape;
-    for (engine::RectTransform* rect : ui.canvas->gameObject()->GetComponentsInChildren<engine::RectTransform>(true))
+    for (engine::RectTransform* rect :
+         ui.canvas->gameObject()->GetComponentsInChildren<engine::RectTransform>(true))
         landscape.emplace_back(rect, CanvasFit::Placement::Of(*rect));
 
     engine::Screen::SetSize(720, 1280);
