@@ -97,6 +97,9 @@ TEST_F(PortraitLayoutTest, TurningTheScreenRelaysOutAndTurningItBackRestoresTheL
     StartInterface();
     controller->OpenDialog(Dialog::BuildListDialog, 0);
     Step();
+    // Scrolled to the sixth row: shops 10 and 11 at the top.
+    List().SetOffset(5.0f * List().rowPitch());
+    ASSERT_TRUE(List().IsCellShown(10));
     std::vector<std::pair<engine::RectTransform*, CanvasFit::Placement>> landscape;
     for (engine::RectTransform* rect :
          ui.canvas->gameObject()->GetComponentsInChildren<engine::RectTransform>(true))
@@ -106,6 +109,7 @@ TEST_F(PortraitLayoutTest, TurningTheScreenRelaysOutAndTurningItBackRestoresTheL
     Step();
     EXPECT_TRUE(ui.fit->portrait());
     EXPECT_EQ(List().columns, 1);
+    EXPECT_TRUE(List().IsCellShown(10));
     EXPECT_TRUE(ScreenBox().Contains(BoxOf(PanelOf(*ui.buildListDialog))));
     controller->CloseAllDialogEvent.Invoke();
     controller->OpenDialog(Dialog::ShopInfoDialog, static_cast<int32_t>(ShopType::RestaurantShop));
