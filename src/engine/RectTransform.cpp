@@ -34,6 +34,17 @@ void RectTransform::SetAnchoredPosition(Vector2 value) {
     SetLocalPosition({at.x, at.y, localPosition().z});
 }
 
+void RectTransform::Relayout(Vector2 newAnchorMin, Vector2 newAnchorMax, Vector2 newPivot,
+                             Vector2 newSizeDelta, Vector2 anchoredPosition) {
+    const Rect before = rect();
+    anchorMin = newAnchorMin;
+    anchorMax = newAnchorMax;
+    pivot = newPivot;
+    sizeDelta = newSizeDelta;
+    SetAnchoredPosition(anchoredPosition);
+    KeepChildrenAnchored(before, rect());
+}
+
 void RectTransform::GetWorldCorners(Vector3 (&corners)[4]) const {
     const Rect area = rect();
     corners[0] = TransformPoint({area.x, area.y, 0.0f});

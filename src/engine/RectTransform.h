@@ -31,6 +31,10 @@ public:
     Rect rect() const;
     Vector2 anchoredPosition() const;
     void SetAnchoredPosition(Vector2 value);
+    // Lays the element out anew by anchors, pivot, size and anchored position; unlike setting the
+    // fields, this keeps the anchored positions of the elements below, as a screen change does.
+    void Relayout(Vector2 newAnchorMin, Vector2 newAnchorMax, Vector2 newPivot, Vector2 newSizeDelta,
+                  Vector2 anchoredPosition);
 
     // World corners: lower left, upper left, upper right, lower right.
     void GetWorldCorners(Vector3 (&corners)[4]) const;

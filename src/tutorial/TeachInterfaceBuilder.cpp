@@ -14,6 +14,7 @@
 #include "tutorial/NewPlayerTeachController.h"
 #include "tutorial/NewTeachDialog.h"
 #include "ui/BtnController.h"
+#include "ui/CanvasFit.h"
 #include "ui/InterfaceBuilder.h"
 #include "ui/ParkingInfoDialog.h"
 #include "ui/ShopInfoDialog.h"
@@ -49,6 +50,14 @@ constexpr float kBobWorld = 1.5f;
 constexpr float kBobSeconds = 0.45f;
 constexpr Vector2 kFingerSize{96.0f, 96.0f};
 constexpr Vector2 kWorldFingerSize{160.0f, 160.0f};
+
+RectTransform* RectOf(Transform* transform) {
+    return static_cast<RectTransform*>(transform);
+}
+
+RectTransform* RectOf(GameObject* object) {
+    return RectOf(object->transform());
+}
 
 // A finger picture whose tip is the element's pivot, bobbing up and down above it.
 void Finger(Scene& scene, Transform* parent, Vector2 size, float bob) {
@@ -96,6 +105,20 @@ NewTeachDialog* BuildTalkBox(Scene& scene, Transform* parent) {
     return dialog;
 }
 
+// On portrait screens the talk box is as wide as the screen allows and taller, the face above
+// the words at its top left.
+void TalkBoxPortrait(CanvasFit& fit, RectTransform* box) {
+    using Placement = CanvasFit::Placement;
+    fit.SetPortrait(box, Placement::Of(*box).Sized({688.0f, 360.0f}, box->anchoredPosition()));
+    fit.SetPortrait(RectOf(box->Find("face")),
+                    Placement{{0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}, {150.0f, 150.0f}, {-10.0f, 40.0f}});
+    RectTransform* chip = RectOf(box->Find("NameChip"));
+    fit.SetPortrait(chip, Placement::Of(*chip).Sized(chip->sizeDelta, {150.0f, 0.0f}));
+    // Below the face, 24 units in from the sides, 50 above the hint's row.
+    fit.SetPortrait(RectOf(box->Find("talkContent")),
+                    Placement{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {-48.0f, -170.0f}, {0.0f, -35.0f}});
+}
+
 // A world-space canvas carrying the world finger, turned to the camera.
 GameObject* BuildWorldFinger(Scene& scene) {
     GameObject* point = scene.CreateGameObject("worldFingger");
@@ -104,10 +127,6 @@ GameObject* BuildWorldFinger(Scene& scene) {
     rect->gameObject()->AddComponent<LookForwardCanvas>();
     Finger(scene, rect, kWorldFingerSize, kBobWorld / kWorldCanvasScale);
     return point;
-}
-
-RectTransform* RectOf(GameObject* object) {
-    return static_cast<RectTransform*>(object->transform());
 }
 
 RectTransform* CloseButtonOf(GameObject* dialog) {
@@ -126,6 +145,7 @@ NewPlayerTeachController* BuildTeachInterface(Scene& scene, GameController& game
         Paint(tapTarget, kClear);
         auto* tap = tapTarget->gameObject()->AddComponent<engine::Button>();
         NewTeachDialog* talk = BuildTalkBox(into, root);
+        TalkBoxPortrait(*interface.fit, RectOf(talk->gameObject()));
         RectTransform* hudFinger =
             Anchored(into, "UIFingger", root, {0.5f, 0.5f}, {0.0f, 0.0f}, {2.0f, 2.0f});
         Finger(into, hudFinger, kFingerSize, kBobPixels);

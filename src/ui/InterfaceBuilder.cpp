@@ -34,6 +34,7 @@
 #include "ui/DialogController.h"
 #include "ui/DiamondDialog.h"
 #include "ui/ParkingInfoDialog.h"
+#include "ui/PortraitLayout.h"
 #include "ui/SaveNotice.h"
 #include "ui/ScalePop.h"
 #include "ui/ScrollList.h"
@@ -368,7 +369,8 @@ ParkingInfoDialog* BuildParkingInfoDialog(Scene& scene, Transform* parent, GameC
     return dialog;
 }
 
-// One row of the build list.
+// One row of the build list. Its texts stretch and its button keeps to the right edge, so the
+// row may be resized to the list's cells.
 GameObject* BuildRow(Scene& scene, Transform* parent, const Vector2& size) {
     RectTransform* row = Anchored(scene, "BuildListItem", parent, {0.5f, 1.0f}, {0.0f, 0.0f}, size);
     Paint(row, kCard);
@@ -376,21 +378,26 @@ GameObject* BuildRow(Scene& scene, Transform* parent, const Vector2& size) {
     item->shopImg =
         Paint(TopLeft(scene, "shopImg", row, 12.0f, 12.0f, size.y - 24.0f, size.y - 24.0f), kWhite);
     const float textX = size.y;
-    const float textWidth = size.x - textX - 160.0f;
-    item->shopName =
-        Label(scene, "shopName", row, textX, 8.0f, textWidth, 36.0f, "", 24, BuildListItem::kNormalColor);
-    item->buildDescribe = Label(scene, "buildDescribe", row, textX, 44.0f, textWidth, size.y - 50.0f, "", 17,
+    const auto stretched = [&](std::string name, float y, float height) {
+        return Place(scene, std::move(name), row, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, 1.0f},
+                     {-textX - 160.0f, height}, {textX, -y});
+    };
+    item->shopName = Write(stretched("shopName", 8.0f, 36.0f), "", 24, BuildListItem::kNormalColor);
+    item->buildDescribe = Write(stretched("buildDescribe", 44.0f, size.y - 50.0f), "", 17,
                                 BuildListItem::kNormalColor, TextAnchor::UpperLeft);
-    const float buttonX = size.x - 150.0f;
-    const float buttonY = (size.y - 76.0f) * 0.5f;
-    RectTransform* built = TopLeft(scene, "isBuilded", row, buttonX, buttonY, 138.0f, 76.0f);
+    const Vector2 buttonAt{-150.0f, -(size.y - 76.0f) * 0.5f};
+    const auto rightButton = [&](std::string name) {
+        return Place(scene, std::move(name), row, {1.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}, {138.0f, 76.0f},
+                     buttonAt);
+    };
+    RectTransform* built = rightButton("isBuilded");
     Paint(built, Color(0.80f, 0.93f, 0.82f, 1.0f));
     Caption(scene, "Built", built, "Built", 26, kGo);
     item->isBuilded = built->gameObject();
 
-    RectTransform* build = TopLeft(scene, "build", row, buttonX, buttonY, 138.0f, 76.0f);
+    RectTransform* build = rightButton("build");
     item->build = MakeButton(build, kGo);
-    RectTransform* noBuild = TopLeft(scene, "noBuild", row, buttonX, buttonY, 138.0f, 76.0f);
+    RectTransform* noBuild = rightButton("noBuild");
     MakeButton(noBuild, kOff, false);
     item->noBuild = noBuild->gameObject();
     for (RectTransform* face : {build, noBuild}) {
@@ -405,7 +412,7 @@ GameObject* BuildRow(Scene& scene, Transform* parent, const Vector2& size) {
 
 BuildListDialog* BuildBuildListDialog(Scene& scene, Transform* parent, GameController& gameController) {
     constexpr float kWidth = 1200.0f;
-    static constexpr Vector2 kCell{560.0f, 116.0f};
+    constexpr Vector2 kCell{560.0f, 116.0f};
     RectTransform* root = Inset(scene, "Dialog", parent);
     Paint(root, kBackdrop);
     // As tall as the screen allows: taller screens show more rows.
@@ -432,7 +439,10 @@ BuildListDialog* BuildBuildListDialog(Scene& scene, Transform* parent, GameContr
     scroll->scrollThumb = Inset(scene, "ScrollThumb", track);
     Paint(scroll->scrollThumb, kMutedInk, false);
     dialog->buildList = content;
-    dialog->buildListItem = [](Scene& into, Transform* under) { return BuildRow(into, under, kCell); };
+    // Rows are made on the first showing, at the cells' size of the screen's shape then.
+    dialog->buildListItem = [scroll](Scene& into, Transform* under) {
+        return BuildRow(into, under, scroll->cellSize);
+    };
 
     OnClose(frame, gameController, [dialog] { dialog->Close(); });
     return dialog;
@@ -560,8 +570,9 @@ UIController* BuildHud(Scene& scene, Transform* parent, GameController& gameCont
     auto* buildBtn = MakeButton(buildButton, kGo);
     Caption(scene, "Caption", buildButton, "Build", 36);
 
+    // Under the coins and the task panel, narrow enough to clear the x2 control at the right.
     RectTransform* noticePanel =
-        Anchored(scene, "SaveNotice", hudRoot, {0.5f, 1.0f}, {0.0f, -150.0f}, {1000.0f, 72.0f});
+        Anchored(scene, "SaveNotice", hudRoot, {0.5f, 1.0f}, {0.0f, -150.0f}, {760.0f, 72.0f});
     auto* notice = hudRoot->gameObject()->AddComponent<SaveNotice>();
     notice->panel = noticePanel->gameObject();
     notice->button = MakeButton(noticePanel, kWarning);
@@ -671,7 +682,8 @@ Interface BuildInterface(Scene& scene, GameController& gameController) {
         GameObject* canvasObject = into.CreateGameObject<RectTransform>("UICanvas");
         built.canvas = canvasObject->AddComponent<engine::Canvas>();
         built.canvas->referenceResolution = kReference;
-        canvasObject->AddComponent<CanvasFit>()->canvas = built.canvas;
+        built.fit = canvasObject->AddComponent<CanvasFit>();
+        built.fit->canvas = built.canvas;
         Transform* root = canvasObject->transform();
 
         built.hud = BuildHud(into, root, gameController, built.buttons);
@@ -695,6 +707,7 @@ Interface BuildInterface(Scene& scene, GameController& gameController) {
         router->diamondDialog = built.diamondDialog;
         router->textDialog = built.textDialog;
         built.router = router;
+        LayOutForPortrait(*built.fit, built);
 
         for (engine::Behaviour* dialog : std::initializer_list<engine::Behaviour*>{
                  built.shopInfoDialog, built.parkingInfoDialog, built.buildListDialog, built.taskDialog,
@@ -944,6 +957,7 @@ OfferInterface BuildOffers(Scene& scene, GameController& gameController, const I
         router.doubleOnlineDialog = built.doubleOnlineDialog->gameObject();
         router.outlineDialog = built.outlineDialog->gameObject();
         router.vipHotBallDialog = built.vipShopperDialog->gameObject();
+        LayOutOffersForPortrait(*ui.fit, ui, built);
         for (engine::Behaviour* dialog : std::initializer_list<engine::Behaviour*>{
                  built.quickServiceDialog, built.morePeopleDialog, built.doubleOnlineDialog,
                  built.outlineDialog, built.vipShopperDialog})

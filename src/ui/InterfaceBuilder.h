@@ -17,6 +17,7 @@ class QuickServiceDialog;
 class RewardManager;
 class VipShopperDialog;
 class BuildListDialog;
+class CanvasFit;
 class DiamondDialog;
 class DialogController;
 class GameController;
@@ -30,6 +31,8 @@ class UIController;
 // The behaviours of the town's interface, as BuildInterface made them.
 struct Interface {
     engine::Canvas* canvas = nullptr;
+    // Lays the canvas out for the screen's shape; parts built later add their portrait layout.
+    CanvasFit* fit = nullptr;
     // The parent of the dialogs: dialogs added later go below it, so that they cover the town
     // and the HUD while the diamond and message popups stay on top of them.
     engine::RectTransform* dialogs = nullptr;
@@ -46,8 +49,8 @@ struct Interface {
 };
 
 // Builds the HUD and the dialogs (shop, wharf, build list, task, settings, diamond and message popups)
-// on one screen canvas laid out for 1280x720, wires them to the game controller and the
-// dialog router, and returns them. The dialogs start hidden; each covers the screen with a
+// on one screen canvas laid out for 1280x720 and, on portrait screens, for 720x1280, wires them to the game
+// controller and the dialog router, and returns them. The dialogs start hidden; each covers the screen with a
 // backdrop that catches the taps meant for the town behind it. Widgets are named after the
 // fields that hold them. The new behaviours wake once the scene's build is over.
 Interface BuildInterface(engine::Scene& scene, GameController& gameController);

@@ -87,6 +87,20 @@ void ScrollList::Layout() {
     SetOffset(offset_);
 }
 
+void ScrollList::SetGrid(int perRow, engine::Vector2 size) {
+    const std::size_t firstCell = static_cast<std::size_t>(std::round(offset_ / rowPitch())) *
+                                  static_cast<std::size_t>(std::max(columns, 1));
+    columns = perRow;
+    cellSize = size;
+    for (std::size_t i = 0; i < content->childCount(); ++i) {
+        auto* cell = dynamic_cast<engine::RectTransform*>(content->GetChild(i));
+        if (cell == nullptr) continue;
+        cell->Relayout(cell->anchorMin, cell->anchorMax, cell->pivot, size, cell->anchoredPosition());
+    }
+    offset_ = static_cast<float>(firstCell / static_cast<std::size_t>(std::max(columns, 1))) * rowPitch();
+    Layout();
+}
+
 void ScrollList::Cull() {
     for (std::size_t i = 0; i < content->childCount() && i < shown_.size(); ++i) {
         const char shown = IsCellShown(i) ? 1 : 0;

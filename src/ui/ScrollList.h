@@ -37,6 +37,9 @@ public:
     float rowPitch() const { return cellSize.y + spacing.y; }
     // Whether the cell at `index` lies wholly inside the viewport at the current offset.
     bool IsCellShown(std::size_t index) const;
+    // Lays the cells out anew in rows of `perRow`, each resized to `size` (what is below a cell
+    // keeps its anchored place); the first row in view stays in view.
+    void SetGrid(int perRow, engine::Vector2 size);
 
     void Update() override;
 

@@ -23,6 +23,7 @@ import zlib
 SKIP = 77
 WIDTH, HEIGHT = 1280, 720  # the window's size unless a case asks for another
 SCREEN = "1920x1440x24"  # the X server's screen, room for a portrait window too
+SCREENS = {"portrait_phone": "1200x2400x24"}  # cases that need a taller one
 BACKGROUND = (89, 184, 237)  # the boot screen's backdrop
 
 
@@ -101,10 +102,10 @@ def yellow(c):
 class Display:
     """A private Xvfb server; None when Xvfb is not installed."""
 
-    def __init__(self):
+    def __init__(self, screen=SCREEN):
         read, write = os.pipe()
         self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", SCREEN, "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", screen, "-nolisten", "tcp"],
             pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write)
         with os.fdopen(read) as pipe:
@@ -322,6 +323,89 @@ def case_new_game_keeps_backup(case):
     case.expect_log("new game: the previous save is kept as")
 
 
+def near(colour, tolerance=6):
+    return lambda c: max(abs(a - b) for a, b in zip(c, colour)) <= tolerance
+
+
+PANEL = (247, 247, 242)  # a dialog's panel
+CARD = (227, 235, 247)  # the cards and rows on it
+HEADER = (33, 97, 168)  # its title bar
+
+
+def white_rows(shot, box):
+    """How many pixel rows of the box, from the first with white text to the last."""
+    x0, y0, x1, y1 = box
+    rows = [y for y in range(y0, y1) if any(white(shot.at(x, y)) for x in range(x0, x1))]
+    return rows[-1] - rows[0] + 1 if rows else 0
+
+
+def bounds(shot, test, step=2):
+    """The box (left, top, right, bottom) of the pixels that pass the test, sampled every `step`."""
+    xs, ys = [], []
+    for y in range(0, shot.height, step):
+        for x in range(0, shot.width, step):
+            if test(shot.at(x, y)):
+                xs.append(x)
+                ys.append(y)
+    if not xs:
+        raise Failure(f"{shot.path}: nothing of the colour looked for")
+    return min(xs), min(ys), max(xs), max(ys)
+
+
+def longest_run(shot, y, test):
+    best = run = 0
+    for x in range(shot.width):
+        run = run + 1 if test(shot.at(x, y)) else 0
+        best = max(best, run)
+    return best
+
+
+def portrait_layout(case, width, height):
+    """A portrait window gets a layout of its own: the HUD's text as large as on a landscape window
+    (larger on a larger phone, in step with its width), the shop dialog tall and whole on the screen,
+    the build list one column of rows across its panel."""
+    case.require_town()
+    case.finished_tutorial_save()
+    script = ("wait 120\nscreenshot hud.png\ntap-object RestaurantShop\nwait 20\nscreenshot shop.png\n"
+              "tap-ui Close\nwait 5\ntap-ui buildBtn\nwait 20\nscreenshot build.png\nquit\n")
+    case.play("wait 120\nscreenshot landscape.png\nquit\n")
+    case.play(script, "--window", f"{width}x{height}")
+    landscape, hud = Picture(case.path("landscape.png")), Picture(case.path("hud.png"))
+    # The coin counter, in canvas units from the top-left corner; a portrait canvas is 720 wide.
+    scale = width / 720
+    counter = (92, 22, 362, 78)
+    flat = white_rows(landscape, counter)
+    tall = white_rows(hud, tuple(round(v * scale) for v in counter))
+    if flat < 20:
+        raise Failure(f"no coin counter on the landscape window ({flat} rows)")
+    if tall < flat or abs(tall - flat * scale) > 0.1 * flat * scale:
+        raise Failure(f"the coin counter's digits are {tall} pixels high on the {width}x{height} window, "
+                      f"{flat} on a 1280x720 one: expected about {flat * scale:.0f}")
+
+    shop = Picture(case.path("shop.png"))
+    left, top, right, bottom = bounds(shop, near(PANEL))
+    if left < 4 or top < 4 or right > width - 5 or bottom > height - 5:
+        raise Failure(f"the shop dialog's panel {left, top, right, bottom} runs off the {width}x{height} window")
+    if right - left < 0.8 * width or bottom - top < right - left:
+        raise Failure(f"the shop dialog's panel {left, top, right, bottom} is not laid out for a tall screen")
+    title_top = bounds(shop, near(HEADER))[1]
+    if not 4 <= title_top < top:
+        raise Failure(f"the title bar's top {title_top} is not on the screen above the panel {left, top, right, bottom}")
+
+    rows = Picture(case.path("build.png"))
+    widest = max(longest_run(rows, y, near(CARD)) for y in range(height // 4, height * 3 // 4, 3))
+    if widest < 0.8 * width:
+        raise Failure(f"the build list's widest row is {widest} pixels on a {width}-pixel window")
+
+
+def case_portrait_layout(case):
+    portrait_layout(case, 720, 1280)
+
+
+def case_portrait_phone(case):
+    portrait_layout(case, 1080, 2340)
+
+
 def mismatch(control, moved, transform):
     """The share of sample points p where `moved` at p differs from `control` at transform(p)."""
     total = differ = 0
@@ -450,7 +534,7 @@ def main():
     if shutil.which("Xvfb") is None:
         print("skipped: Xvfb is not installed", file=sys.stderr)
         return SKIP
-    display = Display()
+    display = Display(SCREENS.get(sys.argv[1], SCREEN))
     try:
         CASES[sys.argv[1]](Case(sys.argv[2], sys.argv[3], display))
     except Failure as failure:

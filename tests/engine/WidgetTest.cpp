@@ -68,6 +68,26 @@ TEST_F(WidgetTest, NestedElementsLayOutInTheirParentsRectangle) {
     EXPECT_NEAR(glm::distance(corner->anchoredPosition(), Vector2(-150, -100)), 0.0f, 1e-4f);
 }
 
+TEST_F(WidgetTest, RelayoutMovesTheElementAndKeepsWhatIsBelowItAnchored) {
+    RectTransform* canvas = MakeCanvas();
+    RectTransform* panel = MakeElement(canvas, "panel", {0, 0}, {400, 200});
+    RectTransform* corner = MakeElement(panel, "corner", {0, 0}, {50, 50});
+    corner->anchorMin = corner->anchorMax = corner->pivot = Vector2(0, 1);
+    corner->SetAnchoredPosition({10, -10});
+    RectTransform* inner = MakeElement(corner, "inner", {0, 0}, {10, 10});
+    inner->anchorMin = inner->anchorMax = inner->pivot = Vector2(1, 0);
+    inner->SetAnchoredPosition({0, 0});
+
+    // Taller and narrower, hung from the top of the screen.
+    panel->Relayout({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {200, 500}, {0, -20});
+    ExpectRect(WorldRect(*panel), {300, 80, 200, 500});
+    ExpectRect(WorldRect(*corner), {310, 520, 50, 50});
+    ExpectRect(WorldRect(*inner), {350, 520, 10, 10});
+    // Setting the fields alone leaves the children where they were.
+    panel->sizeDelta = {400, 500};
+    ExpectRect(WorldRect(*corner), {310, 520, 50, 50});
+}
+
 TEST_F(WidgetTest, CanvasScalesToTheScreenAndKeepsAnchoredPositions) {
     RectTransform* root = MakeCanvas();
     Canvas* canvas = root->gameObject()->GetComponent<Canvas>();

@@ -3,6 +3,8 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/ArchiveMgr.h"
@@ -14,6 +16,7 @@
 #include "engine/DataFolder.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/RectTransform.h"
 #include "engine/Runner.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
@@ -117,9 +120,11 @@ class FirstViewTest : public TownFirstMinutesTest, public ::testing::WithParamIn
 TEST_P(FirstViewTest, TheFirstViewShowsTheRestaurantWharfTakeOutPierAndSecondLot) {
     Boot(true, GetParam().width, GetParam().height);
     const CameraMove& move = *controller->cameraMove;
+    // The portrait HUD reaches further down: the task panel and the x2 control sit under the coins.
+    const float hudTop = GetParam().height > GetParam().width ? 0.32f : 0.18f;
     for (const engine::Vector3& place : FirstPlaces(layout)) {
         SCOPED_TRACE(testing::Message() << place.x << ", " << place.z);
-        EXPECT_TRUE(OnScreen(place));
+        EXPECT_TRUE(OnScreen(place, hudTop));
         // The player can pan the middle of the view over each of them.
         EXPECT_GE(place.x, move.constrains[0]);
         EXPECT_LE(place.x, move.constrains[1]);
@@ -131,10 +136,11 @@ TEST_P(FirstViewTest, TheFirstViewShowsTheRestaurantWharfTakeOutPierAndSecondLot
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FirstViewTest,
-                         ::testing::Values(ScreenSize{1280, 720}, ScreenSize{720, 1280}),
+                         ::testing::Values(ScreenSize{1280, 720}, ScreenSize{720, 1280},
+                                           ScreenSize{1080, 2340}),
                          [](const ::testing::TestParamInfo<ScreenSize>& info) {
-                             return std::string(info.param.width > info.param.height ? "Landscape"
-                                                                                     : "Portrait");
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
                          });
 
 TEST_F(TownFirstMinutesTest, OutsideTheTutorialABoatIsMooredAndShoppersWalkWithinSeconds) {
@@ -160,6 +166,29 @@ TEST_F(TownFirstMinutesTest, AFreshGameGreetsWithTheHarbourMasterAndTheFirstBoat
     ASSERT_NE(teach->followBoat, nullptr);
     EXPECT_EQ(teach->followBoat->transform()->position(), NewPlayerTeachController::kFirstBoatPoint);
     EXPECT_TRUE(OnScreen(teach->followBoat->transform()->position(), 0.0f, 0.0f));
+}
+
+TEST_F(TownFirstMinutesTest, OnAPortraitScreenTheHarbourMastersTalkBoxFitsWithTheFaceClearOfTheWords) {
+    Boot(false, 720, 1280);
+    const auto box = [&](std::string_view name) {
+        const engine::GameObject* object = town->Find(name);
+        EXPECT_NE(object, nullptr) << name;
+        engine::Vector3 corners[4];
+        static_cast<const engine::RectTransform*>(object->transform())->GetWorldCorners(corners);
+        return std::pair<engine::Vector3, engine::Vector3>{corners[0], corners[2]};
+    };
+    for (const char* part : {"teachDialog", "face", "NameChip", "talkContent"}) {
+        const auto [low, high] = box(part);
+        EXPECT_GE(low.x, 0.0f) << part;
+        EXPECT_GE(low.y, 0.0f) << part;
+        EXPECT_LE(high.x, 720.0f) << part;
+        EXPECT_LE(high.y, 1280.0f) << part;
+    }
+    const auto [faceLow, faceHigh] = box("face");
+    const auto [wordsLow, wordsHigh] = box("talkContent");
+    EXPECT_TRUE(faceHigh.x <= wordsLow.x || faceLow.y >= wordsHigh.y);
+    // The words keep most of the width they have in landscape (730 units there).
+    EXPECT_GE(wordsHigh.x - wordsLow.x, 600.0f);
 }
 
 TEST_F(TownFirstMinutesTest, BoatsThatMooredWhileTheTutorialHeldTheGameLandTheirShoppersWhenItLetsGo) {

@@ -1,0 +1,252 @@
+// The interface as drawn: the texts' glyphs laid out with the fonts that draw them, on landscape
+// and portrait screens.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Scene.h"
+#include "engine/Screen.h"
+#include "engine/Selectable.h"
+#include "engine/Slider.h"
+#include "engine/Text.h"
+#include "offers/RewardManager.h"
+#include "offers/RewardType.h"
+#include "render/FontSet.h"
+#include "render/GlyphAtlas.h"
+#include "render/TextLayout.h"
+#include "ui/DialogController.h"
+#include "ui/InterfaceFixture.h"
+#include "ui/SettingsDialog.h"
+#include "ui/UIController.h"
+#include "world/GameController.h"
+
+namespace harbour {
+namespace {
+
+using engine::GameObject;
+
+struct Box {
+    float left, bottom, right, top;
+
+    bool Contains(const Box& inner) const {
+        constexpr float kSlack = 0.5f;
+        return inner.left >= left - kSlack && inner.bottom >= bottom - kSlack &&
+               inner.right <= right + kSlack && inner.top <= top + kSlack;
+    }
+    bool Overlaps(const Box& other) const {
+        return std::min(right, other.right) > std::max(left, other.left) &&
+               std::min(top, other.top) > std::max(bottom, other.bottom);
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Box& box) {
+    return out << "(" << box.left << ", " << box.bottom << ")-(" << box.right << ", " << box.top << ")";
+}
+
+Box BoxOf(const GameObject& object) {
+    engine::Vector3 corners[4];
+    static_cast<const engine::RectTransform*>(object.transform())->GetWorldCorners(corners);
+    return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+}
+
+std::string PathOf(const GameObject& object) {
+    std::string path = object.name();
+    for (const engine::Transform* at = object.transform()->parent(); at != nullptr; at = at->parent())
+        path = at->gameObject()->name() + "/" + path;
+    return path;
+}
+
+// Something the player reads or taps, where it is drawn on the screen.
+struct Part {
+    const GameObject* object;
+    Box box;
+};
+
+struct ScreenSize {
+    int width;
+    int height;
+};
+
+void PrintTo(const ScreenSize& size, std::ostream* out) {
+    *out << size.width << "x" << size.height;
+}
+
+class InterfaceInkTest : public test::InterfaceFixture, public ::testing::WithParamInterface<ScreenSize> {
+protected:
+    void SetUp() override {
+        if (fonts_.empty()) GTEST_SKIP() << "fontconfig finds no font here";
+        engine::Screen::SetSize(GetParam().width, GetParam().height);
+        StartInterface();
+        runner->scene()->Build(
+            [this](engine::Scene& scene) { offers = BuildOffers(scene, *controller, ui, nullptr); });
+        Step();
+    }
+
+    // Where the glyphs of a text are drawn; none for an empty one.
+    bool Ink(const engine::Text& text, Box& box) {
+        const auto& rect = *static_cast<const engine::RectTransform*>(text.transform());
+        render::TextStyle style;
+        style.fontSize = static_cast<float>(text.fontSize);
+        style.pixelsPerUnit = rect.lossyScale().y;
+        style.alignment = text.alignment;
+        std::vector<render::PlacedGlyph> glyphs;
+        render::LayoutText(atlas_, text.text, rect.rect(), style, glyphs);
+        bool any = false;
+        for (const render::PlacedGlyph& glyph : glyphs) {
+            if (glyph.max.x <= glyph.min.x || glyph.max.y <= glyph.min.y) continue;
+            const engine::Vector3 low = rect.TransformPoint({glyph.min, 0.0f});
+            const engine::Vector3 high = rect.TransformPoint({glyph.max, 0.0f});
+            box = any ? Box{std::min(box.left, low.x), std::min(box.bottom, low.y),
+                            std::max(box.right, high.x), std::max(box.top, high.y)}
+                      : Box{low.x, low.y, high.x, high.y};
+            any = true;
+        }
+        return any;
+    }
+
+    // The drawn texts (by their glyphs), the controls, the bars and the pictures under `root`.
+    std::vector<Part> Parts(const GameObject& root) {
+        std::vector<Part> parts;
+        for (const engine::Graphic* graphic : root.GetComponentsInChildren<engine::Graphic>()) {
+            if (!graphic->enabled()) continue;
+            const GameObject* object = graphic->gameObject();
+            Box box{};
+            if (const auto* text = dynamic_cast<const engine::Text*>(graphic)) {
+                if (Ink(*text, box)) parts.push_back({object, box});
+                continue;
+            }
+            const auto* image = dynamic_cast<const engine::Image*>(graphic);
+            if (object->GetComponent<engine::Selectable>() != nullptr || (image != nullptr && image->sprite))
+                parts.push_back({object, BoxOf(*object)});
+        }
+        for (const engine::Slider* bar : root.GetComponentsInChildren<engine::Slider>())
+            parts.push_back({bar->gameObject(), BoxOf(*bar->gameObject())});
+        return parts;
+    }
+
+    // No two parts overlap, but for a part drawn on the one it belongs to (a caption on its button).
+    static void ExpectApart(const std::vector<Part>& parts) {
+        for (size_t i = 0; i < parts.size(); ++i) {
+            for (size_t k = i + 1; k < parts.size(); ++k) {
+                const engine::Transform& a = *parts[i].object->transform();
+                const engine::Transform& b = *parts[k].object->transform();
+                if (a.IsChildOf(b) || b.IsChildOf(a)) continue;
+                EXPECT_FALSE(parts[i].box.Overlaps(parts[k].box))
+                    << PathOf(*parts[i].object) << " " << parts[i].box << " overlaps "
+                    << PathOf(*parts[k].object) << " " << parts[k].box;
+            }
+        }
+    }
+
+    Box Screen() const {
+        return {0.0f, 0.0f, static_cast<float>(engine::Screen::width()),
+                static_cast<float>(engine::Screen::height())};
+    }
+
+    // How tall a text of `fontSize` is on a landscape screen as high as this one's short side.
+    float LandscapeHeight(int fontSize) const {
+        const int shortSide = std::min(engine::Screen::width(), engine::Screen::height());
+        return static_cast<float>(fontSize) * static_cast<float>(shortSide) / 720.0f;
+    }
+
+    void ExpectLandscapeSize(const engine::Text& text) const {
+        EXPECT_GE(text.transform()->lossyScale().y * static_cast<float>(text.fontSize),
+                  LandscapeHeight(text.fontSize) - 0.01f)
+            << PathOf(*text.gameObject());
+    }
+
+    GameObject& Toast() const { return *ui.router->DialogObject(Dialog::TextDialog); }
+
+    render::FontSet fonts_;
+    render::GlyphAtlas atlas_{fonts_};
+    OfferInterface offers;
+};
+
+TEST_P(InterfaceInkTest, EveryDialogFitsTheScreenAtItsLandscapeTextSizeWithNothingOverlapping) {
+    const auto restaurant = static_cast<int32_t>(ShopType::RestaurantShop);
+    const auto offer = [this](RewardType type) {
+        return [this, type] { offers.rewardManager->Open(static_cast<int32_t>(type)); };
+    };
+    struct Shown {
+        const char* name;
+        std::function<void()> open;
+    };
+    const Shown dialogs[] = {
+        {"shopInfoDialog", [&] { controller->OpenDialog(Dialog::ShopInfoDialog, restaurant); }},
+        {"parkingInfoDialog", [&] { controller->OpenDialog(Dialog::ParkingInfoDialog, 0); }},
+        {"buildListDialog", [&] { controller->OpenDialog(Dialog::BuildListDialog, 0); }},
+        {"taskDialog", [&] { controller->OpenDialog(Dialog::TaskDialog, 0); }},
+        {"diamondDialog", [&] { controller->OpenDialog(Dialog::DiamondDialog, 3); }},
+        {"settingsDialog", [&] { ui.settingsDialog->Open(); }},
+        {"quickServiceDialog", offer(RewardType::QuickService)},
+        {"moreShopperDialog", offer(RewardType::MoreShopper)},
+        {"doubleOnlineDialog", offer(RewardType::Double_Online)},
+        {"outlineDialog", offer(RewardType::Double_OutLine)},
+        {"vipHotBallDialog", offer(RewardType::HotBall)},
+    };
+    for (const Shown& dialog : dialogs) {
+        SCOPED_TRACE(dialog.name);
+        dialog.open();
+        // The message shows over whichever dialog is open.
+        controller->OpenDialog(Dialog::TextDialog, 1);
+        Step();
+        GameObject* shown = runner->scene()->Find(dialog.name);
+        ASSERT_NE(shown, nullptr);
+        const GameObject& panel = *shown->transform()->Find("Panel")->gameObject();
+        EXPECT_TRUE(Screen().Contains(BoxOf(panel))) << BoxOf(panel);
+        std::vector<Part> parts = Parts(panel);
+        for (const Part& part : parts) {
+            EXPECT_TRUE(BoxOf(panel).Contains(part.box)) << PathOf(*part.object) << " " << part.box;
+            if (const auto* text = part.object->GetComponent<engine::Text>()) ExpectLandscapeSize(*text);
+        }
+        for (const Part& part : Parts(Toast())) parts.push_back(part);
+        ExpectApart(parts);
+        controller->CloseAllDialogEvent.Invoke();
+        shown->SetActive(false);
+        Step();
+    }
+}
+
+TEST_P(InterfaceInkTest, TheHudKeepsEverythingItMayShowAtOnceOnTheScreenAndApart) {
+    std::vector<GameObject*> chips;
+    for (const char* name : {"CoinPanel", "DiamondPanel", "quickServeObj", "ProfitIcon", "SaveNotice"})
+        chips.push_back(ui.hud->transform()->Find(name)->gameObject());
+    for (const char* name : {"TaskPanel", "doubleOnlineBtn", "buildBtn", "settingsBtn"})
+        chips.push_back(ui.hud->UIIcons->transform()->Find(name)->gameObject());
+    for (GameObject* chip : chips) chip->SetActive(true);
+    controller->OpenDialog(Dialog::TextDialog, 1);
+    chips.push_back(&Toast());
+    Step();
+    std::vector<Part> whole;
+    std::vector<Part> parts;
+    for (const GameObject* chip : chips) {
+        SCOPED_TRACE(chip->name());
+        EXPECT_TRUE(Screen().Contains(BoxOf(*chip))) << BoxOf(*chip);
+        whole.push_back({chip, BoxOf(*chip)});
+        for (const Part& part : Parts(*chip)) {
+            EXPECT_TRUE(BoxOf(*chip).Contains(part.box)) << PathOf(*part.object) << " " << part.box;
+            if (const auto* text = part.object->GetComponent<engine::Text>()) ExpectLandscapeSize(*text);
+            parts.push_back(part);
+        }
+    }
+    ExpectApart(whole);
+    ExpectApart(parts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, InterfaceInkTest,
+                         ::testing::Values(ScreenSize{720, 1280}, ScreenSize{1080, 2340},
+                                           ScreenSize{540, 960}, ScreenSize{1280, 720}),
+                         [](const ::testing::TestParamInfo<ScreenSize>& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
+
+}  // namespace
+}  // namespace harbour

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/Screen.h"
+#include "ui/BuildListDialog.h"
+#include "ui/CanvasFit.h"
+#include "ui/DialogController.h"
+#include "ui/InterfaceFixture.h"
+#include "ui/ScrollList.h"
+#include "ui/ShopInfoDialog.h"
+#include "world/GameController.h"
+
+namespace harbour {
+namespace {
+
+using engine::GameObject;
+
+struct Box {
+    float left, bottom, right, top;
+
+    float width() const { return right - left; }
+    bool Contains(const Box& inner) const {
+        constexpr float kSlack = 0.5f;
+        return inner.left >= left - kSlack && inner.bottom >= bottom - kSlack &&
+               inner.right <= right + kSlack && inner.top <= top + kSlack;
+    }
+};
+
+Box BoxOf(const GameObject& object) {
+    engine::Vector3 corners[4];
+    static_cast<const engine::RectTransform*>(object.transform())->GetWorldCorners(corners);
+    return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+}
+
+Box ScreenBox() {
+    return {0.0f, 0.0f, static_cast<float>(engine::Screen::width()),
+            static_cast<float>(engine::Screen::height())};
+}
+
+class PortraitLayoutTest : public test::InterfaceFixture {
+protected:
+    ScrollList& List() const {
+        return *ui.buildListDialog->buildList->parent()->gameObject()->GetComponent<ScrollList>();
+    }
+
+    GameObject& PanelOf(const engine::Behaviour& dialog) const {
+        return *dialog.transform()->Find("Panel")->gameObject();
+    }
+};
+
+struct ScreenSize {
+    int width;
+    int height;
+};
+
+class BuildListShapeTest : public PortraitLayoutTest, public ::testing::WithParamInterface<ScreenSize> {};
+
+TEST_P(BuildListShapeTest, TheRowsFillTheList) {
+    engine::Screen::SetSize(GetParam().width, GetParam().height);
+    StartInterface();
+    controller->OpenDialog(Dialog::BuildListDialog, 0);
+    Step();
+    ScrollList& list = List();
+    const Box viewport = BoxOf(*list.gameObject());
+    const bool portrait = GetParam().height > GetParam().width;
+    EXPECT_EQ(list.columns, portrait ? 1 : 2);
+    float widest = 0.0f;
+    size_t shown = 0;
+    for (size_t k = 0; k < list.content->childCount(); ++k) {
+        if (!list.IsCellShown(k)) continue;
+        ++shown;
+        const GameObject& row = *list.content->GetChild(k)->gameObject();
+        EXPECT_TRUE(viewport.Contains(BoxOf(row))) << k;
+        widest = std::max(widest, BoxOf(row).width());
+    }
+    EXPECT_GE(shown, 6u);
+    // The columns share the list's width, less the gaps between them.
+    EXPECT_GE(widest * static_cast<float>(list.columns), viewport.width() * 0.95f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BuildListShapeTest,
+                         ::testing::Values(ScreenSize{720, 1280}, ScreenSize{1080, 2340},
+                                           ScreenSize{1280, 720}),
+                         [](const ::testing::TestParamInfo<ScreenSize>& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
+
+TEST_F(PortraitLayoutTest, TurningTheScreenRelaysOutAndTurningItBackRestoresTheLandscapeLayout) {
+    StartInterface();
+    controller->OpenDialog(Dialog::BuildListDialog, 0);
+    Step();
+    // Scrolled to the sixth row: shops 10 and 11 at the top.
+    List().SetOffset(5.0f * List().rowPitch());
+    ASSERT_TRUE(List().IsCellShown(10));
+    std::vector<std::pair<engine::RectTransform*, CanvasFit::Placement>> landscape;
+    for (engine::RectTransform* rect :
+         ui.canvas->gameObject()->GetComponentsInChildren<engine::RectTransform>(true))
+        landscape.emplace_back(rect, CanvasFit::Placement::Of(*rect));
+
+    engine::Screen::SetSize(720, 1280);
+    Step();
+    EXPECT_TRUE(ui.fit->portrait());
+    EXPECT_EQ(List().columns, 1);
+    EXPECT_TRUE(List().IsCellShown(10));
+    EXPECT_TRUE(ScreenBox().Contains(BoxOf(PanelOf(*ui.buildListDialog))));
+    controller->CloseAllDialogEvent.Invoke();
+    controller->OpenDialog(Dialog::ShopInfoDialog, static_cast<int32_t>(ShopType::RestaurantShop));
+    Step();
+    EXPECT_TRUE(ScreenBox().Contains(BoxOf(PanelOf(*ui.shopInfoDialog))));
+
+    engine::Screen::SetSize(1280, 720);
+    Step();
+    EXPECT_FALSE(ui.fit->portrait());
+    EXPECT_EQ(List().columns, 2);
+    for (const auto& [rect, placement] : landscape) {
+        const CanvasFit::Placement now = CanvasFit::Placement::Of(*rect);
+        SCOPED_TRACE(rect->gameObject()->name());
+        EXPECT_NEAR(glm::distance(now.sizeDelta, placement.sizeDelta), 0.0f, 1e-3f);
+        EXPECT_NEAR(glm::distance(now.position, placement.position), 0.0f, 1e-3f);
+    }
+}
+
+}  // namespace
+}  // namespace harbour
