@@ -16,6 +16,7 @@
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "engine/Toggle.h"
+#include "engine/Translation.h"
 
 namespace harbour {
 
@@ -77,6 +78,10 @@ void SettingsDialog::Fill() {
     if (frameRateToggle != nullptr) frameRateToggle->SetIsOn(settings.showFrameRate);
     if (fullscreenToggle != nullptr) fullscreenToggle->SetIsOn(settings.fullscreen);
     if (scientificToggle != nullptr) scientificToggle->SetIsOn(settings.scientificNumbers);
+    if (languageText != nullptr) {
+        languageText->text = settings.language ? std::string(engine::LanguageName(*settings.language))
+                                               : engine::Tr("As the system");
+    }
     filling_ = false;
 }
 
@@ -102,6 +107,18 @@ void SettingsDialog::SetFullscreen(bool fullscreen) {
 
 void SettingsDialog::SetScientificNumbers(bool scientific) {
     SettingsMgr::Instance().Edit([scientific](Settings& s) { s.scientificNumbers = scientific; });
+}
+
+void SettingsDialog::NextLanguage() {
+    SettingsMgr::Instance().Edit([](Settings& s) {
+        if (!s.language) {
+            s.language = engine::kLanguages[0];
+        } else if (*s.language == std::end(engine::kLanguages)[-1]) {
+            s.language.reset();
+        } else {
+            s.language = static_cast<engine::Language>(static_cast<int>(*s.language) + 1);
+        }
+    });
 }
 
 void SettingsDialog::AskNewGame() {
