@@ -20,6 +20,7 @@
 #include "engine/Runner.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
+#include "engine/Translation.h"
 
 namespace harbour {
 namespace {
@@ -186,6 +187,25 @@ TEST_F(LoadGameDataTest, WithoutAConfigurationTheBarStopsAndTheTownNeverOpens) {
         EXPECT_EQ(boot_.bug->text, "Loading the game configuration failed");
         EXPECT_EQ(std::filesystem::exists(savePath()), c.saved) << "no fresh state without a configuration";
     }
+}
+
+TEST_F(LoadGameDataTest, InChineseTheStatusTextsAreTheOriginalOnes) {
+    struct English {
+        ~English() { engine::Translation::Use(engine::Language::English); }
+    } english;
+    engine::Translation::Use(engine::Language::SimplifiedChinese);
+    Boot();
+    Steps(1);
+    EXPECT_EQ(boot_.bug->text, "加载游戏成功");
+    Steps(60);
+    ASSERT_TRUE(inTown());
+
+    GameMgr::ResetForTests();
+    engine::Resources::Clear();
+    Boot();
+    boot_.loader->ConfigDataFileName = "Config/Absent";
+    Steps(1);
+    EXPECT_EQ(boot_.bug->text, "加载游戏配置失败");
 }
 
 TEST_F(LoadGameDataTest, ABrokenConfigurationStopsStartUpAndNamesTheProblem) {
