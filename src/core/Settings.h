@@ -43,10 +43,10 @@ public:
     static SettingsMgr& Instance();
 
     // Reads "<dataFolder>/settings.json" (the defaults when it is missing or unreadable) and
-    // keeps the folder for Change. An empty folder: the defaults, kept nowhere.
+    // keeps the folder for Change. An empty folder: the defaults, kept nowhere. The language in
+    // use (engine::Translation) follows the settings loaded, and each Change.
     void Load(const std::filesystem::path& dataFolder);
     const Settings& settings() const { return settings_; }
-    // The language in use follows the settings from here on.
     // Makes `next` the live settings, writes them (atomically: a crash leaves the old file or
     // the new one; a failure is logged and the change still holds) and raises changedEvent.
     void Change(const Settings& next);
