@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
+
 #include "core/Settings.h"
 #include "core/TestSupport.h"
+#include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "engine/Translation.h"
 #include "ui/InterfaceFixture.h"
@@ -45,6 +48,17 @@ TEST_F(LanguageTest, AChineseInterfaceShowsTheConfigurationInChineseAndAModdedTe
     EXPECT_EQ(TextOf("GoodsCaption"), "正在出售");
     EXPECT_EQ(TextOf("nextGoodLevel"), "等级 10");
     EXPECT_EQ(TextOf("isGeneralManageText"), "工作中");
+
+    controller->CloseDialog(Dialog::ShopInfoDialog);
+    controller->OpenDialog(Dialog::TaskDialog, 0);
+    EXPECT_EQ(TextOf("taskTitleText"), "开门营业");
+    EXPECT_EQ(TextOf("taskDescribeText"), "把海港餐厅升到 10 级。");
+    controller->CloseDialog(Dialog::TaskDialog);
+    controller->OpenDialog(Dialog::BuildListDialog, static_cast<int32_t>(ShopType::MiscShop));
+    ASSERT_TRUE(Shown("buildListDialog"));
+    const auto rows = Find("buildList")->GetComponentsInChildren<engine::Text>();
+    EXPECT_TRUE(
+        std::any_of(rows.begin(), rows.end(), [](const engine::Text* t) { return t->text == "杂货店"; }));
 }
 
 TEST_F(LanguageTest, TheSettingsButtonGoesRoundTheLanguagesAndRelabelsAtOnce) {
