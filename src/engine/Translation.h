@@ -9,6 +9,7 @@
 
 #include "engine/Event.h"
 #include "engine/Language.h"
+#include "engine/Log.h"
 
 namespace harbour::engine {
 
@@ -52,13 +53,15 @@ inline std::string Tr(std::string_view english) {
     return Translation::Text(english);
 }
 // The game's text `english` with "{}" placeholders, in the language in use, filled with `args`.
-// A translation whose placeholders do not fit falls back to the English text.
+// A translation whose placeholders do not fit falls back to the English text (logged).
 template <class... Args>
 std::string TrFormat(std::string_view english, Args&&... args) {
     const std::string translated = Translation::Text(english);
     try {
         return fmt::format(fmt::runtime(translated), args...);
-    } catch (const fmt::format_error&) {
+    } catch (const fmt::format_error& error) {
+        Log::Warning("translation of \"{}\" does not fit its placeholders ({}); shown in English", english,
+                     error.what());
         return fmt::format(fmt::runtime(english), std::forward<Args>(args)...);
     }
 }

@@ -126,7 +126,14 @@ TEST_F(TranslationUse, TextsShowInTheLanguageInUseAndFallBackToEnglish) {
     EXPECT_EQ(Tr("Untranslated"), "Untranslated");
     EXPECT_EQ(Tr(""), "");
     // A translation whose placeholders do not fit shows the English text filled in.
-    EXPECT_EQ(TrFormat("{} coins", 30), "30 coins");
+    {
+        LogCapture log;
+        EXPECT_EQ(TrFormat("{} coins", 30), "30 coins");
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.lines()[0].find("translation of \"{} coins\" does not fit its placeholders"),
+                  std::string::npos)
+            << log.lines()[0];
+    }
     // This folder has no configuration catalog: its texts stay English.
     EXPECT_EQ(TrConfig("Build"), "Build");
 
