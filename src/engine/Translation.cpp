@@ -14,6 +14,8 @@ namespace {
 
 struct Table {
     Language language = Language::English;
+    // Where the catalogs in use were read from.
+    std::filesystem::path folder;
     std::optional<MessageCatalog> game;
     std::optional<MessageCatalog> config;
 };
@@ -63,7 +65,9 @@ void Translation::Use(Language language) {
 void Translation::Use(Language language, const std::filesystem::path& folder) {
     Table& table = TheTable();
     const bool changed = language != table.language;
+    if (!changed && folder == table.folder) return;  // read already
     table.language = language;
+    table.folder = folder;
     table.game.reset();
     table.config.reset();
     if (language != Language::English) {

@@ -31,8 +31,8 @@ public:
 
     static Language current();
     // Makes `language` the one in use, reading its catalogs from CatalogFolder() (English needs
-    // none; a missing catalog leaves its texts in English, logged); raises changedEvent when
-    // the language changes.
+    // none; a missing catalog leaves its texts in English, logged; the same language from the
+    // same folder again is not read again); raises changedEvent when the language changes.
     static void Use(Language language);
     // As Use, with the catalogs under `folder` ("<folder>/<code>/LC_MESSAGES/<domain>.mo").
     static void Use(Language language, const std::filesystem::path& folder);
