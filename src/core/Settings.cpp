@@ -1,5 +1,7 @@
 #include "core/Settings.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <cstddef>
 #include <nlohmann/json.hpp>
@@ -58,10 +60,11 @@ void ReadLanguage(const json& value, const std::string& key, std::optional<engin
                    value.is_string() ? engine::LanguageFromCode(value.get<std::string>()) : std::nullopt) {
         into = language;
     } else {
-        engine::Log::Warning("settings: \"{}\" is {}, not \"{}\", \"{}\" or \"{}\"; following the system",
-                             key, value.dump(), kAutoLanguage,
-                             engine::LanguageCode(engine::Language::English),
-                             engine::LanguageCode(engine::Language::SimplifiedChinese));
+        std::string codes;
+        for (engine::Language language : engine::kLanguages)
+            codes += fmt::format(", \"{}\"", engine::LanguageCode(language));
+        engine::Log::Warning("settings: \"{}\" is {}, not \"{}\"{}; following the system", key, value.dump(),
+                             kAutoLanguage, codes);
         into.reset();
     }
 }

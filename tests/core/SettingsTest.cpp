@@ -62,7 +62,7 @@ TEST(SettingsTest, BrokenOrUnknownValuesFallBackToTheirDefaultsWithALogLine) {
              Case{R"({"musicVolume": 0.5, "windowWidth": 800, "windowHeight": 700.5})", loud,
                   "\"windowHeight\" is 700.5, not a size"},
              Case{R"({"musicVolume": 0.5, "windowWidth": 800, "language": "fr"})", loud,
-                  "\"language\" is \"fr\", not \"auto\", \"en\" or \"zh_CN\"; following the system"},
+                  "\"language\" is \"fr\", not \"auto\", \"en\", \"zh_CN\"; following the system"},
              Case{R"({"musicVolume": 0.5, "windowWidth": 800, "language": 2})", loud,
                   "\"language\" is 2, not \"auto\""},
          }) {
