@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <iterator>
 #include <utility>
 
 #include "core/ArchiveMgr.h"
@@ -111,12 +112,13 @@ void SettingsDialog::SetScientificNumbers(bool scientific) {
 
 void SettingsDialog::NextLanguage() {
     SettingsMgr::Instance().Edit([](Settings& s) {
-        if (!s.language) {
-            s.language = engine::kLanguages[0];
-        } else if (*s.language == std::end(engine::kLanguages)[-1]) {
+        const auto* first = std::begin(engine::kLanguages);
+        const auto* last = std::end(engine::kLanguages);
+        const auto* next = s.language ? std::find(first, last, *s.language) + 1 : first;
+        if (next == last) {
             s.language.reset();
         } else {
-            s.language = static_cast<engine::Language>(static_cast<int>(*s.language) + 1);
+            s.language = *next;
         }
     });
 }
