@@ -15,6 +15,7 @@
 #include "engine/DurableFile.h"
 #include "engine/Log.h"
 #include "engine/NrbfError.h"
+#include "engine/Translation.h"
 
 namespace harbour {
 namespace {
@@ -24,9 +25,9 @@ constexpr const char* kBackupSuffix = ".bak";
 // well within what the load reads.
 static_assert(ArchiveMgr::kMaxSaveBytes > size_t{ConfigLimits::kMaxDecimalDigits} / 2 + (size_t{64} << 10));
 constexpr const char* kRestoredMessage =
-    "Your latest save could not be read; the previous save was restored.";
+    engine::N_("Your latest save could not be read; the previous save was restored.");
 constexpr const char* kDamagedMessage =
-    "Your save could not be read; it was kept aside and a new game was started.";
+    engine::N_("Your save could not be read; it was kept aside and a new game was started.");
 
 struct Missing {};
 struct Unreadable {

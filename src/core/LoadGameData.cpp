@@ -16,17 +16,18 @@
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "engine/Translation.h"
 
 namespace harbour {
 
 namespace {
 
-constexpr const char* kLoadingConfig = "加载游戏配置";
-constexpr const char* kConfigLoaded = "加载游戏成功";
-constexpr const char* kConfigFailed = "加载游戏配置失败";
-constexpr const char* kDone = "成功";
-constexpr const char* kSaveKeptAside = "Your save could not be read; it was kept aside.";
-constexpr const char* kSaveNotOpened = "Your save cannot be opened, so nothing was changed: ";
+constexpr const char* kLoadingConfig = engine::N_("Loading the game configuration");
+constexpr const char* kConfigLoaded = engine::N_("Game loaded");
+constexpr const char* kConfigFailed = engine::N_("Loading the game configuration failed");
+constexpr const char* kDone = engine::N_("Done");
+constexpr const char* kSaveKeptAside = engine::N_("Your save could not be read; it was kept aside.");
+constexpr const char* kSaveNotOpened = engine::N_("Your save cannot be opened, so nothing was changed: {}");
 
 // The first error for the screen; the log has them all.
 std::string ScreenSummary(const ConfigError& error) {
@@ -37,7 +38,7 @@ std::string ScreenSummary(const ConfigError& error) {
     const auto errors =
         std::count_if(issues.begin(), issues.end(), [](const ConfigIssue& i) { return i.isError(); });
     std::string summary = first->ToString();
-    if (errors > 1) summary += " (and " + std::to_string(errors - 1) + " more, see the log)";
+    if (errors > 1) summary += engine::TrFormat(" (and {} more, see the log)", errors - 1);
     return summary;
 }
 
@@ -80,18 +81,18 @@ void LoadGameData::LoadSave(ArchiveMgr& archiveMgr) {
             archiveMgr.LoadGame(gameMgr.hasGameConfig() ? &gameMgr.gameConfig() : nullptr);
         if (result.message.empty()) return;
         if (gameMgr.hasGameStatus()) {
-            AddStatusLine(result.message);
+            AddStatusLine(engine::Tr(result.message));
             gameMgr.SetNotice(result.message);  // the boot screen shows it only briefly
         } else {
             // Without a configuration no fresh game was started.
-            AddStatusLine(kSaveKeptAside);
+            AddStatusLine(engine::Tr(kSaveKeptAside));
         }
     } catch (const SaveAccessError& error) {
         engine::Log::Error("the save cannot be opened: {}", error.what());
-        bug->text = std::string(kSaveNotOpened) + error.what();
+        bug->text = engine::TrFormat(kSaveNotOpened, error.what());
     } catch (const std::exception& error) {
         engine::Log::Error("the save cannot be loaded or written: {}", error.what());
-        bug->text = std::string("Your progress cannot be saved: ") + error.what();
+        bug->text = engine::TrFormat("Your progress cannot be saved: {}", error.what());
     }
 }
 
@@ -102,24 +103,24 @@ void LoadGameData::Update() {
     progressSlide->SetValue(value < target ? std::min(value + step, target) : std::max(value - step, target));
     if (progressSlide->value() < kOpenAt) return;
     StartCoroutine(GameMgr::Instance().OpenScene(scene()));
-    if (pregress != nullptr) pregress->text = kDone;
+    if (pregress != nullptr) pregress->text = engine::Tr(kDone);
     SetEnabled(false);
 }
 
 void LoadGameData::LoadGameConfig() {
-    bug->text = kLoadingConfig;
+    bug->text = engine::Tr(kLoadingConfig);
     try {
         if (std::optional<GameConfig> config = LoadJson::GetGameConfig(ConfigDataFileName)) {
-            bug->text = kConfigLoaded;
+            bug->text = engine::Tr(kConfigLoaded);
             GameMgr::Instance().SetGameConfig(std::move(*config));
             ++_progress;
         } else {
-            bug->text = kConfigFailed;
+            bug->text = engine::Tr(kConfigFailed);
             engine::Log::Error("no configuration resource {} in the assets folder {}", ConfigDataFileName,
                                engine::Resources::AssetsRoot().string());
         }
     } catch (const ConfigError& error) {
-        bug->text = std::string(kConfigFailed) + "\n" + ConfigDataFileName + ": " + ScreenSummary(error);
+        bug->text = engine::Tr(kConfigFailed) + "\n" + ConfigDataFileName + ": " + ScreenSummary(error);
         engine::Log::Error("configuration {} in the assets folder {} is not usable: {}", ConfigDataFileName,
                            engine::Resources::AssetsRoot().string(), error.what());
     }

@@ -1,5 +1,7 @@
 #include "core/Settings.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <cstddef>
 #include <nlohmann/json.hpp>
@@ -8,6 +10,7 @@
 
 #include "engine/DurableFile.h"
 #include "engine/Log.h"
+#include "engine/Translation.h"
 
 namespace harbour {
 
@@ -48,6 +51,24 @@ void ReadSize(const json& value, const std::string& key, int& into) {
     }
 }
 
+constexpr const char* kAutoLanguage = "auto";
+
+void ReadLanguage(const json& value, const std::string& key, std::optional<engine::Language>& into) {
+    if (value == kAutoLanguage) {
+        into.reset();
+    } else if (const auto language =
+                   value.is_string() ? engine::LanguageFromCode(value.get<std::string>()) : std::nullopt) {
+        into = language;
+    } else {
+        std::string codes;
+        for (engine::Language language : engine::kLanguages)
+            codes += fmt::format(", \"{}\"", engine::LanguageCode(language));
+        engine::Log::Warning("settings: \"{}\" is {}, not \"{}\"{}; following the system", key, value.dump(),
+                             kAutoLanguage, codes);
+        into.reset();
+    }
+}
+
 // A volume as the file shows it: 0.6, not the float's 0.6000000238418579.
 double Rounded(float volume) {
     return std::round(static_cast<double>(volume) * 1000.0) / 1000.0;
@@ -79,6 +100,8 @@ Settings Settings::FromJson(std::string_view text) {
             ReadSize(value, key, settings.windowWidth);
         } else if (key == "windowHeight") {
             ReadSize(value, key, settings.windowHeight);
+        } else if (key == "language") {
+            ReadLanguage(value, key, settings.language);
         } else {
             engine::Log::Warning("settings: unknown setting \"{}\" ignored", key);
         }
@@ -94,9 +117,14 @@ std::string Settings::ToJson() const {
                 {"windowWidth", windowWidth},
                 {"windowHeight", windowHeight},
                 {"fullscreen", fullscreen},
-                {"scientificNumbers", scientificNumbers}}
+                {"scientificNumbers", scientificNumbers},
+                {"language", language ? std::string(engine::LanguageCode(*language)) : kAutoLanguage}}
                .dump(2) +
            "\n";
+}
+
+engine::Language Settings::languageInUse() const {
+    return language.value_or(engine::Translation::FromEnvironment());
 }
 
 SettingsMgr& SettingsMgr::Instance() {
@@ -107,15 +135,17 @@ SettingsMgr& SettingsMgr::Instance() {
 void SettingsMgr::Load(const std::filesystem::path& dataFolder) {
     file_ = dataFolder.empty() ? std::filesystem::path() : dataFolder / kFileName;
     settings_ = Settings();
-    if (file_.empty()) return;
-    try {
-        if (const auto bytes = engine::DurableFile::Read(file_, kLargestFile)) {
-            settings_ = Settings::FromJson(
-                std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    if (!file_.empty()) {
+        try {
+            if (const auto bytes = engine::DurableFile::Read(file_, kLargestFile)) {
+                settings_ = Settings::FromJson(
+                    std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+            }
+        } catch (const std::system_error& error) {
+            engine::Log::Warning("settings: {}; using the defaults", error.what());
         }
-    } catch (const std::system_error& error) {
-        engine::Log::Warning("settings: {}; using the defaults", error.what());
     }
+    engine::Translation::Use(settings_.languageInUse());
 }
 
 void SettingsMgr::Change(const Settings& next) {
@@ -128,6 +158,7 @@ void SettingsMgr::Change(const Settings& next) {
             engine::Log::Error("settings: {}", error.what());
         }
     }
+    engine::Translation::Use(settings_.languageInUse());
     changedEvent.Invoke();
 }
 

@@ -1,15 +1,17 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/Event.h"
+#include "engine/Language.h"
 
 namespace harbour {
 
-// The player's settings (not progress): sound, the frame-rate readout, the window and how
-// numbers are shown.
+// The player's settings (not progress): sound, the frame-rate readout, the window, how
+// numbers are shown and the language.
 struct Settings {
     float musicVolume = 0.7f;
     float soundVolume = 1.0f;
@@ -20,6 +22,8 @@ struct Settings {
     bool fullscreen = false;
     // Large numbers as "1.23e15" instead of unit letters ("1.23T").
     bool scientificNumbers = false;
+    // The interface's language; none follows the system's locale ("auto" in the file).
+    std::optional<engine::Language> language;
 
     bool operator==(const Settings&) const = default;
 
@@ -27,6 +31,8 @@ struct Settings {
     // a value of the wrong type or out of range keeps its default; each with a log line.
     static Settings FromJson(std::string_view text);
     std::string ToJson() const;
+    // The language chosen, else the locale's.
+    engine::Language languageInUse() const;
 };
 
 // The live settings, kept in kFileName in the data folder.
@@ -37,7 +43,8 @@ public:
     static SettingsMgr& Instance();
 
     // Reads "<dataFolder>/settings.json" (the defaults when it is missing or unreadable) and
-    // keeps the folder for Change. An empty folder: the defaults, kept nowhere.
+    // keeps the folder for Change. An empty folder: the defaults, kept nowhere. The language in
+    // use (engine::Translation) follows the settings loaded, and each Change.
     void Load(const std::filesystem::path& dataFolder);
     const Settings& settings() const { return settings_; }
     // Makes `next` the live settings, writes them (atomically: a crash leaves the old file or

@@ -34,12 +34,6 @@ bool IsSafe(std::string_view path) {
     return true;
 }
 
-std::filesystem::path ExecutableFolder() {
-    std::error_code error;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::path() : exe.parent_path();
-}
-
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
@@ -119,6 +113,12 @@ std::filesystem::path Resources::AssetsRoot() {
     const std::filesystem::path installed(HARBOUR_INSTALLED_ASSETS_DIR);
     if (look(installed, "installed")) return installed;
     throw AssetsNotFoundError("no assets folder found; tried --assets-dir (not given), " + tried);
+}
+
+std::filesystem::path Resources::ExecutableFolder() {
+    std::error_code error;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : exe.parent_path();
 }
 
 void Resources::SetAssetsRoot(std::filesystem::path root) {

@@ -41,6 +41,8 @@ public:
     static std::filesystem::path AssetsRoot();
     // An empty path returns to the search.
     static void SetAssetsRoot(std::filesystem::path root);
+    // The running executable's folder, or an empty path when it cannot be told.
+    static std::filesystem::path ExecutableFolder();
 };
 
 }  // namespace harbour::engine

@@ -24,6 +24,9 @@ public:
     Text() { raycastTarget = false; }
 
     std::string text;
+    // The English text the label was written with, when it shows a fixed text: a change of
+    // language writes `text` again as its translation. Empty for a text filled in by code.
+    std::string phrase;
     // Canvas units per line.
     int fontSize = 14;
     TextAnchor alignment = TextAnchor::UpperLeft;

@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
+#include "engine/Translation.h"
 #include "world/GameController.h"
 
 namespace harbour {
@@ -15,7 +16,7 @@ namespace harbour {
 void DoubleOnlineDialog::SetGameController(GameController* controller, const AdverstItem* item) {
     gameController = controller;
     doubleOnline = item;
-    diamondText->text = "diamondsx" + std::to_string(doubleOnline->DiamondReward);
+    diamondText->text = engine::TrFormat("diamondsx{}", doubleOnline->DiamondReward);
 }
 
 void DoubleOnlineDialog::ReadPeriod() {
@@ -33,7 +34,8 @@ void DoubleOnlineDialog::Update() {
     const double now = DeTime::GetTimeStamp();
     if (resetTime - now > 0.0) resetTimeText->text = DeTime::FormatTimeStamp(resetTime - now);
     const double rest = cutOffOnlineTime - now;
-    if (rest > 0.0) releavedoubleTimeText->text = DeTime::FormatTimeStamp(rest) + (rest < 60.0 ? "sec" : "");
+    if (rest > 0.0)
+        releavedoubleTimeText->text = DeTime::FormatTimeStamp(rest) + (rest < 60.0 ? engine::Tr("sec") : "");
 }
 
 void DoubleOnlineDialog::Open(int32_t curPro) {

@@ -5,6 +5,7 @@
 #include "config/AdverstItem.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
+#include "engine/Translation.h"
 #include "world/GameController.h"
 
 namespace harbour {
@@ -16,7 +17,7 @@ void MorePeopleDialog::SetGameController(GameController* controller, const Adver
 
 void MorePeopleDialog::Open() {
     count = adverstItem->value();
-    rewardDescribe->text = "+" + std::to_string(count) + "extra customers";
+    rewardDescribe->text = engine::TrFormat("+{}extra customers", count);
 }
 
 void MorePeopleDialog::GetReward() {

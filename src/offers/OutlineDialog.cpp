@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
+#include "engine/Translation.h"
 #include "numbers/NumberUnit.h"
 #include "view/AudioType.h"
 #include "world/GameController.h"
@@ -29,7 +30,7 @@ void OutlineDialog::Open(double lastQuitTime) {
     outlineProfit = BigDecimal(hours) * gameController->GetAllShopProfitMinunte() * BigDecimal(60.0);
     outlineProfitText->text = NumberUnit::NumUnitString(outlineProfit, 2);
     diamondProfitMutiflyText->text = "x" + std::to_string(adverstItem->outLineDiamondMutif);
-    diamondCostText->text = std::to_string(adverstItem->outLineDiamondCost) + "diamonds";
+    diamondCostText->text = engine::TrFormat("{}diamonds", adverstItem->outLineDiamondCost);
     videoProfitMutiflyText->text = "x" + std::to_string(adverstItem->ProfitMutifly);
     engine::Log::Info("offline income for {} hours: {}", hours, outlineProfit.ToString());
 }

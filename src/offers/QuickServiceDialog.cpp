@@ -5,6 +5,7 @@
 #include "config/AdverstItem.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
+#include "engine/Translation.h"
 #include "world/GameController.h"
 
 namespace harbour {
@@ -15,7 +16,7 @@ void QuickServiceDialog::SetGameController(GameController* controller, const Adv
 }
 
 void QuickServiceDialog::Open() {
-    rewardDescribe->text = "Quick Service " + std::to_string(adverstItem->ContinueTime / 60) + " minute";
+    rewardDescribe->text = engine::TrFormat("Quick Service {} minute", adverstItem->ContinueTime / 60);
 }
 
 void QuickServiceDialog::GetReward() {

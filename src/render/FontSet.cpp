@@ -49,7 +49,9 @@ FontSet::FontSet() {
         engine::Log::Error("renderer: fontconfig did not start; text is not drawn");
         return;
     }
-    for (const char* pattern : {"sans-serif:bold", "sans-serif:lang=zh-cn"}) {
+    // The Latin face is asked for in English: fontconfig would otherwise match the locale's
+    // language, and a Chinese locale would draw Latin text in the Chinese face.
+    for (const char* pattern : {"sans-serif:bold:lang=en", "sans-serif:lang=zh-cn"}) {
         std::string file;
         int index = 0;
         if (!MatchFont(pattern, file, index) || std::find(files_.begin(), files_.end(), file) != files_.end())

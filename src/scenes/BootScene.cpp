@@ -12,6 +12,7 @@
 #include "engine/Scene.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
+#include "engine/Translation.h"
 
 namespace harbour {
 
@@ -67,7 +68,7 @@ void BootScene::Build(engine::Scene& scene) {
     picture->raycastTarget = false;
     picture->SetEnabled(picture->sprite != nullptr);
     engine::Text* title = Label(scene, "Title", root->transform(), {0.0f, 150.0f}, 104);
-    title->text = "Harbour Town";
+    title->text = engine::Tr("Harbour Town");
 
     auto* loader = scene.CreateGameObject("LoadGameData")->AddComponent<LoadGameData>();
     loader->progressSlide = slider;

@@ -4,11 +4,12 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
+#include "engine/Translation.h"
 
 namespace harbour {
 
 void NewTeachDialog::SetContent(const std::string& content) {
-    talkContent->text = content;
+    talkContent->text = engine::TrConfig(content);
 }
 
 void NewTeachDialog::SetFace(int32_t index) {

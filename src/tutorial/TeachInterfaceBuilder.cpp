@@ -9,6 +9,7 @@
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
+#include "engine/Translation.h"
 #include "engine/Tween.h"
 #include "tutorial/MaskController.h"
 #include "tutorial/NewPlayerTeachController.h"
@@ -96,11 +97,12 @@ NewTeachDialog* BuildTalkBox(Scene& scene, Transform* parent) {
     RectTransform* chip = Place(scene, "NameChip", box, {0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 0.5f},
                                 {260.0f, 44.0f}, {260.0f, 0.0f});
     Paint(chip, kNameChip, false);
-    Write(Inset(scene, "Name", chip), "Captain Bea", 26, kWhite, engine::TextAnchor::MiddleCenter);
+    Write(Inset(scene, "Name", chip), engine::N_("Captain Bea"), 26, kWhite,
+          engine::TextAnchor::MiddleCenter);
     dialog->talkContent = Write(Inset(scene, "talkContent", box, 295.0f, 45.0f, 35.0f, 25.0f), "", 30,
                                 kTalkInk, engine::TextAnchor::UpperLeft);
-    Write(Anchored(scene, "Hint", box, {1.0f, 0.0f}, {-24.0f, 12.0f}, {300.0f, 36.0f}), "Tap to continue", 20,
-          kHintInk, engine::TextAnchor::MiddleRight);
+    Write(Anchored(scene, "Hint", box, {1.0f, 0.0f}, {-24.0f, 12.0f}, {300.0f, 36.0f}),
+          engine::N_("Tap to continue"), 20, kHintInk, engine::TextAnchor::MiddleRight);
     box->gameObject()->SetActive(false);
     return dialog;
 }

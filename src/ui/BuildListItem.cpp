@@ -8,6 +8,7 @@
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "engine/Translation.h"
 #include "numbers/NumberUnit.h"
 #include "ui/SpriteLoader.h"
 #include "world/GameController.h"
@@ -20,11 +21,11 @@ void BuildListItem::SetData(ShopType type) {
         gameController->newBuildBtn = dynamic_cast<engine::RectTransform*>(build->transform());
     const Shop& config = *gameController->gameConfig->GetShopConfig(shopType);
     const ShopStatus status = gameController->GetShopStatus(shopType);
-    shopName->text = config.id;
+    shopName->text = engine::TrConfig(config.id);
     isBuilded->SetActive(false);
     build->gameObject()->SetActive(false);
     noBuild->SetActive(false);
-    buildDescribe->text = config.canBuildDescribe();
+    buildDescribe->text = engine::TrConfig(config.canBuildDescribe());
     buildDescribe->color = kNormalColor;
     shopName->color = kNormalColor;
     shopImg->sprite = SpriteLoader::Load("UI/Architecture/" + config.id);
@@ -37,7 +38,7 @@ void BuildListItem::SetData(ShopType type) {
     for (engine::Text* text : buildCosts) text->text = cost;
     bool coinEnough = false;
     if (!gameController->ShopIsCanBuild(config, coinEnough)) {
-        buildDescribe->text = config.noBuildDescribe();
+        buildDescribe->text = engine::TrConfig(config.noBuildDescribe());
         buildDescribe->color = kMissingColor;
         shopName->color = kLockedNameColor;
         shopImg->color = kLockedPictureColor;

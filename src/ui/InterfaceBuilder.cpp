@@ -14,6 +14,7 @@
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "engine/Toggle.h"
+#include "engine/Translation.h"
 #include "offers/Bubble.h"
 #include "offers/BubbleQueue.h"
 #include "offers/DoubleOnlineDialog.h"
@@ -35,6 +36,7 @@
 #include "ui/DiamondDialog.h"
 #include "ui/ParkingInfoDialog.h"
 #include "ui/PortraitLayout.h"
+#include "ui/Relabel.h"
 #include "ui/SaveNotice.h"
 #include "ui/ScalePop.h"
 #include "ui/ScrollList.h"
@@ -160,7 +162,7 @@ PricedPair MakePricedPair(Scene& scene, Transform* parent, const std::string& ac
     pair.inactive = PriceFace(scene, inactive, caption);
     RectTransform* marker = TopLeft(scene, markerName, parent, x, y, kWidth, kHeight);
     Paint(marker, kGold);
-    Caption(scene, "Max", marker, "MAX", 34, kInk);
+    Caption(scene, "Max", marker, engine::N_("MAX"), 34, kInk);
     pair.maxMarker = marker->gameObject();
     return pair;
 }
@@ -249,20 +251,24 @@ ShopInfoDialog* BuildShopInfoDialog(Scene& scene, Transform* parent, GameControl
     constexpr float kLeft = 430.0f;
     RectTransform* about = Card(scene, "About", panel, 24.0f, 104.0f, kLeft, 512.0f);
     dialog->shopImg = Paint(TopLeft(scene, "shopImg", about, 24.0f, 20.0f, 120.0f, 120.0f), kWhite);
-    Label(scene, "GoodsCaption", about, 164.0f, 20.0f, 240.0f, 26.0f, "Now selling", 18, kMutedInk);
+    Label(scene, "GoodsCaption", about, 164.0f, 20.0f, 240.0f, 26.0f, engine::N_("Now selling"), 18,
+          kMutedInk);
     dialog->currentGoodName =
         Label(scene, "currentGoodName", about, 164.0f, 44.0f, 250.0f, 40.0f, "", 26, kInk);
-    Label(scene, "LevelCaption", about, 164.0f, 88.0f, 120.0f, 26.0f, "Level", 18, kMutedInk);
+    Label(scene, "LevelCaption", about, 164.0f, 88.0f, 120.0f, 26.0f, engine::N_("Level"), 18, kMutedInk);
     dialog->shopLevel = Label(scene, "shopLevel", about, 164.0f, 106.0f, 250.0f, 44.0f, "", 38, kInk);
-    dialog->goodPrice = StatLine(scene, about, "goodPrice", "Sell price", 160.0f, kLeft);
-    dialog->basePrice = StatLine(scene, about, "basePrice", "Base price", 198.0f, kLeft);
-    dialog->salemanCountText = StatLine(scene, about, "salemanCountText", "Salesmen", 236.0f, kLeft);
-    dialog->processTime = StatLine(scene, about, "processTime", "Time per sale", 274.0f, kLeft);
-    dialog->serviceSpeed = StatLine(scene, about, "serviceSpeed", "Sales per minute", 312.0f, kLeft);
-    Label(scene, "NextCaption", about, 24.0f, 372.0f, 220.0f, 30.0f, "Next goods at", 20, kMutedInk);
+    dialog->goodPrice = StatLine(scene, about, "goodPrice", engine::N_("Sell price"), 160.0f, kLeft);
+    dialog->basePrice = StatLine(scene, about, "basePrice", engine::N_("Base price"), 198.0f, kLeft);
+    dialog->salemanCountText =
+        StatLine(scene, about, "salemanCountText", engine::N_("Salesmen"), 236.0f, kLeft);
+    dialog->processTime = StatLine(scene, about, "processTime", engine::N_("Time per sale"), 274.0f, kLeft);
+    dialog->serviceSpeed =
+        StatLine(scene, about, "serviceSpeed", engine::N_("Sales per minute"), 312.0f, kLeft);
+    Label(scene, "NextCaption", about, 24.0f, 372.0f, 220.0f, 30.0f, engine::N_("Next goods at"), 20,
+          kMutedInk);
     dialog->nextGoodLevel = Label(scene, "nextGoodLevel", about, 24.0f, 402.0f, 220.0f, 40.0f, "", 26, kInk);
-    Label(scene, "MultiplierCaption", about, 250.0f, 372.0f, 156.0f, 30.0f, "Price", 20, kMutedInk,
-          TextAnchor::MiddleRight);
+    Label(scene, "MultiplierCaption", about, 250.0f, 372.0f, 156.0f, 30.0f, engine::N_("Price"), 20,
+          kMutedInk, TextAnchor::MiddleRight);
     dialog->nextGoodMuti = Label(scene, "nextGoodMuti", about, 250.0f, 398.0f, 156.0f, 48.0f, "", 36, kHeader,
                                  TextAnchor::MiddleRight);
     dialog->nextGoodProccess =
@@ -279,17 +285,18 @@ ShopInfoDialog* BuildShopInfoDialog(Scene& scene, Transform* parent, GameControl
         Label(scene, "upLevelDescribeText", upgrade, 20.0f, 12.0f, kDetail, 32.0f, "", kSectionTitle, kInk);
     dialog->uplevelDetailDescribe = Label(scene, "uplevelDetailDescribe", upgrade, 20.0f, 52.0f, kDetail,
                                           96.0f, "", 18, kMutedInk, TextAnchor::UpperLeft);
-    PricedPair level = MakePricedPair(scene, upgrade, "upLevelBtn", "noLevelBtn", "isMaxLevel", "Upgrade",
-                                      kRight - 210.0f, 34.0f);
+    PricedPair level = MakePricedPair(scene, upgrade, "upLevelBtn", "noLevelBtn", "isMaxLevel",
+                                      engine::N_("Upgrade"), kRight - 210.0f, 34.0f);
     Bind(level, dialog->upLevelBtn, dialog->noLevelBtn, dialog->isMaxLevel,
          [dialog] { dialog->OnClickUpShopLevelBtn(); });
 
     RectTransform* hire = Card(scene, "Hire", panel, x, 104.0f + kSection + 12.0f, kRight, kSection);
-    Label(scene, "HireCaption", hire, 20.0f, 12.0f, kDetail, 32.0f, "Salesmen", kSectionTitle, kInk);
+    Label(scene, "HireCaption", hire, 20.0f, 12.0f, kDetail, 32.0f, engine::N_("Salesmen"), kSectionTitle,
+          kInk);
     dialog->employeeDetailDescribe = Label(scene, "employeeDetailDescribe", hire, 20.0f, 52.0f, kDetail,
                                            96.0f, "", 18, kMutedInk, TextAnchor::UpperLeft);
-    PricedPair employ = MakePricedPair(scene, hire, "employeeBtn", "noEmployeeBtn", "isMaxCount", "Hire",
-                                       kRight - 210.0f, 34.0f);
+    PricedPair employ = MakePricedPair(scene, hire, "employeeBtn", "noEmployeeBtn", "isMaxCount",
+                                       engine::N_("Hire"), kRight - 210.0f, 34.0f);
     Bind(employ, dialog->employeeBtn, dialog->noEmployeeBtn, dialog->isMaxCount,
          [dialog] { dialog->OnClickEmployeeBtn(); });
 
@@ -300,7 +307,7 @@ ShopInfoDialog* BuildShopInfoDialog(Scene& scene, Transform* parent, GameControl
     dialog->addSalaryDetailDescribe = Label(scene, "addSalaryDetailDescribe", salary, 20.0f, 52.0f, kDetail,
                                             60.0f, "", 18, kMutedInk, TextAnchor::UpperLeft);
     // Salary level, a bar of the levels and the speed bonus on one line.
-    Label(scene, "SalaryLevelCaption", salary, 20.0f, 116.0f, 36.0f, 32.0f, "Lv.", 18, kMutedInk);
+    Label(scene, "SalaryLevelCaption", salary, 20.0f, 116.0f, 36.0f, 32.0f, engine::N_("Lv."), 18, kMutedInk);
     dialog->salaryLevelText =
         Label(scene, "salaryLevelText", salary, 56.0f, 116.0f, 40.0f, 32.0f, "", 24, kHeader);
     dialog->salaryAddScale =
@@ -309,7 +316,7 @@ ShopInfoDialog* BuildShopInfoDialog(Scene& scene, Transform* parent, GameControl
                    {72.0f, 30.0f}),
           "", 20, kGo, TextAnchor::MiddleRight);
     PricedPair raise = MakePricedPair(scene, salary, "addSalaryLevelBtn", "noAddSalaryLevelBtn",
-                                      "isSalaryMaxLevel", "Raise pay", kRight - 210.0f, 34.0f);
+                                      "isSalaryMaxLevel", engine::N_("Raise pay"), kRight - 210.0f, 34.0f);
     Bind(raise, dialog->addSalaryLevelBtn, dialog->noAddSalaryLevelBtn, dialog->isSalaryMaxLevel,
          [dialog] { dialog->OnClickAddSalaryBtn(); });
 
@@ -321,47 +328,51 @@ ParkingInfoDialog* BuildParkingInfoDialog(Scene& scene, Transform* parent, GameC
     constexpr float kWidth = 1040.0f;
     constexpr float kHeight = 600.0f;
     const DialogFrame frame =
-        MakeDialog(scene, "parkingInfoDialog", CentredPanel(scene, parent, kWidth, kHeight), "Tourist Wharf");
+        MakeDialog(scene, "parkingInfoDialog", CentredPanel(scene, parent, kWidth, kHeight),
+                   engine::N_("Tourist Wharf"));
     auto* dialog = frame.root->AddComponent<ParkingInfoDialog>();
     dialog->gameController = &gameController;
     RectTransform* panel = frame.panel;
 
     constexpr float kLeft = 400.0f;
     RectTransform* about = Card(scene, "About", panel, 24.0f, 104.0f, kLeft, 472.0f);
-    Label(scene, "LevelCaption", about, 24.0f, 20.0f, 200.0f, 28.0f, "Wharf level", 20, kMutedInk);
+    Label(scene, "LevelCaption", about, 24.0f, 20.0f, 200.0f, 28.0f, engine::N_("Wharf level"), 20,
+          kMutedInk);
     dialog->shopLevel = Label(scene, "shopLevel", about, 24.0f, 48.0f, 200.0f, 56.0f, "", 44, kInk);
     dialog->berthCountText =
         Label(scene, "berthCountText", about, 24.0f, 124.0f, kLeft - 48.0f, 44.0f, "", 30, kInk);
-    dialog->serviceSpeed = StatLine(scene, about, "serviceSpeed", "Boats", 196.0f, kLeft);
-    dialog->usePersent = StatLine(scene, about, "usePersent", "Berths in use", 240.0f, kLeft);
+    dialog->serviceSpeed = StatLine(scene, about, "serviceSpeed", engine::N_("Boats"), 196.0f, kLeft);
+    dialog->usePersent = StatLine(scene, about, "usePersent", engine::N_("Berths in use"), 240.0f, kLeft);
 
     constexpr float kRight = kWidth - kLeft - 72.0f;
     constexpr float kSection = 226.0f;
     constexpr float kDetail = kRight - 250.0f;
     const float x = kLeft + 48.0f;
     RectTransform* expansion = Card(scene, "Expansion", panel, x, 104.0f, kRight, kSection);
-    Label(scene, "ExpansionCaption", expansion, 20.0f, 12.0f, kDetail, 36.0f, "Expansion", 26, kInk);
+    Label(scene, "ExpansionCaption", expansion, 20.0f, 12.0f, kDetail, 36.0f, engine::N_("Expansion"), 26,
+          kInk);
     dialog->expansionDescribeText = Label(scene, "expansionDescribeText", expansion, 20.0f, 56.0f, kDetail,
                                           150.0f, "", 20, kMutedInk, TextAnchor::UpperLeft);
-    PricedPair level = MakePricedPair(scene, expansion, "upLevelBtn", "noLevelBtn", "isMaxLevel", "Expand",
-                                      kRight - 210.0f, 66.0f);
+    PricedPair level = MakePricedPair(scene, expansion, "upLevelBtn", "noLevelBtn", "isMaxLevel",
+                                      engine::N_("Expand"), kRight - 210.0f, 66.0f);
     Bind(level, dialog->upLevelBtn, dialog->noLevelBtn, dialog->isMaxLevel,
          [dialog] { dialog->OnClickUpLevelWharf(); });
 
     RectTransform* advertising =
         Card(scene, "Advertising", panel, x, 104.0f + kSection + 20.0f, kRight, kSection);
-    Label(scene, "AdvertisingCaption", advertising, 20.0f, 12.0f, kDetail - 90.0f, 36.0f, "Advertising", 26,
-          kInk);
-    Label(scene, "AdvertisingLevelCaption", advertising, kDetail - 60.0f, 12.0f, 40.0f, 36.0f, "Lv.", 18,
-          kMutedInk, TextAnchor::MiddleRight);
+    Label(scene, "AdvertisingCaption", advertising, 20.0f, 12.0f, kDetail - 90.0f, 36.0f,
+          engine::N_("Advertising"), 26, kInk);
+    Label(scene, "AdvertisingLevelCaption", advertising, kDetail - 60.0f, 12.0f, 40.0f, 36.0f,
+          engine::N_("Lv."), 18, kMutedInk, TextAnchor::MiddleRight);
     dialog->advertisingLevelText = Label(scene, "advertisingLevelText", advertising, kDetail - 18.0f, 12.0f,
                                          40.0f, 36.0f, "", 26, kHeader, TextAnchor::MiddleRight);
     dialog->adverstingDescribeText = Label(scene, "adverstingDescribeText", advertising, 20.0f, 56.0f,
                                            kDetail, 120.0f, "", 20, kMutedInk, TextAnchor::UpperLeft);
     dialog->advertisingLevelSlide =
         MakeSlider(scene, "advertisingLevelSlide", advertising, 20.0f, 186.0f, kDetail, 22.0f);
-    PricedPair advert = MakePricedPair(scene, advertising, "upAdvertisingLevelBtn", "noUpAdvertisingLevelBtn",
-                                       "advertisingIsMaxLevel", "Advertise", kRight - 210.0f, 66.0f);
+    PricedPair advert =
+        MakePricedPair(scene, advertising, "upAdvertisingLevelBtn", "noUpAdvertisingLevelBtn",
+                       "advertisingIsMaxLevel", engine::N_("Advertise"), kRight - 210.0f, 66.0f);
     Bind(advert, dialog->upAdvertisingLevelBtn, dialog->noUpAdvertisingLevelBtn,
          dialog->advertisingIsMaxLevel, [dialog] { dialog->OnClickAddAdvertisingLevel(); });
 
@@ -392,7 +403,7 @@ GameObject* BuildRow(Scene& scene, Transform* parent, const Vector2& size) {
     };
     RectTransform* built = rightButton("isBuilded");
     Paint(built, Color(0.80f, 0.93f, 0.82f, 1.0f));
-    Caption(scene, "Built", built, "Built", 26, kGo);
+    Caption(scene, "Built", built, engine::N_("Built"), 26, kGo);
     item->isBuilded = built->gameObject();
 
     RectTransform* build = rightButton("build");
@@ -401,7 +412,7 @@ GameObject* BuildRow(Scene& scene, Transform* parent, const Vector2& size) {
     MakeButton(noBuild, kOff, false);
     item->noBuild = noBuild->gameObject();
     for (RectTransform* face : {build, noBuild}) {
-        Label(scene, "Caption", face, 0.0f, 4.0f, 138.0f, 30.0f, "Build", 18, kWhite,
+        Label(scene, "Caption", face, 0.0f, 4.0f, 138.0f, 30.0f, engine::N_("Build"), 18, kWhite,
               TextAnchor::MiddleCenter);
         item->buildCosts.push_back(Label(scene, "buildCost", face, 0.0f, 30.0f, 138.0f, 42.0f, "", 24, kWhite,
                                          TextAnchor::MiddleCenter));
@@ -418,7 +429,7 @@ BuildListDialog* BuildBuildListDialog(Scene& scene, Transform* parent, GameContr
     // As tall as the screen allows: taller screens show more rows.
     RectTransform* panel =
         Place(scene, "Panel", root, {0.5f, 0.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, {kWidth, -60.0f}, {0.0f, 0.0f});
-    const DialogFrame frame = MakeDialog(scene, "buildListDialog", panel, "Build");
+    const DialogFrame frame = MakeDialog(scene, "buildListDialog", panel, engine::N_("Build"));
     auto* dialog = frame.root->AddComponent<BuildListDialog>();
     dialog->gameController = &gameController;
 
@@ -451,7 +462,7 @@ BuildListDialog* BuildBuildListDialog(Scene& scene, Transform* parent, GameContr
 TaskDialog* BuildTaskDialog(Scene& scene, Transform* parent, GameController& gameController) {
     constexpr float kWidth = 780.0f;
     const DialogFrame frame =
-        MakeDialog(scene, "taskDialog", CentredPanel(scene, parent, kWidth, 480.0f), "Task");
+        MakeDialog(scene, "taskDialog", CentredPanel(scene, parent, kWidth, 480.0f), engine::N_("Task"));
     auto* dialog = frame.root->AddComponent<TaskDialog>();
     dialog->gameController = &gameController;
     RectTransform* panel = frame.panel;
@@ -464,7 +475,7 @@ TaskDialog* BuildTaskDialog(Scene& scene, Transform* parent, GameController& gam
                                      "", 26, kInk, TextAnchor::MiddleRight);
 
     RectTransform* reward = Card(scene, "Reward", panel, 36.0f, 310.0f, kWidth - 72.0f, 140.0f);
-    Label(scene, "RewardCaption", reward, 20.0f, 10.0f, 200.0f, 30.0f, "Reward", 20, kMutedInk);
+    Label(scene, "RewardCaption", reward, 20.0f, 10.0f, 200.0f, 30.0f, engine::N_("Reward"), 20, kMutedInk);
     RectTransform* coin = TopLeft(scene, "coinReward", reward, 20.0f, 50.0f, 64.0f, 64.0f);
     Paint(coin, kWhite)->sprite = SpriteLoader::Load(kCoinIcon);
     dialog->coinReward = coin->gameObject();
@@ -477,12 +488,12 @@ TaskDialog* BuildTaskDialog(Scene& scene, Transform* parent, GameController& gam
     constexpr float kButtonX = kWidth - 72.0f - 240.0f;
     RectTransform* collect = TopLeft(scene, "rewardBtn", reward, kButtonX, 34.0f, 220.0f, 80.0f);
     auto* collectButton = MakeButton(collect, kGo);
-    Caption(scene, "Caption", collect, "Collect", 30);
+    Caption(scene, "Caption", collect, engine::N_("Collect"), 30);
     dialog->rewardBtn = collect->gameObject();
     OnClick(collectButton, [&gameController] { gameController.OnClickTaskReward(); });
     RectTransform* notYet = TopLeft(scene, "notRewardBtn", reward, kButtonX, 34.0f, 220.0f, 80.0f);
     MakeButton(notYet, kOff, false);
-    Caption(scene, "Caption", notYet, "Collect", 30);
+    Caption(scene, "Caption", notYet, engine::N_("Collect"), 30);
     dialog->notRewardBtn = notYet->gameObject();
 
     OnClose(frame, gameController, [dialog] { dialog->Close(); });
@@ -491,8 +502,8 @@ TaskDialog* BuildTaskDialog(Scene& scene, Transform* parent, GameController& gam
 
 DiamondDialog* BuildDiamondDialog(Scene& scene, Transform* parent, GameController& gameController) {
     constexpr float kWidth = 480.0f;
-    const DialogFrame frame =
-        MakeDialog(scene, "diamondDialog", CentredPanel(scene, parent, kWidth, 420.0f), "Diamonds");
+    const DialogFrame frame = MakeDialog(scene, "diamondDialog", CentredPanel(scene, parent, kWidth, 420.0f),
+                                         engine::N_("Diamonds"));
     auto* dialog = frame.root->AddComponent<DiamondDialog>();
     RectTransform* panel = frame.panel;
     dialog->diamondImg =
@@ -501,7 +512,7 @@ DiamondDialog* BuildDiamondDialog(Scene& scene, Transform* parent, GameControlle
                                      "", 34, kInk, TextAnchor::MiddleCenter);
     RectTransform* ok = TopLeft(scene, "OK", panel, (kWidth - 180.0f) * 0.5f, 330.0f, 180.0f, 66.0f);
     auto* okButton = MakeButton(ok, kGo);
-    Caption(scene, "Caption", ok, "OK", 30);
+    Caption(scene, "Caption", ok, engine::N_("OK"), 30);
     auto closeAction = [dialog, &gameController] {
         dialog->Close();
         gameController.CloseUI();
@@ -549,7 +560,7 @@ UIController* BuildHud(Scene& scene, Transform* parent, GameController& gameCont
 
     RectTransform* quick =
         Chip(scene, "quickServeObj", hudRoot, {0.0f, 1.0f}, {628.0f, -16.0f}, {230.0f, 70.0f}, kQuick);
-    Caption(scene, "QuickCaption", quick, "Quick service!", 26);
+    Caption(scene, "QuickCaption", quick, engine::N_("Quick service!"), 26);
     hud->quickServeObj = quick->gameObject();
 
     RectTransform* icons = Inset(scene, "UIIcons", hudRoot);
@@ -559,8 +570,8 @@ UIController* BuildHud(Scene& scene, Transform* parent, GameController& gameCont
     hud->taskStateText = Label(scene, "taskStateText", task, 18.0f, 10.0f, 250.0f, 62.0f, "", 22, kWhite);
     RectTransform* taskButton = TopLeft(scene, "taskBtn", task, 282.0f, 12.0f, 104.0f, 58.0f);
     auto* taskBtn = MakeButton(taskButton, kHeader);
-    Caption(scene, "Caption", taskButton, "Tasks", 24);
-    Label(scene, "ManagerCaption", task, 18.0f, 80.0f, 120.0f, 34.0f, "Manager:", 20,
+    Caption(scene, "Caption", taskButton, engine::N_("Tasks"), 24);
+    Label(scene, "ManagerCaption", task, 18.0f, 80.0f, 120.0f, 34.0f, engine::N_("Manager:"), 20,
           Color(0.80f, 0.85f, 0.95f, 1.0f));
     hud->isGeneralManageText =
         Label(scene, "isGeneralManageText", task, 132.0f, 80.0f, 250.0f, 34.0f, "", 22, kIncome);
@@ -568,7 +579,7 @@ UIController* BuildHud(Scene& scene, Transform* parent, GameController& gameCont
     RectTransform* buildButton =
         Anchored(scene, "buildBtn", icons, {1.0f, 0.0f}, {-24.0f, 24.0f}, {200.0f, 92.0f});
     auto* buildBtn = MakeButton(buildButton, kGo);
-    Caption(scene, "Caption", buildButton, "Build", 36);
+    Caption(scene, "Caption", buildButton, engine::N_("Build"), 36);
 
     // Under the coins and the task panel, narrow enough to clear the x2 control at the right.
     RectTransform* noticePanel =
@@ -633,34 +644,41 @@ void VolumeRow(Scene& scene, Transform* panel, const std::string& name, const st
 
 SettingsDialog* BuildSettingsDialog(Scene& scene, Transform* parent) {
     constexpr float kWidth = 700.0f;
-    constexpr float kHeight = 646.0f;
-    const DialogFrame frame =
-        MakeDialog(scene, "settingsDialog", CentredPanel(scene, parent, kWidth, kHeight), "Settings");
+    constexpr float kHeight = 712.0f;
+    const DialogFrame frame = MakeDialog(
+        scene, "settingsDialog", CentredPanel(scene, parent, kWidth, kHeight), engine::N_("Settings"));
     auto* dialog = frame.root->AddComponent<SettingsDialog>();
     RectTransform* panel = frame.panel;
-    VolumeRow(scene, panel, "music", "Music", 110.0f, dialog->musicSlider, dialog->musicText,
+    VolumeRow(scene, panel, "music", engine::N_("Music"), 110.0f, dialog->musicSlider, dialog->musicText,
               [dialog](float delta) { dialog->ChangeMusic(delta); });
-    VolumeRow(scene, panel, "sound", "Sound", 180.0f, dialog->soundSlider, dialog->soundText,
+    VolumeRow(scene, panel, "sound", engine::N_("Sound"), 180.0f, dialog->soundSlider, dialog->soundText,
               [dialog](float delta) { dialog->ChangeSound(delta); });
-    dialog->muteToggle = SettingsSwitch(scene, panel, "muteToggle", "Mute", 250.0f);
-    dialog->frameRateToggle = SettingsSwitch(scene, panel, "frameRateToggle", "Show frame rate", 316.0f);
-    dialog->fullscreenToggle = SettingsSwitch(scene, panel, "fullscreenToggle", "Full screen (F11)", 382.0f);
-    dialog->scientificToggle = SettingsSwitch(scene, panel, "scientificToggle", "Numbers as 1.23e15", 448.0f);
-    RectTransform* newGame = TopLeft(scene, "newGameBtn", panel, 40.0f, 546.0f, 300.0f, 66.0f);
+    dialog->muteToggle = SettingsSwitch(scene, panel, "muteToggle", engine::N_("Mute"), 250.0f);
+    dialog->frameRateToggle =
+        SettingsSwitch(scene, panel, "frameRateToggle", engine::N_("Show frame rate"), 316.0f);
+    dialog->fullscreenToggle =
+        SettingsSwitch(scene, panel, "fullscreenToggle", engine::N_("Full screen (F11)"), 382.0f);
+    dialog->scientificToggle =
+        SettingsSwitch(scene, panel, "scientificToggle", engine::N_("Numbers as 1.23e15"), 448.0f);
+    SettingsCaption(scene, panel, "language", engine::N_("Language"), 514.0f);
+    RectTransform* language = TopLeft(scene, "languageBtn", panel, 360.0f, 514.0f, 300.0f, 56.0f);
+    OnClick(MakeButton(language, kHeader), [dialog] { dialog->NextLanguage(); });
+    dialog->languageText = Caption(scene, "Caption", language, "", 26);
+    RectTransform* newGame = TopLeft(scene, "newGameBtn", panel, 40.0f, 612.0f, 300.0f, 66.0f);
     OnClick(MakeButton(newGame, kClose), [dialog] { dialog->AskNewGame(); });
-    Caption(scene, "Caption", newGame, "Start a new game", 26);
+    Caption(scene, "Caption", newGame, engine::N_("Start a new game"), 26);
 
     RectTransform* confirm = Inset(scene, "confirmPanel", panel, 0.0f, 84.0f, 0.0f, 0.0f);
     Paint(confirm, kPanel);
     Label(scene, "confirmText", confirm, 40.0f, 60.0f, kWidth - 80.0f, 160.0f,
-          "Start a new game from the beginning?\nYour town so far is kept as a backup.", 28, kInk,
+          engine::N_("Start a new game from the beginning?\nYour town so far is kept as a backup."), 28, kInk,
           TextAnchor::MiddleCenter);
     RectTransform* yes = TopLeft(scene, "confirmYes", confirm, 60.0f, 340.0f, 270.0f, 72.0f);
     OnClick(MakeButton(yes, kClose), [dialog] { dialog->ConfirmNewGame(); });
-    Caption(scene, "Caption", yes, "Start over", 28);
+    Caption(scene, "Caption", yes, engine::N_("Start over"), 28);
     RectTransform* no = TopLeft(scene, "confirmNo", confirm, kWidth - 330.0f, 340.0f, 270.0f, 72.0f);
     OnClick(MakeButton(no, kGo), [dialog] { dialog->CancelNewGame(); });
-    Caption(scene, "Caption", no, "Keep playing", 28);
+    Caption(scene, "Caption", no, engine::N_("Keep playing"), 28);
     dialog->confirmPanel = confirm->gameObject();
     OnClick(frame.close, [dialog] { dialog->Close(); });
     return dialog;
@@ -684,6 +702,7 @@ Interface BuildInterface(Scene& scene, GameController& gameController) {
         built.canvas->referenceResolution = kReference;
         built.fit = canvasObject->AddComponent<CanvasFit>();
         built.fit->canvas = built.canvas;
+        canvasObject->AddComponent<Relabel>();
         Transform* root = canvasObject->transform();
 
         built.hud = BuildHud(into, root, gameController, built.buttons);
@@ -744,8 +763,8 @@ T* OfferDialog(Scene& scene, const Interface& ui, GameController& gameController
                DialogFrame& frame) {
     frame = MakeDialog(scene, name, CentredPanel(scene, ui.dialogs, size.x, size.y), title);
     T* dialog = frame.root->AddComponent<T>();
-    engine::Button* accept =
-        AcceptButton(scene, frame.panel, (size.x - 260.0f) * 0.5f, size.y - 110.0f, 260.0f, 80.0f, "Accept");
+    engine::Button* accept = AcceptButton(scene, frame.panel, (size.x - 260.0f) * 0.5f, size.y - 110.0f,
+                                          260.0f, 80.0f, engine::N_("Accept"));
     OnClick(accept, [rewards, reward] { rewards->ClickAdBtn(static_cast<int32_t>(reward)); });
     OnClose(frame, gameController, [dialog] { dialog->Cancel(); });
     ui.router->SetCloseAction(id, [dialog] { dialog->Cancel(); });
@@ -764,25 +783,25 @@ OutlineDialog* BuildOutlineDialog(Scene& scene, const Interface& ui, GameControl
                                   RewardManager* rewards) {
     constexpr Vector2 kSize{820.0f, 560.0f};
     DialogFrame frame;
-    auto* dialog =
-        OfferDialog<OutlineDialog>(scene, ui, gameController, rewards, "outlineDialog", "Welcome back!",
-                                   kSize, RewardType::Double_OutLine, Dialog::OutlineDialog, frame);
+    auto* dialog = OfferDialog<OutlineDialog>(scene, ui, gameController, rewards, "outlineDialog",
+                                              engine::N_("Welcome back!"), kSize, RewardType::Double_OutLine,
+                                              Dialog::OutlineDialog, frame);
     RectTransform* panel = frame.panel;
-    Label(scene, "AwayCaption", panel, 40.0f, 104.0f, 500.0f, 34.0f, "Your town earned while you were away",
-          22, kMutedInk);
+    Label(scene, "AwayCaption", panel, 40.0f, 104.0f, 500.0f, 34.0f,
+          engine::N_("Your town earned while you were away"), 22, kMutedInk);
     RectTransform* card = Card(scene, "Earnings", panel, 40.0f, 146.0f, kSize.x - 80.0f, 130.0f);
     Mark(scene, "CoinIcon", card, 24.0f, 33.0f, 64.0f, false);
     dialog->outlineProfitText =
         Label(scene, "outlineProfitText", card, 108.0f, 20.0f, 580.0f, 90.0f, "", 56, kInk);
     dialog->outlineTimeSlide =
         MakeSlider(scene, "outlineTimeSlide", panel, 40.0f, 300.0f, kSize.x - 220.0f, 26.0f);
-    Label(scene, "MaxCaption", panel, kSize.x - 170.0f, 294.0f, 60.0f, 36.0f, "max", 18, kMutedInk,
-          TextAnchor::MiddleRight);
+    Label(scene, "MaxCaption", panel, kSize.x - 170.0f, 294.0f, 60.0f, 36.0f, engine::N_("max"), 18,
+          kMutedInk, TextAnchor::MiddleRight);
     dialog->maxHourText = Label(scene, "maxHourText", panel, kSize.x - 106.0f, 294.0f, 36.0f, 36.0f, "", 22,
                                 kInk, TextAnchor::MiddleRight);
-    Label(scene, "HourCaption", panel, kSize.x - 68.0f, 294.0f, 30.0f, 36.0f, "h", 18, kMutedInk);
-    Label(scene, "CloseCaption", panel, 40.0f, 340.0f, kSize.x - 80.0f, 30.0f, "Close to take it as it is",
-          18, kMutedInk);
+    Label(scene, "HourCaption", panel, kSize.x - 68.0f, 294.0f, 30.0f, 36.0f, engine::N_("h"), 18, kMutedInk);
+    Label(scene, "CloseCaption", panel, 40.0f, 340.0f, kSize.x - 80.0f, 30.0f,
+          engine::N_("Close to take it as it is"), 18, kMutedInk);
 
     // The accept control takes the earnings times its multiplier; the diamond control beside it.
     auto* accept = static_cast<RectTransform*>(panel->Find("acceptBtn"));
@@ -805,14 +824,15 @@ DoubleOnlineDialog* BuildDoubleOnlineDialog(Scene& scene, const Interface& ui, G
                                             RewardManager* rewards, Transform* hudIcons) {
     constexpr Vector2 kSize{820.0f, 580.0f};
     DialogFrame frame;
-    auto* dialog = OfferDialog<DoubleOnlineDialog>(scene, ui, gameController, rewards, "doubleOnlineDialog",
-                                                   "Double income", kSize, RewardType::Double_Online,
-                                                   Dialog::DoubleOnlineDialog, frame);
+    auto* dialog = OfferDialog<DoubleOnlineDialog>(
+        scene, ui, gameController, rewards, "doubleOnlineDialog", engine::N_("Double income"), kSize,
+        RewardType::Double_Online, Dialog::DoubleOnlineDialog, frame);
     RectTransform* panel = frame.panel;
     Label(scene, "DoubleCaption", panel, 40.0f, 104.0f, kSize.x - 80.0f, 34.0f,
-          "Every sale pays double while it runs. Claims add up.", 22, kMutedInk);
+          engine::N_("Every sale pays double while it runs. Claims add up."), 22, kMutedInk);
     RectTransform* period = Card(scene, "Period", panel, 40.0f, 146.0f, kSize.x - 80.0f, 90.0f);
-    Label(scene, "RestCaption", period, 24.0f, 0.0f, 260.0f, 90.0f, "Double income left", 22, kMutedInk);
+    Label(scene, "RestCaption", period, 24.0f, 0.0f, 260.0f, 90.0f, engine::N_("Double income left"), 22,
+          kMutedInk);
     dialog->releavedoubleTimeText = Label(scene, "releavedoubleTimeText", period, 300.0f, 0.0f,
                                           kSize.x - 404.0f, 90.0f, "", 40, kInk, TextAnchor::MiddleRight);
 
@@ -826,10 +846,11 @@ DoubleOnlineDialog* BuildDoubleOnlineDialog(Scene& scene, const Interface& ui, G
                                 kInk, TextAnchor::MiddleCenter);
     RectTransform* unfinished =
         TopLeft(scene, "FinisishHideObj", stage, 24.0f, 70.0f, kSize.x - 300.0f, 90.0f);
-    Write(unfinished, "Fill the bar today for a diamond bonus.", 22, kMutedInk, TextAnchor::UpperLeft);
+    Write(unfinished, engine::N_("Fill the bar today for a diamond bonus."), 22, kMutedInk,
+          TextAnchor::UpperLeft);
     dialog->FinisishHideObj = unfinished->gameObject();
     RectTransform* finished = TopLeft(scene, "FinisishShowObj", stage, 24.0f, 70.0f, kSize.x - 300.0f, 90.0f);
-    Write(finished, "Today's bonus collected. New claims in", 22, kGo, TextAnchor::UpperLeft);
+    Write(finished, engine::N_("Today's bonus collected. New claims in"), 22, kGo, TextAnchor::UpperLeft);
     dialog->resetTimeText = Label(scene, "resetTimeText", finished, 0.0f, 40.0f, 300.0f, 44.0f, "", 30, kInk);
     dialog->FinisishShowObj = finished->gameObject();
     dialog->FinisishShowObj->SetActive(false);
@@ -863,10 +884,10 @@ VipShopperDialog* BuildVipDialog(Scene& scene, const Interface& ui, GameControll
     constexpr Vector2 kSize{700.0f, 440.0f};
     DialogFrame frame;
     auto* dialog = OfferDialog<VipShopperDialog>(scene, ui, gameController, rewards, "vipHotBallDialog",
-                                                 "A VIP visitor!", kSize, RewardType::HotBall,
+                                                 engine::N_("A VIP visitor!"), kSize, RewardType::HotBall,
                                                  Dialog::VIPHotBallDialog, frame);
     Label(scene, "GiftCaption", frame.panel, 40.0f, 100.0f, kSize.x - 80.0f, 34.0f,
-          "The balloon's guest brings a gift", 22, kMutedInk, TextAnchor::MiddleCenter);
+          engine::N_("The balloon's guest brings a gift"), 22, kMutedInk, TextAnchor::MiddleCenter);
     RectTransform* card = Card(scene, "Gift", frame.panel, 40.0f, 146.0f, kSize.x - 80.0f, 150.0f);
     dialog->coinIcon = Mark(scene, "coinIcon", card, 60.0f, 35.0f, 80.0f, false);
     dialog->diamondIcon = Mark(scene, "diamondIcon", card, 60.0f, 35.0f, 80.0f, true);
@@ -916,7 +937,7 @@ OfferInterface BuildOffers(Scene& scene, GameController& gameController, const I
             Anchored(into, "doubleOnlineBtn", icons, {1.0f, 1.0f}, {-16.0f, -158.0f}, {220.0f, 72.0f});
         OnClick(MakeButton(doubleButton, kOffer),
                 [rewards] { rewards->Open(static_cast<int32_t>(RewardType::Double_Online)); });
-        Caption(into, "Caption", doubleButton, "x2 income", 28);
+        Caption(into, "Caption", doubleButton, engine::N_("x2 income"), 28);
         QuickServeCountdown(into, *ui.hud, gameController);
 
         auto* queue = hudRoot->gameObject()->AddComponent<BubbleQueue>();
@@ -929,21 +950,23 @@ OfferInterface BuildOffers(Scene& scene, GameController& gameController, const I
             Anchored(into, "BubbleSlot", hudRoot, {0.0f, 0.5f}, {110.0f, -60.0f}, {1.0f, 1.0f});
         queue->disAppearPos =
             Anchored(into, "BubbleExit", hudRoot, {0.0f, 0.5f}, {-400.0f, 0.0f}, {1.0f, 1.0f});
-        queue->QuickServiceBubble = BubbleWidget(into, "QuickServiceBubble", hudRoot, kBubbleQuick,
-                                                 "Quick service", rewards, RewardType::QuickService);
-        queue->MoreShopperBubble = BubbleWidget(into, "MoreShopperBubble", hudRoot, kBubbleShoppers,
-                                                "More shoppers", rewards, RewardType::MoreShopper);
+        queue->QuickServiceBubble =
+            BubbleWidget(into, "QuickServiceBubble", hudRoot, kBubbleQuick, engine::N_("Quick service"),
+                         rewards, RewardType::QuickService);
+        queue->MoreShopperBubble =
+            BubbleWidget(into, "MoreShopperBubble", hudRoot, kBubbleShoppers, engine::N_("More shoppers"),
+                         rewards, RewardType::MoreShopper);
         built.bubbleQueue = queue;
         if (hotBall != nullptr) hotBall->rewardManage = rewards;
 
         built.outlineDialog = BuildOutlineDialog(into, ui, gameController, rewards);
         built.doubleOnlineDialog = BuildDoubleOnlineDialog(into, ui, gameController, rewards, hudRoot);
         built.quickServiceDialog = BuildDescribedDialog<QuickServiceDialog>(
-            into, ui, gameController, rewards, "quickServiceDialog", "Quick service",
+            into, ui, gameController, rewards, "quickServiceDialog", engine::N_("Quick service"),
             RewardType::QuickService, Dialog::QuickServiceDialog);
         built.morePeopleDialog = BuildDescribedDialog<MorePeopleDialog>(
-            into, ui, gameController, rewards, "moreShopperDialog", "More shoppers", RewardType::MoreShopper,
-            Dialog::MoreShopperDialog);
+            into, ui, gameController, rewards, "moreShopperDialog", engine::N_("More shoppers"),
+            RewardType::MoreShopper, Dialog::MoreShopperDialog);
         built.vipShopperDialog = BuildVipDialog(into, ui, gameController, rewards);
         rewards->quickServiceDialog = built.quickServiceDialog;
         rewards->morePeopleDialog = built.morePeopleDialog;

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
+#include "engine/Translation.h"
 #include "numbers/NumberUnit.h"
 #include "ui/NumberFormat.h"
 #include "ui/PriceButtons.h"
@@ -44,8 +45,8 @@ void ParkingInfoDialog::SetData() {
     const int32_t advertising = wharf.advertisingLevel;
 
     shopLevel->text = std::to_string(level);
-    berthCountText->text = "Berths: " + std::to_string(berths);
-    serviceSpeed->text = NumberFormat::Fixed2(wharf.shipStreamSpeed) + " a minute";
+    berthCountText->text = engine::TrFormat("Berths: {}", berths);
+    serviceSpeed->text = engine::TrFormat("{} a minute", NumberFormat::Fixed2(wharf.shipStreamSpeed));
     usePersent->text =
         berths != 0
             ? NumberFormat::Fixed(
@@ -55,23 +56,23 @@ void ParkingInfoDialog::SetData() {
     isMaxLevel->SetActive(false);
     advertisingIsMaxLevel->SetActive(false);
     if (const auto cost = NextPrice::WharfExpansion(config, level)) {
-        expansionDescribeText->text = config.uplevelDesctibe();
+        expansionDescribeText->text = engine::TrConfig(config.uplevelDesctibe());
         uplevelNeedMoney = *cost;
         const std::string price = NumberUnit::NumUnitString(uplevelNeedMoney, 2);
         SetPrice(*upLevelBtn, price);
         SetPrice(*noLevelBtn, price);
     } else {
-        expansionDescribeText->text = config.noUplevelDesctibe();
+        expansionDescribeText->text = engine::TrConfig(config.noUplevelDesctibe());
         isMaxLevel->SetActive(true);
     }
     if (const auto cost = NextPrice::WharfAdvertising(config, advertising)) {
-        adverstingDescribeText->text = config.addSalaryDesctibe();
+        adverstingDescribeText->text = engine::TrConfig(config.addSalaryDesctibe());
         adverstingNeedMoney = *cost;
         const std::string price = NumberUnit::NumUnitString(adverstingNeedMoney, 2);
         SetPrice(*upAdvertisingLevelBtn, price);
         SetPrice(*noUpAdvertisingLevelBtn, price);
     } else {
-        adverstingDescribeText->text = config.noAddSalaryDesctibe();
+        adverstingDescribeText->text = engine::TrConfig(config.noAddSalaryDesctibe());
         advertisingIsMaxLevel->SetActive(true);
     }
     CheckIsEnough();

@@ -4,6 +4,7 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
+#include "engine/Translation.h"
 
 namespace harbour {
 
@@ -20,9 +21,9 @@ void SaveNotice::Update() {
     const std::string problem = gameMgr.saveProblem();
     std::string line;
     if (!problem.empty()) {
-        line = kSaveFailed + problem;
+        line = engine::Tr(kSaveFailed) + problem;
     } else if (!gameMgr.notice().empty()) {
-        line = gameMgr.notice() + kTapToClose;
+        line = engine::Tr(gameMgr.notice()) + engine::Tr(kTapToClose);
     }
     if (line == shown_) return;
     shown_ = line;

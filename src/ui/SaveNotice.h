@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Behaviour.h"
+#include "engine/Translation.h"
 
 namespace harbour {
 
@@ -17,8 +18,8 @@ class Text;
 // the player taps it.
 class SaveNotice : public engine::Behaviour {
 public:
-    static constexpr const char* kSaveFailed = "Your progress is not being saved: ";
-    static constexpr const char* kTapToClose = " (tap to close)";
+    static constexpr const char* kSaveFailed = engine::N_("Your progress is not being saved: ");
+    static constexpr const char* kTapToClose = engine::N_(" (tap to close)");
 
     engine::GameObject* panel = nullptr;
     engine::Text* text = nullptr;

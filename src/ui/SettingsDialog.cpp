@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <iterator>
 #include <utility>
 
 #include "core/ArchiveMgr.h"
@@ -16,6 +17,7 @@
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "engine/Toggle.h"
+#include "engine/Translation.h"
 
 namespace harbour {
 
@@ -77,6 +79,10 @@ void SettingsDialog::Fill() {
     if (frameRateToggle != nullptr) frameRateToggle->SetIsOn(settings.showFrameRate);
     if (fullscreenToggle != nullptr) fullscreenToggle->SetIsOn(settings.fullscreen);
     if (scientificToggle != nullptr) scientificToggle->SetIsOn(settings.scientificNumbers);
+    if (languageText != nullptr) {
+        languageText->text = settings.language ? std::string(engine::LanguageName(*settings.language))
+                                               : engine::Tr("As the system");
+    }
     filling_ = false;
 }
 
@@ -102,6 +108,19 @@ void SettingsDialog::SetFullscreen(bool fullscreen) {
 
 void SettingsDialog::SetScientificNumbers(bool scientific) {
     SettingsMgr::Instance().Edit([scientific](Settings& s) { s.scientificNumbers = scientific; });
+}
+
+void SettingsDialog::NextLanguage() {
+    SettingsMgr::Instance().Edit([](Settings& s) {
+        const auto* first = std::begin(engine::kLanguages);
+        const auto* last = std::end(engine::kLanguages);
+        const auto* next = s.language ? std::find(first, last, *s.language) + 1 : first;
+        if (next == last) {
+            s.language.reset();
+        } else {
+            s.language = *next;
+        }
+    });
 }
 
 void SettingsDialog::AskNewGame() {

@@ -13,9 +13,9 @@ class Toggle;
 struct Settings;
 
 // The settings dialog, opened from the HUD's gear: music and sound volume with mute, the
-// frame-rate readout, full screen, scientific numbers, and a new game behind a confirmation. Every change
-// goes to SettingsMgr at once (the front end applies it); the dialog follows changes made elsewhere (F3, F11)
-// while open. Escape closes the confirmation, then the dialog.
+// frame-rate readout, full screen, scientific numbers, the language, and a new game behind a confirmation.
+// Every change goes to SettingsMgr at once (the front end applies it); the dialog follows changes made
+// elsewhere (F3, F11) while open. Escape closes the confirmation, then the dialog.
 class SettingsDialog : public engine::Behaviour {
 public:
     static constexpr float kVolumeStep = 0.1f;
@@ -28,6 +28,8 @@ public:
     engine::Toggle* frameRateToggle = nullptr;
     engine::Toggle* fullscreenToggle = nullptr;
     engine::Toggle* scientificToggle = nullptr;
+    // The language button's caption: the choice, in its own language.
+    engine::Text* languageText = nullptr;
     engine::GameObject* confirmPanel = nullptr;
 
     void Open();
@@ -39,6 +41,8 @@ public:
     void SetShowFrameRate(bool shown);
     void SetFullscreen(bool fullscreen);
     void SetScientificNumbers(bool scientific);
+    // The system's language (none), English, Simplified Chinese, then round again.
+    void NextLanguage();
     void AskNewGame();
     void CancelNewGame();
     // Keeps the current save as a backup and opens a fresh town (StartNewGame).

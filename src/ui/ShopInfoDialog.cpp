@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
+#include "engine/Translation.h"
 #include "numbers/NumberUnit.h"
 #include "ui/NumberFormat.h"
 #include "ui/PriceButtons.h"
@@ -64,55 +65,55 @@ void ShopInfoDialog::SetData() {
     const int32_t q = config.GetStagePointLevel(stage + 1);
     const float speed = config.GetSalemanSpeed(salaryLevel);
 
-    shopName->text = config.id;
+    shopName->text = engine::TrConfig(config.id);
     shopLevel->text = std::to_string(level);
     salemanCountText->text = std::to_string(saleManCount) + "/" + std::to_string(config.maxEmployeeCount());
     basePrice->text = NumberUnit::NumUnitString(config.startSellPrice(), 2);
-    processTime->text = NumberFormat::Fixed2(60.0f / speed) + " sec";
+    processTime->text = engine::TrFormat("{} sec", NumberFormat::Fixed2(60.0f / speed));
     const std::string& goods = config.GetGoddName(stage);
-    currentGoodName->text = goods;
+    currentGoodName->text = engine::TrConfig(goods);
     shopImg->sprite = SpriteLoader::Load("UI/GoodIcon/" + config.id + "/" + goods);
-    nextGoodLevel->text = "Level " + std::to_string(q);
+    nextGoodLevel->text = engine::TrFormat("Level {}", q);
     // In the last stage the next stage is the same one: the bar shows it reached.
     const float progress = q > p ? static_cast<float>(level - p) / static_cast<float>(q - p) : 1.0f;
     nextGoodProccess->SetValue(std::clamp(progress, 0.0f, 1.0f));
     nextGoodMuti->text = "x" + NumberFormat::General(config.GetStageBonus(stage + 1));
     goodPrice->text = NumberUnit::NumUnitString(config.GetShopSellPrice(level), 2);
     serviceSpeed->text = NumberFormat::Fixed2(speed * static_cast<float>(saleManCount));
-    upLevelDescribeText->text = "Upgrade " + config.id;
-    addSalaryDescribeText->text = config.id + " salary";
+    upLevelDescribeText->text = engine::TrFormat("Upgrade {}", engine::TrConfig(config.id));
+    addSalaryDescribeText->text = engine::TrFormat("{} salary", engine::TrConfig(config.id));
 
     isMaxLevel->SetActive(false);
     isMaxCount->SetActive(false);
     isSalaryMaxLevel->SetActive(false);
     if (const auto cost = NextPrice::Upgrade(config, level)) {
-        uplevelDetailDescribe->text = config.uplevelDesctibe();
+        uplevelDetailDescribe->text = engine::TrConfig(config.uplevelDesctibe());
         uplevelNeedMoney = *cost;
         const std::string price = NumberUnit::NumUnitString(uplevelNeedMoney, 2);
         SetPrice(*upLevelBtn, price);
         SetPrice(*noLevelBtn, price);
     } else {
         isMaxLevel->SetActive(true);
-        uplevelDetailDescribe->text = config.noUplevelDesctibe();
+        uplevelDetailDescribe->text = engine::TrConfig(config.noUplevelDesctibe());
     }
     if (const auto cost = NextPrice::Hire(config, saleManCount)) {
-        employeeDetailDescribe->text = config.employDesctibe();
+        employeeDetailDescribe->text = engine::TrConfig(config.employDesctibe());
         employeeNeedMoney = *cost;
         const std::string price = NumberUnit::NumUnitString(employeeNeedMoney, 2);
         SetPrice(*employeeBtn, price);
         SetPrice(*noEmployeeBtn, price);
     } else {
         isMaxCount->SetActive(true);
-        employeeDetailDescribe->text = config.noEmployDesctibe();
+        employeeDetailDescribe->text = engine::TrConfig(config.noEmployDesctibe());
     }
     if (const auto cost = NextPrice::Raise(config, salaryLevel)) {
-        addSalaryDetailDescribe->text = config.addSalaryDesctibe();
+        addSalaryDetailDescribe->text = engine::TrConfig(config.addSalaryDesctibe());
         addSalaryNeedMoney = *cost;
         const std::string price = NumberUnit::NumUnitString(addSalaryNeedMoney, 2);
         SetPrice(*addSalaryLevelBtn, price);
         SetPrice(*noAddSalaryLevelBtn, price);
     } else {
-        addSalaryDetailDescribe->text = config.noAddSalaryDesctibe();
+        addSalaryDetailDescribe->text = engine::TrConfig(config.noAddSalaryDesctibe());
         isSalaryMaxLevel->SetActive(true);
     }
     CheckIsEnough();

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
+#include "engine/Translation.h"
 #include "numbers/NumberUnit.h"
 #include "tasks/TaskData.h"
 #include "world/GameController.h"
@@ -29,8 +30,8 @@ bool TaskDialog::HasTask() const {
 
 void TaskDialog::RenderData() {
     taskData = &gameController->taskdata();
-    taskTitleText->text = taskData->title();
-    taskDescribeText->text = taskData->describe();
+    taskTitleText->text = engine::TrConfig(taskData->title());
+    taskDescribeText->text = engine::TrConfig(taskData->describe());
     taskProgressSlide->SetValue(taskData->GetProporty());
     taskProgressText->text = taskData->GetProportyText();
     const bool diamonds = taskData->rewardType() != 0;

@@ -2,11 +2,12 @@
 
 #include "engine/GameObject.h"
 #include "engine/Text.h"
+#include "engine/Translation.h"
 
 namespace harbour {
 
 void TextDialog::Open(int32_t cate) {
-    Open(cate != 0 ? kDiamondShortage : kTaskComplete);
+    Open(engine::Tr(cate != 0 ? kDiamondShortage : kTaskComplete));
 }
 
 void TextDialog::Open(const std::string& content) {

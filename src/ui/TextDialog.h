@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Behaviour.h"
+#include "engine/Translation.h"
 
 namespace harbour {
 
@@ -15,8 +16,8 @@ class Text;
 // Open; the dialog router never hides it.
 class TextDialog : public engine::Behaviour {
 public:
-    static constexpr const char* kDiamondShortage = "Diamond shortage";
-    static constexpr const char* kTaskComplete = "The task is complete";
+    static constexpr const char* kDiamondShortage = engine::N_("Diamond shortage");
+    static constexpr const char* kTaskComplete = engine::N_("The task is complete");
 
     // Seconds the message stays up.
     float despearTime = 2.0f;

@@ -6,6 +6,7 @@
 #include "engine/Input.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "engine/Translation.h"
 #include "numbers/NumberUnit.h"
 #include "ui/ScalePop.h"
 #include "world/GameController.h"
@@ -33,7 +34,13 @@ void UIController::Start() {
     Listen(gameController->StopQuickServiceEvent, [this] { HideQuickServe(); });
     Listen(gameController->EntryNewPlayerTeachEvent, [this] { HideIcons(); });
     Listen(gameController->ExitNewPlayerTeachEvent, [this] { ShowIcons(); });
-    isGeneralManageText->text = kWorking;
+    // The HUD's own lines follow a change of language at once.
+    Listen(engine::Translation::changedEvent(), [this] {
+        isGeneralManageText->text = engine::Tr(kWorking);
+        UpdateCoin();
+        UpdateTaskState();
+    });
+    isGeneralManageText->text = engine::Tr(kWorking);
     UpdateTaskState();
 }
 
@@ -48,7 +55,8 @@ void UIController::UpdateCoin() {
         ticking_ = false;
         ShowCoin(coins);
     }
-    ProfitMinuete->text = NumberUnit::NumUnitString(gameController->GetAllShopProfitMinunte(), 2) + "/min";
+    ProfitMinuete->text =
+        engine::TrFormat("{}/min", NumberUnit::NumUnitString(gameController->GetAllShopProfitMinunte(), 2));
 }
 
 void UIController::Update() {
@@ -75,7 +83,8 @@ void UIController::UpdateDiamond() {
 }
 
 void UIController::UpdateTaskState() {
-    taskStateText->text = gameController->taskdata().ValueIsComplate() ? kTaskCompleted : kTaskUnfinished;
+    taskStateText->text =
+        engine::Tr(gameController->taskdata().ValueIsComplate() ? kTaskCompleted : kTaskUnfinished);
 }
 
 void UIController::ShowQuickServe() {

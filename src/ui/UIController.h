@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "engine/Translation.h"
 #include "numbers/BigDecimal.h"
 
 namespace harbour {
@@ -19,9 +20,9 @@ class GameController;
 class UIController : public engine::Behaviour {
 public:
     static constexpr float kTickSeconds = 0.6f;
-    static constexpr const char* kWorking = "working";
-    static constexpr const char* kTaskCompleted = "Task completed";
-    static constexpr const char* kTaskUnfinished = "There are unfinished tasks";
+    static constexpr const char* kWorking = engine::N_("working");
+    static constexpr const char* kTaskCompleted = engine::N_("Task completed");
+    static constexpr const char* kTaskUnfinished = engine::N_("There are unfinished tasks");
 
     engine::Text* Coin = nullptr;
     engine::Text* diamondText = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
+#include "engine/Translation.h"
 
 namespace harbour {
 
@@ -62,7 +63,8 @@ engine::Image* Paint(RectTransform* rect, engine::Color color, bool catchesPoint
 engine::Text* Write(RectTransform* rect, std::string text, int fontSize, engine::Color color,
                     engine::TextAnchor alignment) {
     auto* label = rect->gameObject()->AddComponent<engine::Text>();
-    label->text = std::move(text);
+    label->text = engine::Tr(text);
+    label->phrase = std::move(text);
     label->fontSize = fontSize;
     label->color = color;
     label->alignment = alignment;

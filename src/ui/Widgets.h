@@ -38,6 +38,7 @@ engine::RectTransform* Inset(engine::Scene& scene, std::string name, engine::Tra
                              float left = 0.0f, float top = 0.0f, float right = 0.0f, float bottom = 0.0f);
 // A coloured image on the element; it hides what lies below it from the pointer unless told not to.
 engine::Image* Paint(engine::RectTransform* rect, engine::Color color, bool catchesPointer = true);
+// A label showing `text` in the language in use (the English text kept as its phrase).
 engine::Text* Write(engine::RectTransform* rect, std::string text, int fontSize, engine::Color color,
                     engine::TextAnchor alignment = engine::TextAnchor::MiddleLeft);
 

@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/NavWorld.h"
 #include "engine/Scene.h"
+#include "engine/Translation.h"
 #include "engine/Visual.h"
 #include "numbers/NumberUnit.h"
 #include "view/CameraMove.h"
@@ -65,9 +66,11 @@ std::string ShopController::MissingForBuild() const {
         const std::optional<ShopType> required = ShopTypeFromName(shopCionfig->requirement);
         const Shop* requirement = required ? gameController->gameConfig->GetShopConfig(*required) : nullptr;
         const bool named = requirement != nullptr && !requirement->id.empty();
-        return "Build the " + (named ? requirement->id : shopCionfig->requirement) + " first";
+        return engine::TrFormat("Build the {} first",
+                                engine::TrConfig(named ? requirement->id : shopCionfig->requirement));
     }
-    if (!coinEnough) return "Needs " + NumberUnit::NumUnitString(shopCionfig->buildCost(), 2) + " coins";
+    if (!coinEnough)
+        return engine::TrFormat("Needs {} coins", NumberUnit::NumUnitString(shopCionfig->buildCost(), 2));
     return {};
 }
 

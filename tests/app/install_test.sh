@@ -31,7 +31,8 @@ case $mode in
 esac
 for file in bin/harbour share/harbour-town/Config/GameConfig.json share/harbour-town/Layout/Town.json \
             share/applications/harbour-town.desktop share/icons/hicolor/48x48/apps/harbour-town.png \
-            share/icons/hicolor/256x256/apps/harbour-town.png; do
+            share/icons/hicolor/256x256/apps/harbour-town.png share/locale/zh_CN/LC_MESSAGES/harbour-town.mo \
+            share/locale/zh_CN/LC_MESSAGES/harbour-town-config.mo; do
   test -f "$root/$file" || { echo "missing $file"; exit 1; }
 done
 cd "$work/elsewhere"

@@ -131,6 +131,10 @@ class Case:
         # exit that are not ours to free; the unit tests check our code for leaks.
         self.env["ASAN_OPTIONS"] = ":".join(filter(None, [self.env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
         self.env.pop("WAYLAND_DISPLAY", None)
+        # The interface's language follows the locale: English unless a case says otherwise.
+        for name in ("LC_ALL", "LC_MESSAGES", "LANGUAGE"):
+            self.env.pop(name, None)
+        self.env["LANG"] = "C.UTF-8"
 
     def path(self, name):
         return os.path.join(self.workdir, name)
@@ -195,6 +199,43 @@ def case_boot_screen(case):
         raise Failure("a step counter between the title and the bar")
     if shot.count(540, 570, 740, 615, white) < 60:
         raise Failure("no status text below the bar")
+
+
+def text_span(shot, y0, y1):
+    """The first and last column holding white text between rows y0 and y1."""
+    columns = [x for x in range(shot.width) if any(white(shot.at(x, y)) for y in range(y0, y1))]
+    if not columns:
+        raise Failure(f"no text in rows {y0} to {y1} of {shot.path}")
+    return columns[0], columns[-1]
+
+
+def case_boot_screen_languages(case):
+    """The boot screen in English and in Chinese: the locale chooses, a setting overrides it. The
+    screenshots stay in the work folder (boot-en.png, boot-zh.png, boot-setting.png)."""
+    def boot(name, lang, setting=None):
+        if setting is None:
+            if os.path.exists(os.path.join(case.data, "settings.json")):
+                os.remove(os.path.join(case.data, "settings.json"))
+        else:
+            with open(os.path.join(case.data, "settings.json"), "w") as f:
+                json.dump({"language": setting}, f)
+        case.env["LANG"] = lang
+        case.play(f"wait 19\nscreenshot {name}.png\nquit\n", "--window", f"{WIDTH}x{HEIGHT}")
+        shot = Picture(case.path(f"{name}.png"))
+        return text_span(shot, 375, 435), text_span(shot, 570, 615)
+
+    english = boot("boot-en", "en_US.UTF-8")
+    chinese = boot("boot-zh", "zh_CN.UTF-8")
+    # "Harbour Town" is wider than its four Chinese glyphs; the status lines differ too.
+    (en_left, en_right), (zh_left, zh_right) = english[0], chinese[0]
+    if not zh_right - zh_left < en_right - en_left - 100:
+        raise Failure(f"the Chinese title spans {zh_left}..{zh_right}, the English one {en_left}..{en_right}")
+    if english[1] == chinese[1]:
+        raise Failure(f"the status line spans {english[1]} in both languages")
+    if boot("boot-setting", "en_US.UTF-8", "zh_CN") != chinese:
+        raise Failure("the language setting does not override an English locale")
+    if boot("boot-setting-en", "zh_CN.UTF-8", "en") != english:
+        raise Failure("the English setting does not override a Chinese locale")
 
 
 def case_boot_screen_portrait(case):

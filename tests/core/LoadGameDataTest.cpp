@@ -20,6 +20,7 @@
 #include "engine/Runner.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
+#include "engine/Translation.h"
 
 namespace harbour {
 namespace {
@@ -96,7 +97,7 @@ TEST_F(LoadGameDataTest, ProgressTextCountsEachLoadThenSaysDone) {
     Boot();
     boot_.loader->LoadGameConfig();
     EXPECT_EQ(boot_.pregress->text, "1");
-    EXPECT_EQ(boot_.bug->text, "加载游戏成功");
+    EXPECT_EQ(boot_.bug->text, "Game loaded");
     boot_.loader->LoadArchive(GameStatus{});
     EXPECT_EQ(boot_.pregress->text, "2");
 }
@@ -106,7 +107,7 @@ TEST_F(LoadGameDataTest, AStoredStateIsLoadedAndCountedAndTheTownOpens) {
     Boot();
     Steps(1);
     EXPECT_EQ(boot_.pregress->text, "2");
-    EXPECT_EQ(boot_.bug->text, "加载游戏成功");
+    EXPECT_EQ(boot_.bug->text, "Game loaded");
     EXPECT_EQ(GameMgr::Instance().gameTimes(), 4);
     EXPECT_EQ(GameMgr::Instance().coin(), BigDecimal(555));
     EXPECT_EQ(GameMgr::Instance().gameConfig().initCoin(), "1000");
@@ -161,7 +162,7 @@ TEST_F(LoadGameDataTest, TheTownIsOpenedOnceWhileTheBarStaysFull) {
     for (int frame = 0; frame < 300; ++frame) scene.Step(1.0f / 60);
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(loaded, GameMgr::kTownScene);
-    EXPECT_EQ(boot.pregress->text, "成功");
+    EXPECT_EQ(boot.pregress->text, "Done");
     EXPECT_GE(boot.slider->value(), LoadGameData::kOpenAt);
 }
 
@@ -183,9 +184,28 @@ TEST_F(LoadGameDataTest, WithoutAConfigurationTheBarStopsAndTheTownNeverOpens) {
         EXPECT_EQ(townBuilds_, 0);
         EXPECT_FLOAT_EQ(boot_.slider->value(), c.bar);
         EXPECT_EQ(boot_.pregress->text, c.progress);
-        EXPECT_EQ(boot_.bug->text, "加载游戏配置失败");
+        EXPECT_EQ(boot_.bug->text, "Loading the game configuration failed");
         EXPECT_EQ(std::filesystem::exists(savePath()), c.saved) << "no fresh state without a configuration";
     }
+}
+
+TEST_F(LoadGameDataTest, InChineseTheStatusTextsAreTheOriginalOnes) {
+    struct English {
+        ~English() { engine::Translation::Use(engine::Language::English); }
+    } english;
+    engine::Translation::Use(engine::Language::SimplifiedChinese);
+    Boot();
+    Steps(1);
+    EXPECT_EQ(boot_.bug->text, "加载游戏成功");
+    Steps(60);
+    ASSERT_TRUE(inTown());
+
+    GameMgr::ResetForTests();
+    engine::Resources::Clear();
+    Boot();
+    boot_.loader->ConfigDataFileName = "Config/Absent";
+    Steps(1);
+    EXPECT_EQ(boot_.bug->text, "加载游戏配置失败");
 }
 
 TEST_F(LoadGameDataTest, ABrokenConfigurationStopsStartUpAndNamesTheProblem) {
@@ -199,11 +219,13 @@ TEST_F(LoadGameDataTest, ABrokenConfigurationStopsStartUpAndNamesTheProblem) {
     };
     for (const Case& c : {
              Case{badValue.dump(),
-                  "加载游戏配置失败\nConfig/GameConfig: ShopConfig.MiscShop.employee_price[2]: \"1.2.3\" is "
+                  "Loading the game configuration failed\nConfig/GameConfig: "
+                  "ShopConfig.MiscShop.employee_price[2]: \"1.2.3\" is "
                   "not a decimal "
                   "number"},
              Case{twoBadValues.dump(), "(and 1 more, see the log)"},
-             Case{"{\"Initial_gold\": ", "加载游戏配置失败\nConfig/GameConfig: invalid JSON at line 1"},
+             Case{"{\"Initial_gold\": ",
+                  "Loading the game configuration failed\nConfig/GameConfig: invalid JSON at line 1"},
          }) {
         runner_.reset();  // its runtime check is done before the log's sinks change
         GameMgr::ResetForTests();
@@ -226,7 +248,7 @@ TEST_F(LoadGameDataTest, ADamagedSaveIsKeptAsideAndAFreshGameStarts) {
     Boot();
     Steps(1);
     EXPECT_EQ(boot_.bug->text,
-              "加载游戏成功\nYour save could not be read; it was kept aside and a new game was started.");
+              "Game loaded\nYour save could not be read; it was kept aside and a new game was started.");
     EXPECT_EQ(GameMgr::Instance().coin(), BigDecimal(1000));
     EXPECT_EQ(ArchiveMgr::ReadFile(savePath()).gameTimes, 0);
     int keptAside = 0;
@@ -264,7 +286,7 @@ TEST_F(LoadGameDataTest, ASaveWithAValueNoConfigurationAllowsIsDamagedAndTheBack
     Boot();
     Steps(1);
     EXPECT_EQ(boot_.bug->text,
-              "加载游戏成功\nYour latest save could not be read; the previous save was restored.");
+              "Game loaded\nYour latest save could not be read; the previous save was restored.");
     EXPECT_EQ(GameMgr::Instance().coin(), BigDecimal(7));
     EXPECT_EQ(GameMgr::Instance().GetShopStatus("RestaurantShop").saleManCount, 0);
     EXPECT_EQ(GameMgr::Instance().notice(),

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <fstream>
 #include <string>
@@ -26,6 +27,7 @@ TEST(SettingsTest, ChangedSettingsSurviveARestartAndRaiseTheEvent) {
     changed.windowHeight = 900;
     changed.fullscreen = true;
     changed.scientificNumbers = true;
+    changed.language = engine::Language::SimplifiedChinese;
     mgr.Change(changed);
     EXPECT_EQ(raised, 1);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "settings.json.tmp"));
@@ -34,6 +36,7 @@ TEST(SettingsTest, ChangedSettingsSurviveARestartAndRaiseTheEvent) {
     EXPECT_EQ(mgr.settings(), Settings());
     mgr.Load(folder.path());
     EXPECT_EQ(mgr.settings(), changed);
+    mgr.Load({});
 }
 
 TEST(SettingsTest, BrokenOrUnknownValuesFallBackToTheirDefaultsWithALogLine) {
@@ -58,11 +61,36 @@ TEST(SettingsTest, BrokenOrUnknownValuesFallBackToTheirDefaultsWithALogLine) {
                   "\"windowHeight\" is 12, not a size from 320 to 16384 pixels; using 720"},
              Case{R"({"musicVolume": 0.5, "windowWidth": 800, "windowHeight": 700.5})", loud,
                   "\"windowHeight\" is 700.5, not a size"},
+             Case{R"({"musicVolume": 0.5, "windowWidth": 800, "language": "fr"})", loud,
+                  "\"language\" is \"fr\", not \"auto\", \"en\", \"zh_CN\"; following the system"},
+             Case{R"({"musicVolume": 0.5, "windowWidth": 800, "language": 2})", loud,
+                  "\"language\" is 2, not \"auto\""},
          }) {
         test::LogCapture log;
         EXPECT_EQ(Settings::FromJson(c.text), c.expected) << c.text;
         EXPECT_NE(log.text().find(c.logged), std::string::npos) << c.text << "\n" << log.text();
     }
+}
+
+TEST(SettingsTest, AChosenLanguageOverridesTheLocaleAndAutoFollowsIt) {
+    struct Case {
+        const char* file;
+        const char* lang;
+        engine::Language expected;
+    };
+    constexpr engine::Language en = engine::Language::English;
+    constexpr engine::Language zh = engine::Language::SimplifiedChinese;
+    for (const Case& c :
+         {Case{"{}", "zh_CN.UTF-8", zh}, Case{R"({"language": "auto"})", "zh_CN.UTF-8", zh},
+          Case{R"({"language": "auto"})", "en_US.UTF-8", en},
+          Case{R"({"language": "en"})", "zh_CN.UTF-8", en},
+          Case{R"({"language": "zh_CN"})", "en_US.UTF-8", zh}, Case{R"({"language": "zh_CN"})", "C", zh}}) {
+        setenv("LC_ALL", c.lang, 1);
+        const Settings settings = Settings::FromJson(c.file);
+        EXPECT_EQ(settings.languageInUse(), c.expected) << c.file << " " << c.lang;
+        EXPECT_EQ(Settings::FromJson(settings.ToJson()), settings) << c.file;
+    }
+    unsetenv("LC_ALL");
 }
 
 TEST(SettingsTest, AnUnreadableFileGivesTheDefaults) {

@@ -1,0 +1,30 @@
+# The interface's string table: GNU gettext catalogs under po/ (the game's texts) and
+# po/config/ (the configuration's texts), compiled with msgfmt into the build tree's
+# share/locale/<language>/LC_MESSAGES/, where an install puts them too. The game finds them as
+# it finds the assets: beside the executable, then in the installed folder.
+find_program(HARBOUR_MSGFMT msgfmt REQUIRED)
+
+set(HARBOUR_CATALOGS_DIR ${CMAKE_BINARY_DIR}/share/locale)
+file(RELATIVE_PATH HARBOUR_CATALOGS_BESIDE_EXECUTABLE ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LOCALEDIR})
+target_compile_definitions(harbour_engine PRIVATE
+  HARBOUR_CATALOGS_BESIDE_EXECUTABLE="${HARBOUR_CATALOGS_BESIDE_EXECUTABLE}"
+  HARBOUR_INSTALLED_CATALOGS_DIR="${CMAKE_INSTALL_FULL_LOCALEDIR}")
+
+set(catalogs "")
+foreach(domain_folder IN ITEMS "harbour-town;po" "harbour-town-config;po/config")
+  list(GET domain_folder 0 domain)
+  list(GET domain_folder 1 folder)
+  file(GLOB translations CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.po)
+  foreach(po IN LISTS translations)
+    get_filename_component(language ${po} NAME_WE)
+    set(out_dir ${HARBOUR_CATALOGS_DIR}/${language}/LC_MESSAGES)
+    set(mo ${out_dir}/${domain}.mo)
+    add_custom_command(OUTPUT ${mo}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
+      COMMAND ${HARBOUR_MSGFMT} --check-format --check-header -o ${mo} ${po}
+      DEPENDS ${po}
+      COMMENT "Compiling the ${language} catalog ${domain}")
+    list(APPEND catalogs ${mo})
+  endforeach()
+endforeach()
+add_custom_target(harbour_catalogs ALL DEPENDS ${catalogs})

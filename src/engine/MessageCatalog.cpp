@@ -1,0 +1,102 @@
+#include "engine/MessageCatalog.h"
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "engine/Log.h"
+
+namespace harbour::engine {
+
+namespace {
+
+constexpr std::uint32_t kMagic = 0x950412de;
+constexpr std::uint32_t kSwappedMagic = 0xde120495;
+// Far larger than any catalog of this game; a bigger file is not read.
+constexpr std::uintmax_t kLargestFile = 16 * 1024 * 1024;
+
+class Reader {
+public:
+    explicit Reader(std::span<const std::byte> bytes) : bytes_(bytes) {
+        const std::uint32_t magic = Word(0);
+        if (magic == kSwappedMagic) {
+            swapped_ = true;
+        } else if (magic != kMagic) {
+            throw MessageCatalogError("not a compiled gettext catalog (wrong magic number)");
+        }
+    }
+
+    std::uint32_t Word(std::size_t at) const {
+        if (at > bytes_.size() || bytes_.size() - at < 4)
+            throw MessageCatalogError("cut short at byte " + std::to_string(at));
+        std::uint32_t value = 0;
+        for (int i = 0; i < 4; ++i) {
+            const auto byte = static_cast<std::uint32_t>(bytes_[at + (swapped_ ? 3 - i : i)]);
+            value |= byte << (8 * i);
+        }
+        return value;
+    }
+
+    // The text of table entry `index` (length, offset) of the table at `table`, up to its
+    // first NUL (a plural entry's singular or first form).
+    std::string_view Entry(std::uint32_t table, std::uint32_t index) const {
+        const std::size_t at = static_cast<std::size_t>(table) + static_cast<std::size_t>(index) * 8;
+        const std::uint32_t length = Word(at);
+        const std::uint32_t offset = Word(at + 4);
+        if (offset > bytes_.size() || bytes_.size() - offset < length)
+            throw MessageCatalogError("string " + std::to_string(index) + " lies outside the file");
+        const std::string_view text(reinterpret_cast<const char*>(bytes_.data()) + offset, length);
+        return text.substr(0, text.find('\0'));
+    }
+
+private:
+    std::span<const std::byte> bytes_;
+    bool swapped_ = false;
+};
+
+}  // namespace
+
+MessageCatalog MessageCatalog::Parse(std::span<const std::byte> bytes) {
+    const Reader reader(bytes);
+    if (const std::uint32_t revision = reader.Word(4); (revision >> 16) > 1)
+        throw MessageCatalogError("unknown catalog revision " + std::to_string(revision >> 16));
+    const std::uint32_t count = reader.Word(8);
+    const std::uint32_t originals = reader.Word(12);
+    const std::uint32_t translations = reader.Word(16);
+    if (count > bytes.size() / 16) throw MessageCatalogError("claims more strings than the file holds");
+    MessageCatalog catalog;
+    catalog.messages_.reserve(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::string_view original = reader.Entry(originals, i);
+        const std::string_view translation = reader.Entry(translations, i);
+        if (!original.empty()) catalog.messages_.emplace(original, translation);
+    }
+    return catalog;
+}
+
+std::optional<MessageCatalog> MessageCatalog::Read(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error) return std::nullopt;
+    if (size > kLargestFile) {
+        Log::Warning("catalog {}: {} bytes, larger than any catalog; not read", file.string(), size);
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in && !in.eof()) return std::nullopt;
+    try {
+        return Parse(std::as_bytes(std::span(bytes.data(), bytes.size())));
+    } catch (const MessageCatalogError& fault) {
+        Log::Warning("catalog {}: {}; not used", file.string(), fault.what());
+        return std::nullopt;
+    }
+}
+
+const std::string* MessageCatalog::Find(std::string_view original) const {
+    const auto it = messages_.find(original);
+    return it == messages_.end() ? nullptr : &it->second;
+}
+
+}  // namespace harbour::engine

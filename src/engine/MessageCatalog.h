@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace harbour::engine {
+
+// A catalog that is not a compiled gettext catalog, or is cut short; the message says where.
+class MessageCatalogError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The translations of one compiled GNU gettext catalog (a .mo file, either byte order), by
+// original text. The header entry (empty original) is left out; of a plural entry only the
+// singular and its first form are kept.
+class MessageCatalog {
+public:
+    // Throws MessageCatalogError for bytes that are not a catalog.
+    static MessageCatalog Parse(std::span<const std::byte> bytes);
+    // Nothing when the file is missing or unreadable; a damaged one is logged and skipped.
+    static std::optional<MessageCatalog> Read(const std::filesystem::path& file);
+
+    // The translation of `original`, or nullptr.
+    const std::string* Find(std::string_view original) const;
+    std::size_t size() const { return messages_.size(); }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
+    std::unordered_map<std::string, std::string, Hash, std::equal_to<>> messages_;
+};
+
+}  // namespace harbour::engine

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/Event.h"
+#include "engine/Language.h"
+#include "engine/Log.h"
+
+namespace harbour::engine {
+
+// The string table of the interface: every text the player reads is looked up here by its
+// English text, in the catalogs of the language in use. A text without a translation shows in
+// English. Two catalogs per language: the game's own texts (kGameDomain) and the
+// configuration's (kConfigDomain: building names, goods, tasks, tutorial talk), so a modder can
+// translate a configuration without touching the game's catalog.
+class Translation {
+public:
+    static constexpr const char* kGameDomain = "harbour-town";
+    static constexpr const char* kConfigDomain = "harbour-town-config";
+
+    // The language a locale asks for: the first set and non-empty of LC_ALL, LC_MESSAGES and
+    // LANG; "zh..." is Simplified Chinese, anything else (or none) English.
+    static Language FromLocale(const char* lcAll, const char* lcMessages, const char* lang);
+    // FromLocale of this process's environment.
+    static Language FromEnvironment();
+
+    static Language current();
+    // Makes `language` the one in use, reading its catalogs from CatalogFolder() (English needs
+    // none; a missing catalog leaves its texts in English, logged; the same language from the
+    // same folder again is not read again); raises changedEvent when the language changes.
+    static void Use(Language language);
+    // As Use, with the catalogs under `folder` ("<folder>/<code>/LC_MESSAGES/<domain>.mo").
+    static void Use(Language language, const std::filesystem::path& folder);
+
+    // The text in the language in use (the game's catalog, the configuration's).
+    static std::string Text(std::string_view english);
+    static std::string ConfigText(std::string_view english);
+
+    // The folder of the compiled catalogs: "../share/locale" beside the executable (a build
+    // tree, or an installed tree moved as a whole), else the installed one compiled in.
+    static std::filesystem::path CatalogFolder();
+
+    static Event<>& changedEvent();
+};
+
+// The game's text `english` in the language in use.
+inline std::string Tr(std::string_view english) {
+    return Translation::Text(english);
+}
+// The game's text `english` with "{}" placeholders, in the language in use, filled with `args`.
+// A translation whose placeholders do not fit falls back to the English text (logged).
+template <class... Args>
+std::string TrFormat(std::string_view english, Args&&... args) {
+    const std::string translated = Translation::Text(english);
+    try {
+        return fmt::format(fmt::runtime(translated), args...);
+    } catch (const fmt::format_error& error) {
+        Log::Warning("translation of \"{}\" does not fit its placeholders ({}); shown in English", english,
+                     error.what());
+        return fmt::format(fmt::runtime(english), std::forward<Args>(args)...);
+    }
+}
+// A configuration text in the language in use.
+inline std::string TrConfig(std::string_view english) {
+    return Translation::ConfigText(english);
+}
+// Marks a text for the catalog that is translated where it is shown, not here.
+constexpr const char* N_(const char* english) {
+    return english;
+}
+
+}  // namespace harbour::engine

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/LogCapture.h"
+#include "engine/MessageCatalog.h"
+#include "engine/Translation.h"
+
+namespace harbour::engine {
+namespace {
+
+const std::filesystem::path kCatalogs = HARBOUR_TEST_CATALOGS;
+const std::filesystem::path kLittleEndian = kCatalogs / "zh_CN" / "LC_MESSAGES" / "harbour-town.mo";
+
+std::vector<std::byte> Bytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::byte> bytes;
+    for (auto it = std::istreambuf_iterator<char>(in); it != std::istreambuf_iterator<char>(); ++it)
+        bytes.push_back(static_cast<std::byte>(*it));
+    return bytes;
+}
+
+TEST(MessageCatalogTest, ReadsTheCompiledCatalogInEitherByteOrder) {
+    for (const auto& file : {kLittleEndian, kCatalogs / "big-endian.mo"}) {
+        const std::optional<MessageCatalog> catalog = MessageCatalog::Read(file);
+        ASSERT_TRUE(catalog) << file;
+        // The header and the untranslated entry are not messages; the plural keeps its first form.
+        EXPECT_EQ(catalog->size(), 5u) << file;
+        EXPECT_EQ(*catalog->Find("Build"), "建造");
+        EXPECT_EQ(*catalog->Find("Two lines\nof text"), "两行\n文字");
+        EXPECT_EQ(*catalog->Find("one boat"), "{} 艘船");
+        EXPECT_EQ(catalog->Find(""), nullptr);
+        EXPECT_EQ(catalog->Find("Untranslated"), nullptr);
+        EXPECT_EQ(catalog->Find("Buil"), nullptr);
+    }
+}
+
+TEST(MessageCatalogTest, DamagedBytesAreRefusedWithWhatIsWrong) {
+    const std::vector<std::byte> good = Bytes(kLittleEndian);
+    ASSERT_GT(good.size(), 64u);
+    struct Case {
+        const char* what;
+        std::vector<std::byte> bytes;
+        const char* message;
+    };
+    std::vector<std::byte> magic = good;
+    magic[0] = std::byte{0};
+    std::vector<std::byte> huge = good;
+    huge[8] = huge[9] = huge[10] = std::byte{0xff};
+    for (const Case& c :
+         {Case{"empty", {}, "cut short at byte 0"}, Case{"wrong magic", magic, "wrong magic number"},
+          Case{"header only", std::vector<std::byte>(good.begin(), good.begin() + 12),
+               "cut short at byte 12"},
+          Case{"strings cut off", std::vector<std::byte>(good.begin(), good.end() - 8),
+               "lies outside the file"},
+          Case{"count beyond the file", huge, "more strings than the file holds"}}) {
+        try {
+            MessageCatalog::Parse(c.bytes);
+            ADD_FAILURE() << c.what << " was read";
+        } catch (const MessageCatalogError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
+                << c.what << ": " << error.what();
+        }
+    }
+}
+
+TEST(MessageCatalogTest, AMissingFileIsNoCatalogAndADamagedOneIsLogged) {
+    EXPECT_FALSE(MessageCatalog::Read(kCatalogs / "no-such.mo"));
+    const auto damaged = std::filesystem::temp_directory_path() /
+                         ("harbour-damaged-catalog-" + std::to_string(getpid()) + ".mo");
+    std::ofstream(damaged, std::ios::binary) << "not a catalog at all";
+    LogCapture log;
+    EXPECT_FALSE(MessageCatalog::Read(damaged));
+    ASSERT_FALSE(log.lines().empty());
+    EXPECT_NE(log.lines().back().find("(wrong magic number); not used"), std::string::npos)
+        << log.lines().back();
+    std::filesystem::remove(damaged);
+}
+
+TEST(TranslationTest, TheLocaleChoosesTheLanguageByItsFirstSetVariable) {
+    struct Case {
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        Language expected;
+    };
+    constexpr Language en = Language::English;
+    constexpr Language zh = Language::SimplifiedChinese;
+    for (const Case& c :
+         {Case{nullptr, nullptr, nullptr, en}, Case{nullptr, nullptr, "zh_CN.UTF-8", zh},
+          Case{nullptr, nullptr, "zh_TW.UTF-8", zh}, Case{nullptr, nullptr, "en_GB.UTF-8", en},
+          Case{nullptr, nullptr, "C", en}, Case{nullptr, "zh_CN.UTF-8", "en_US.UTF-8", zh},
+          Case{nullptr, "en_US.UTF-8", "zh_CN.UTF-8", en},
+          Case{"zh_CN.UTF-8", "en_US.UTF-8", "en_US.UTF-8", zh},
+          Case{"C.UTF-8", "zh_CN.UTF-8", "zh_CN.UTF-8", en},
+          // An empty variable counts as unset.
+          Case{"", "", "zh_CN.GB2312", zh}, Case{"", "fr_FR", "zh_CN", en}}) {
+        EXPECT_EQ(Translation::FromLocale(c.lcAll, c.lcMessages, c.lang), c.expected)
+            << (c.lcAll ? c.lcAll : "-") << " " << (c.lcMessages ? c.lcMessages : "-") << " "
+            << (c.lang ? c.lang : "-");
+    }
+}
+
+class TranslationUse : public ::testing::Test {
+protected:
+    ~TranslationUse() override { Translation::Use(Language::English, kCatalogs); }
+};
+
+TEST_F(TranslationUse, TextsShowInTheLanguageInUseAndFallBackToEnglish) {
+    int changes = 0;
+    const Subscription counted = Translation::changedEvent().Subscribe([&changes] { ++changes; });
+    EXPECT_EQ(Tr("Build"), "Build");
+
+    Translation::Use(Language::SimplifiedChinese, kCatalogs);
+    EXPECT_EQ(Translation::current(), Language::SimplifiedChinese);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(Tr("Build"), "建造");
+    EXPECT_EQ(TrFormat("Level {}", 7), "等级 7");
+    EXPECT_EQ(Tr("Untranslated"), "Untranslated");
+    EXPECT_EQ(Tr(""), "");
+    // A translation whose placeholders do not fit shows the English text filled in.
+    {
+        LogCapture log;
+        EXPECT_EQ(TrFormat("{} coins", 30), "30 coins");
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.lines()[0].find("translation of \"{} coins\" does not fit its placeholders"),
+                  std::string::npos)
+            << log.lines()[0];
+    }
+    // This folder has no configuration catalog: its texts stay English.
+    EXPECT_EQ(TrConfig("Build"), "Build");
+
+    Translation::Use(Language::SimplifiedChinese, kCatalogs);
+    EXPECT_EQ(changes, 1) << "no change, no event";
+    Translation::Use(Language::English, kCatalogs);
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(Tr("Build"), "Build");
+}
+
+TEST_F(TranslationUse, WithoutItsCatalogsALanguageShowsEnglishAndSaysSo) {
+    LogCapture log;
+    Translation::Use(Language::SimplifiedChinese, kCatalogs / "nowhere");
+    EXPECT_EQ(Tr("Build"), "Build");
+    ASSERT_FALSE(log.lines().empty());
+    EXPECT_NE(log.lines().front().find("no catalog"), std::string::npos) << log.lines().front();
+}
+
+}  // namespace
+}  // namespace harbour::engine
