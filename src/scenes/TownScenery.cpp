@@ -21,13 +21,23 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-// Depth of one band of the island's ground; the coast is drawn as a stair of such bands.
-constexpr float kGroundBand = 4.0f;
+// Pieces of ground thinner than this are left out; a slab of the island is halved at most this
+// often to fit its wedges.
+constexpr float kSliver = 1e-3f;
+constexpr int kMostHalvings = 8;
+// The beach slopes from just below the grass into the sea over this width.
+constexpr float kBeachWidth = 6.0f;
+constexpr float kBeachTop = -0.04f;
+constexpr float kBeachDrop = 0.7f;
+// How far the quay's wall stands out from the coast.
+constexpr float kQuayWall = 1.0f;
 // The sea lies a little below the ground and the boats' keels.
 constexpr float kSeaLevel = -0.4f;
 // Width of a pier and of the railway.
 constexpr float kPierWidth = 3.0f;
 constexpr float kTrackWidth = 2.4f;
+// How far a pier from the water reaches onto the land.
+constexpr float kPierLanding = 1.5f;
 // The railway is laid in pieces about this long, so its sleepers keep their spacing.
 constexpr float kTrackPiece = 2.5f;
 // Width of the bridge deck that carries the railway over the water.
@@ -51,6 +61,11 @@ float Yaw(const Vector3& direction) {
 
 Vector3 Ground(const Vector2& point) {
     return {point.x, 0.0f, point.y};
+}
+
+// The height of the beach's top edge at a point of the coast.
+Vector3 Shore(const Vector2& point) {
+    return {point.x, kBeachTop, point.y};
 }
 
 // A number in [0, 1) from a grid cell and a salt, the same on every run and platform.
@@ -100,11 +115,15 @@ std::vector<Vector2> Footprint(const LayoutBox& box) {
     return {{low.x, low.z}, {high.x, low.z}, {high.x, high.z}, {low.x, high.z}};
 }
 
-float DistanceToSegment(const Vector2& point, const Vector2& a, const Vector2& b) {
+Vector2 NearestOnSegment(const Vector2& point, const Vector2& a, const Vector2& b) {
     const Vector2 ab = b - a;
     const float length2 = glm::dot(ab, ab);
     const float t = length2 > 0.0f ? std::clamp(glm::dot(point - a, ab) / length2, 0.0f, 1.0f) : 0.0f;
-    return glm::distance(point, a + ab * t);
+    return a + ab * t;
+}
+
+float DistanceToSegment(const Vector2& point, const Vector2& a, const Vector2& b) {
+    return glm::distance(point, NearestOnSegment(point, a, b));
 }
 
 class SceneryBuilder {
@@ -116,6 +135,7 @@ public:
     void Build() {
         Sea();
         Island();
+        Coast();
         Streets();
         TakeOutPiers();
         Railway();
@@ -135,34 +155,111 @@ private:
                   {high.x - low.x, 1.0f, high.y - low.y});
     }
 
-    // Bands across the island, each as wide as the coast at its middle.
+    // The island's ground, true to its coast: the outline cut into slabs at the depths of its
+    // corners, each stretch of land across a slab a rectangle with a right-angled wedge at either
+    // slanting end.
     void Island() {
         engine::Transform* island = scene_.CreateGameObject("Island", root_)->transform();
-        float low = std::numeric_limits<float>::max();
-        float high = std::numeric_limits<float>::lowest();
-        for (const Vector2& corner : layout_.island) {
-            low = std::min(low, corner.y);
-            high = std::max(high, corner.y);
+        std::vector<float> depths;
+        for (const Vector2& corner : layout_.island) depths.push_back(corner.y);
+        std::sort(depths.begin(), depths.end());
+        for (size_t k = 0; k + 1 < depths.size(); ++k) {
+            if (depths[k + 1] - depths[k] > kSliver) Slab(island, depths[k], depths[k + 1], 0);
         }
-        std::vector<float> crossings;
-        for (float z = low; z < high; z += kGroundBand) {
-            const float depth = std::min(kGroundBand, high - z);
-            const float middle = z + depth * 0.5f;
-            crossings.clear();
-            const auto& coast = layout_.island;
-            for (size_t i = 0, j = coast.size() - 1; i < coast.size(); j = i++) {
-                const Vector2& a = coast[j];
-                const Vector2& b = coast[i];
-                if ((a.y <= middle) != (b.y <= middle))
-                    crossings.push_back(a.x + (middle - a.y) / (b.y - a.y) * (b.x - a.x));
-            }
-            std::sort(crossings.begin(), crossings.end());
-            for (size_t k = 0; k + 1 < crossings.size(); k += 2) {
-                const float width = crossings[k + 1] - crossings[k];
-                AddVisual(scene_, "Ground", island, "ground", {crossings[k] + width * 0.5f, 0.0f, middle},
-                          0.0f, {width, 1.0f, depth});
+    }
+
+    // The land between depths z0 and z1, where no corner of the coast lies.
+    void Slab(engine::Transform* island, float z0, float z1, int halvings) {
+        // Where each coast edge across the slab meets its two sides, west to east.
+        struct Crossing {
+            float at0;
+            float at1;
+        };
+        std::vector<Crossing> crossings;
+        const float middle = (z0 + z1) * 0.5f;
+        const auto& coast = layout_.island;
+        for (size_t i = 0, j = coast.size() - 1; i < coast.size(); j = i++) {
+            const Vector2& a = coast[j];
+            const Vector2& b = coast[i];
+            if ((a.y <= middle) == (b.y <= middle)) continue;
+            const auto x = [&](float z) { return a.x + (z - a.y) / (b.y - a.y) * (b.x - a.x); };
+            crossings.push_back({x(z0), x(z1)});
+        }
+        std::sort(crossings.begin(), crossings.end(),
+                  [](const Crossing& p, const Crossing& q) { return p.at0 + p.at1 < q.at0 + q.at1; });
+        // Wedges on both ends of a stretch must not overlap: a slab too steep for that is halved.
+        for (size_t k = 0; k + 1 < crossings.size(); k += 2) {
+            const float west = std::max(crossings[k].at0, crossings[k].at1);
+            const float east = std::min(crossings[k + 1].at0, crossings[k + 1].at1);
+            if (west > east && halvings < kMostHalvings) {
+                Slab(island, z0, middle, halvings + 1);
+                Slab(island, middle, z1, halvings + 1);
+                return;
             }
         }
+        const float depth = z1 - z0;
+        for (size_t k = 0; k + 1 < crossings.size(); k += 2) {
+            const Crossing& w = crossings[k];
+            const Crossing& e = crossings[k + 1];
+            const float west = std::max(w.at0, w.at1);
+            const float east = std::min(e.at0, e.at1);
+            if (east - west > kSliver)
+                AddVisual(scene_, "Ground", island, "ground", {(west + east) * 0.5f, 0.0f, middle}, 0.0f,
+                          {east - west, 1.0f, depth});
+            // The right angle lies at the inner end of the slanting edge, on the side where it
+            // reaches farthest out.
+            if (std::abs(w.at1 - w.at0) > kSliver)
+                Wedge(island, {west, w.at0 < w.at1 ? z0 : z1}, -1.0f, w.at0 < w.at1 ? 1.0f : -1.0f,
+                      std::abs(w.at1 - w.at0), depth);
+            if (std::abs(e.at1 - e.at0) > kSliver)
+                Wedge(island, {east, e.at0 > e.at1 ? z0 : z1}, 1.0f, e.at0 > e.at1 ? 1.0f : -1.0f,
+                      std::abs(e.at1 - e.at0), depth);
+        }
+    }
+
+    // A right-angled triangle of ground: the right angle at `corner`, legs `width` long toward
+    // `toX` (+1 or -1) along x and `depth` long toward `toZ` along z.
+    void Wedge(engine::Transform* island, const Vector2& corner, float toX, float toZ, float width,
+               float depth) {
+        // The model's legs run along its own +x and +z; a quarter turn swaps which leg is which.
+        const bool turned = toX != toZ;
+        const float yaw = toZ > 0.0f ? (toX > 0.0f ? 0.0f : -90.0f) : (toX > 0.0f ? 90.0f : 180.0f);
+        const Vector2 center = corner + Vector2(toX * width, toZ * depth) * 0.5f;
+        AddVisual(scene_, "GroundWedge", island, "ground/wedge", Ground(center), yaw,
+                  turned ? Vector3(depth, 1.0f, width) : Vector3(width, 1.0f, depth));
+    }
+
+    // A sloping beach along every stretch of coast, and a stone wall where a walkway runs along
+    // the water's edge: the quay.
+    void Coast() {
+        engine::Transform* shore = scene_.CreateGameObject("Coast", root_)->transform();
+        const auto& coast = layout_.island;
+        const size_t n = coast.size();
+        float area = 0.0f;
+        for (size_t i = 0, j = n - 1; i < n; j = i++) area += coast[j].x * coast[i].y - coast[i].x * coast[j].y;
+        const float winding = area < 0.0f ? -1.0f : 1.0f;
+        for (size_t i = 0; i < n; ++i) {
+            const Vector2& a = coast[i];
+            const Vector2& b = coast[(i + 1) % n];
+            const Vector2 along = glm::normalize(b - a);
+            const Vector2 out = Vector2(along.y, -along.x) * winding;
+            const float length = glm::distance(a, b);
+            // Round every corner, where one strip and the next part or meet.
+            AddVisual(scene_, "BeachCorner", shore, "beach/corner", Shore(a), 0.0f,
+                      {kBeachWidth, kBeachDrop, kBeachWidth});
+            if (OnWalkway(a) && OnWalkway(b)) {
+                AddVisual(scene_, "QuayWall", shore, "quay", Ground((a + b) * 0.5f + out * (kQuayWall * 0.5f)),
+                          Yaw(Ground(out)), {length, 1.0f, kQuayWall});
+            } else {
+                AddVisual(scene_, "Beach", shore, "beach", Shore((a + b) * 0.5f + out * (kBeachWidth * 0.5f)),
+                          Yaw(Ground(out)), {length, kBeachDrop, kBeachWidth});
+            }
+        }
+    }
+
+    bool OnWalkway(const Vector2& point) const {
+        return std::any_of(layout_.walkways.begin(), layout_.walkways.end(),
+                           [&](const NavArea& walkway) { return Near(walkway.polygon, point, 0.05f); });
     }
 
     // Each walkway as a street piece along its longer side.
@@ -184,6 +281,19 @@ private:
     void TakeOutPiers() {
         const TakeOutWharfLayout& wharf = layout_.takeOutWharf;
         engine::Transform* piers = scene_.CreateGameObject("TakeOutPiers", root_)->transform();
+        // The piers' root joins the land: a span from it to the nearest point of the coast,
+        // reaching a little onto the ground.
+        const Vector2 root{wharf.position.x, wharf.position.z};
+        const auto& coast = layout_.island;
+        Vector2 landing = coast.front();
+        for (size_t i = 0, j = coast.size() - 1; i < coast.size(); j = i++) {
+            const Vector2 at = NearestOnSegment(root, coast[j], coast[i]);
+            if (glm::distance(root, at) < glm::distance(root, landing)) landing = at;
+        }
+        if (!Inside(coast, root)) {
+            const Vector2 ashore = landing + glm::normalize(landing - root) * kPierLanding;
+            AddSpan(scene_, "Landing", piers, "pier", wharf.position, Ground(ashore), kPierWidth);
+        }
         for (const Vector3& berth : wharf.berths) {
             AddSpan(scene_, "Pier", piers, "pier", wharf.position, berth, kPierWidth);
             AddVisual(scene_, "Berth", piers, "berth", berth, Yaw(berth - wharf.position),

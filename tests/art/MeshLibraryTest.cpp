@@ -86,6 +86,11 @@ TEST(MeshLibraryTest, TownPiecesHaveModelsAndUnknownNamesGetALoggedBox) {
     engine::LogCapture log;
     const Mesh& box = library.Get("no-such-model");
     for (const char* name : {"ground",
+                             "ground/wedge",
+                             "beach",
+                             "beach/corner",
+                             "quay",
+                             "junction",
                              "street",
                              "lot",
                              "water",

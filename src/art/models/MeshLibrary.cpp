@@ -24,6 +24,44 @@ void Ground(B& b) {
     b.Box({0, -0.3f, 0}, {1, 0.28f, 1}, kSand);
 }
 
+// A right-angled half of the ground tile: the corner at (-0.5, -0.5) is the right angle, the
+// legs run along +x and +z. Turned and scaled, pieces of it follow a slanting coast.
+void GroundWedge(B& b) {
+    const auto prism = [&b](float bottom, float top, const Vector3& color) {
+        const Vector3 inside{-1.0f / 6.0f, (bottom + top) * 0.5f, -1.0f / 6.0f};
+        const Vector3 a0{-0.5f, bottom, -0.5f}, b0{0.5f, bottom, -0.5f}, c0{-0.5f, bottom, 0.5f};
+        const Vector3 a1{-0.5f, top, -0.5f}, b1{0.5f, top, -0.5f}, c1{-0.5f, top, 0.5f};
+        b.Triangle(a1, b1, c1, inside, color);
+        b.Quad(a0, b0, b1, a1, inside, color);
+        b.Quad(b0, c0, c1, b1, inside, color);
+        b.Quad(c0, a0, a1, c1, inside, color);
+    };
+    prism(-0.02f, 0.0f, kGrass);
+    prism(-0.3f, -0.02f, kSand);
+}
+
+// The shore: a strip of sand one unit long (x) and wide (z) that falls from y = 0 at its inner
+// edge (-z) to y = -1 at its outer one; scaled, it slopes from the ground into the sea.
+void Beach(B& b) {
+    b.Quad({-0.5f, 0, -0.5f}, {0.5f, 0, -0.5f}, {0.5f, -1.0f, 0.5f}, {-0.5f, -1.0f, 0.5f}, {0, -10.0f, 0}, kSand);
+}
+
+// The beach round a corner of the coast: a cone falling from y = 0 at its tip to y = -1 one
+// unit out, as the strips do across their width.
+void BeachCorner(B& b) {
+    b.Cone({0, -1.0f, 0}, 1.0f, 1.0f, 16, kSand);
+}
+
+// A stone quay wall one unit square, its top level with the streets, reaching down into the sea.
+void QuayWall(B& b) {
+    b.Box({0, -1.0f, 0}, {1, 1.04f, 1}, kStone);
+}
+
+// Plain asphalt a little above the streets' kerbs: paves over the kerbs where two streets cross.
+void Junction(B& b) {
+    b.Box({0, 0, 0}, {1, 0.05f, 1}, kAsphalt);
+}
+
 void Street(B& b) {
     b.Box({0, 0, 0}, {1, 0.03f, 1}, kAsphalt);
     b.Box({-0.47f, 0, 0}, {0.06f, 0.045f, 1}, kStone);
@@ -219,7 +257,12 @@ bool BuildNamed(std::string_view name, B& b) {
         std::string_view name;
         void (*build)(B&);
     };
-    static constexpr std::array<Simple, 18> kSimple{{{"ground", Ground},
+    static constexpr std::array<Simple, 23> kSimple{{{"ground", Ground},
+                                                     {"ground/wedge", GroundWedge},
+                                                     {"beach", Beach},
+                                                     {"beach/corner", BeachCorner},
+                                                     {"quay", QuayWall},
+                                                     {"junction", Junction},
                                                      {"street", Street},
                                                      {"lot", Lot},
                                                      {"water", Water},
