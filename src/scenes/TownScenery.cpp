@@ -25,10 +25,10 @@ using engine::Vector3;
 // often to fit its wedges.
 constexpr float kSliver = 1e-3f;
 constexpr int kMostHalvings = 8;
-// The beach slopes from just below the grass into the sea over this width.
-constexpr float kBeachWidth = 6.0f;
+// The beach's top edge lies just below the grass.
 constexpr float kBeachTop = -0.04f;
-constexpr float kBeachDrop = 0.7f;
+// The street model's kerbs each take this share of its width.
+constexpr float kKerbShare = 0.06f;
 // How far the quay's wall stands out from the coast.
 constexpr float kQuayWall = 1.0f;
 // The sea lies a little below the ground and the boats' keels.
@@ -236,7 +236,8 @@ private:
         const auto& coast = layout_.island;
         const size_t n = coast.size();
         float area = 0.0f;
-        for (size_t i = 0, j = n - 1; i < n; j = i++) area += coast[j].x * coast[i].y - coast[i].x * coast[j].y;
+        for (size_t i = 0, j = n - 1; i < n; j = i++)
+            area += coast[j].x * coast[i].y - coast[i].x * coast[j].y;
         const float winding = area < 0.0f ? -1.0f : 1.0f;
         for (size_t i = 0; i < n; ++i) {
             const Vector2& a = coast[i];
@@ -245,14 +246,14 @@ private:
             const Vector2 out = Vector2(along.y, -along.x) * winding;
             const float length = glm::distance(a, b);
             // Round every corner, where one strip and the next part or meet.
-            AddVisual(scene_, "BeachCorner", shore, "beach/corner", Shore(a), 0.0f,
-                      {kBeachWidth, kBeachDrop, kBeachWidth});
+            AddVisual(scene_, "BeachCorner", shore, "beach/corner", Shore(a), 0.0f, Vector3(1.0f));
             if (OnWalkway(a) && OnWalkway(b)) {
-                AddVisual(scene_, "QuayWall", shore, "quay", Ground((a + b) * 0.5f + out * (kQuayWall * 0.5f)),
-                          Yaw(Ground(out)), {length, 1.0f, kQuayWall});
+                AddVisual(scene_, "QuayWall", shore, "quay",
+                          Ground((a + b) * 0.5f + out * (kQuayWall * 0.5f)), Yaw(Ground(out)),
+                          {length, 1.0f, kQuayWall});
             } else {
-                AddVisual(scene_, "Beach", shore, "beach", Shore((a + b) * 0.5f + out * (kBeachWidth * 0.5f)),
-                          Yaw(Ground(out)), {length, kBeachDrop, kBeachWidth});
+                AddVisual(scene_, "Beach", shore, "beach", Shore((a + b) * 0.5f), Yaw(Ground(out)),
+                          {length, 1.0f, 1.0f});
             }
         }
     }
@@ -275,6 +276,53 @@ private:
             if (glm::length(across) > glm::length(along)) std::swap(along, across);
             AddVisual(scene_, walkway.name, streets, "street", Ground(center), Yaw(along),
                       {glm::length(across), 1.0f, glm::length(along)});
+        }
+        Junctions(streets);
+    }
+
+    // Where two square-set streets cross, plain paving hides the kerbs that would run across
+    // the crossing; a kerb stays where both streets end on the same line (the far side of a T).
+    void Junctions(engine::Transform* streets) {
+        struct Box {
+            Vector2 low;
+            Vector2 high;
+        };
+        std::vector<Box> boxes;
+        for (const NavArea& walkway : layout_.walkways) {
+            Box box{Vector2(std::numeric_limits<float>::max()),
+                    Vector2(std::numeric_limits<float>::lowest())};
+            for (const Vector2& corner : walkway.polygon) {
+                box.low = glm::min(box.low, corner);
+                box.high = glm::max(box.high, corner);
+            }
+            const bool square =
+                walkway.polygon.size() == 4 &&
+                std::all_of(walkway.polygon.begin(), walkway.polygon.end(), [&](const Vector2& c) {
+                    return (c.x == box.low.x || c.x == box.high.x) && (c.y == box.low.y || c.y == box.high.y);
+                });
+            if (square) boxes.push_back(box);
+        }
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            for (size_t j = i + 1; j < boxes.size(); ++j) {
+                const Box& a = boxes[i];
+                const Box& b = boxes[j];
+                Box crossing{glm::max(a.low, b.low), glm::min(a.high, b.high)};
+                if (crossing.high.x <= crossing.low.x || crossing.high.y <= crossing.low.y) continue;
+                for (int axis = 0; axis < 2; ++axis) {
+                    // The kerbs across this axis belong to a street that runs along the other one.
+                    float kerb = 0.0f;
+                    for (const Box* street : {&a, &b}) {
+                        const Vector2 size = street->high - street->low;
+                        if (size[1 - axis] > size[axis]) kerb = std::max(kerb, size[axis] * kKerbShare);
+                    }
+                    if (a.low[axis] == b.low[axis]) crossing.low[axis] += kerb;
+                    if (a.high[axis] == b.high[axis]) crossing.high[axis] -= kerb;
+                }
+                const Vector2 size = crossing.high - crossing.low;
+                if (size.x <= 0.0f || size.y <= 0.0f) continue;
+                AddVisual(scene_, "Junction", streets, "junction",
+                          Ground((crossing.low + crossing.high) * 0.5f), 0.0f, {size.x, 1.0f, size.y});
+            }
         }
     }
 
@@ -326,15 +374,17 @@ private:
                   Yaw(layout_.train.Direction()) - 90.0f, engine::Vector3(kStationScale));
         // The platform reaches the rails: a slab from its edge to the track, along its length.
         const Vector3 along = layout_.train.Direction();
-        Vector3 toTrack = track.front() + along * glm::dot(station.position - track.front(), along) - station.position;
+        Vector3 toTrack =
+            track.front() + along * glm::dot(station.position - track.front(), along) - station.position;
         toTrack.y = 0.0f;
         const float distance = glm::length(toTrack);
         const float edge = kStationDepth * 0.5f * kStationScale;
         const float gap = distance - kTrackWidth * 0.5f - edge;
         if (gap > 0.0f) {
             const Vector3 across = toTrack / distance;
-            AddVisual(scene_, "PlatformEdge", railway, "platform", station.position + across * (edge + gap * 0.5f),
-                      Yaw(along), {gap, 1.0f, kStationLength * kStationScale});
+            AddVisual(scene_, "PlatformEdge", railway, "platform",
+                      station.position + across * (edge + gap * 0.5f), Yaw(along),
+                      {gap, 1.0f, kStationLength * kStationScale});
         }
     }
 

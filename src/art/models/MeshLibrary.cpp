@@ -40,16 +40,18 @@ void GroundWedge(B& b) {
     prism(-0.3f, -0.02f, kSand);
 }
 
-// The shore: a strip of sand one unit long (x) and wide (z) that falls from y = 0 at its inner
-// edge (-z) to y = -1 at its outer one; scaled, it slopes from the ground into the sea.
+// The shore: a strip of sand one unit long (x) that falls from y = 0 at its inner edge (z = 0)
+// to -kBeachDrop at its outer one, kBeachWidth out along +z. Drawn at its true slope so that the
+// scene stretches it only along its length, which leaves its light alone.
 void Beach(B& b) {
-    b.Quad({-0.5f, 0, -0.5f}, {0.5f, 0, -0.5f}, {0.5f, -1.0f, 0.5f}, {-0.5f, -1.0f, 0.5f}, {0, -10.0f, 0}, kSand);
+    const float w = MeshLibrary::kBeachWidth;
+    const float drop = MeshLibrary::kBeachDrop;
+    b.Quad({-0.5f, 0, 0}, {0.5f, 0, 0}, {0.5f, -drop, w}, {-0.5f, -drop, w}, {0, -10.0f, 0}, kSand);
 }
 
-// The beach round a corner of the coast: a cone falling from y = 0 at its tip to y = -1 one
-// unit out, as the strips do across their width.
+// The beach round a corner of the coast: a cone with the strips' slope, its tip at y = 0.
 void BeachCorner(B& b) {
-    b.Cone({0, -1.0f, 0}, 1.0f, 1.0f, 16, kSand);
+    b.Cone({0, -MeshLibrary::kBeachDrop, 0}, MeshLibrary::kBeachWidth, MeshLibrary::kBeachDrop, 16, kSand);
 }
 
 // A stone quay wall one unit square, its top level with the streets, reaching down into the sea.
