@@ -11,12 +11,13 @@ namespace harbour::art {
 
 // The town's models by mesh name, generated on first request:
 //   "ground", "street", "lot", "water" (1 x 1 tiles, top at y = 0, scaled by the scene),
-//   "ground/wedge" (the right-angled half of a ground tile), "beach" (a sloping strip of shore,
-//   one unit long), "beach/corner" (the shore round a corner), "quay" (a stone wall) and "junction" (the
-//   paving where streets cross), "pier", "berth", "track" (1 x 1 pieces), "station", "tree", "boat",
-//   "takeout_boat", "train", "balloon", "shopper" and "shopper/<n>" (colour variants, any n), "marker" or
-//   "marker/canBuild" and "marker/cannotBuild" (the sign over an unbuilt lot), "building/<name>/<stage>" (see
-//   BuildingModels).
+//   "ground/wedge" (the right-angled half of a ground tile), "beach" (a sloping strip of shore
+//   one unit long), "beach/corner" (the shore round a corner), "quay" (a stone wall),
+//   "junction" (the paving where streets cross),
+//   "pier", "berth", "track" (1 x 1 pieces), "station", "tree", "boat", "takeout_boat",
+//   "train", "balloon", "shopper" and "shopper/<n>" (colour variants, any n),
+//   "marker" or "marker/canBuild" and "marker/cannotBuild" (the sign over an unbuilt lot),
+//   "building/<name>/<stage>" (see BuildingModels).
 // Any other name gets a neutral box, and a log line the first time it is asked for.
 class MeshLibrary {
 public:
