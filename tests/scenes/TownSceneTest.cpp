@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "art/models/MeshLibrary.h"
 #include "config/GameConfig.h"
 #include "core/GameMgr.h"
 #include "core/TestSupport.h"
@@ -213,6 +214,39 @@ TEST_F(TownSceneTest, OpenWaterBesideTheWharfCatchesNoTap) {
             engine::PointerDispatcher::RaycastWorld(*town, camera, {screen.x, screen.y});
         ASSERT_NE(hit, nullptr);
         EXPECT_EQ(hit->gameObject()->name(), "TouristWharf");
+    }
+}
+
+// A lot fits the building on it: the model reaches across most of the lot both ways, and even
+// at its first stage what stands on its plinth spans a good share of the lot, so no cart sits
+// small in the middle of a wide, empty lot.
+TEST_F(TownSceneTest, LotsFitTheBuildingsThatStandOnThem) {
+    art::MeshLibrary models;
+    // The plinth every building stands on is this high; what rises above it is the building.
+    constexpr float kPlinthTop = 0.125f;
+    const auto extent = [&](const std::string& mesh, float above) {
+        engine::Vector2 low(1e9f), high(-1e9f);
+        for (const art::MeshVertex& vertex : models.Get(mesh).vertices) {
+            if (vertex.position.y < above) continue;
+            low = glm::min(low, engine::Vector2(vertex.position.x, vertex.position.z));
+            high = glm::max(high, engine::Vector2(vertex.position.x, vertex.position.z));
+        }
+        return high - low;
+    };
+    for (const ShopLot& lot : layout.shops) {
+        const std::string name(ShopTypeName(lot.shop));
+        SCOPED_TRACE(name);
+        const ShopController* shop = town->Find(name)->GetComponent<ShopController>();
+        const engine::Transform* ground = shop->transform()->Find("Lot");
+        ASSERT_NE(ground, nullptr);
+        const engine::Vector3 size = ground->GetComponent<engine::Visual>()->scale;
+        const float scale = shop->levelModel->localScale().x;
+        const int last = static_cast<int>(shop->levelModel->childCount()) - 1;
+        const engine::Vector2 whole = extent("building/" + name + "/" + std::to_string(last), -1.0f) * scale;
+        EXPECT_GE(whole.x, 0.8f * size.x);
+        EXPECT_GE(whole.y, 0.8f * size.z);
+        const engine::Vector2 first = extent("building/" + name + "/0", kPlinthTop) * scale;
+        EXPECT_GE(std::max(first.x, first.y), 0.4f * std::max(size.x, size.z));
     }
 }
 
