@@ -92,12 +92,17 @@ bool Inside(std::span<const Vector2> polygon, const Vector2& point) {
     return inside;
 }
 
-// Whether `point` lies within `margin` of the convex polygon (either winding).
-bool Near(std::span<const Vector2> polygon, const Vector2& point, float margin) {
+// Twice the signed area of a polygon: its sign tells which way it winds.
+float SignedArea(std::span<const Vector2> polygon) {
     float area = 0.0f;
     for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++)
         area += polygon[j].x * polygon[i].y - polygon[i].x * polygon[j].y;
-    const float winding = area < 0.0f ? -1.0f : 1.0f;
+    return area;
+}
+
+// Whether `point` lies within `margin` of the convex polygon (either winding).
+bool Near(std::span<const Vector2> polygon, const Vector2& point, float margin) {
+    const float winding = SignedArea(polygon) < 0.0f ? -1.0f : 1.0f;
     for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
         const Vector2 edge = polygon[i] - polygon[j];
         const float length = glm::length(edge);
@@ -125,6 +130,59 @@ Vector2 NearestOnSegment(const Vector2& point, const Vector2& a, const Vector2& 
 float DistanceToSegment(const Vector2& point, const Vector2& a, const Vector2& b) {
     return glm::distance(point, NearestOnSegment(point, a, b));
 }
+
+float Area(std::span<const Vector2> polygon) {
+    return polygon.size() < 3 ? 0.0f : std::abs(SignedArea(polygon)) * 0.5f;
+}
+
+// The unit normal of a convex polygon's edge `e` (from corner e to the next), pointing inward.
+Vector2 Inward(std::span<const Vector2> polygon, size_t e) {
+    const Vector2 edge = glm::normalize(polygon[(e + 1) % polygon.size()] - polygon[e]);
+    const Vector2 left(-edge.y, edge.x);
+    return SignedArea(polygon) > 0.0f ? left : -left;
+}
+
+// What of `shape` lies inside the convex `clipper`'s edge `e`, moved `inset` inward.
+std::vector<Vector2> Clip(std::span<const Vector2> shape, std::span<const Vector2> clipper, size_t e, float inset) {
+    const Vector2 normal = Inward(clipper, e);
+    const float limit = glm::dot(clipper[e], normal) + inset;
+    std::vector<Vector2> kept;
+    for (size_t i = 0; i < shape.size(); ++i) {
+        const Vector2& p = shape[i];
+        const Vector2& q = shape[(i + 1) % shape.size()];
+        const float dp = glm::dot(p, normal) - limit;
+        const float dq = glm::dot(q, normal) - limit;
+        if (dp >= 0.0f) kept.push_back(p);
+        if ((dp >= 0.0f) != (dq >= 0.0f)) kept.push_back(p + (q - p) * (dp / (dp - dq)));
+    }
+    return kept;
+}
+
+// Whether edge e of one convex polygon and edge f of another lie on one line, facing one way.
+bool SameSide(std::span<const Vector2> one, size_t e, std::span<const Vector2> other, size_t f) {
+    const Vector2 normal = Inward(one, e);
+    return glm::dot(normal, Inward(other, f)) > 0.999f &&
+           std::abs(glm::dot(other[f] - one[e], normal)) < 0.01f;
+}
+
+// The width of the kerb along edge e of a street: a street's kerbs run along its longer sides.
+float KerbAlong(std::span<const Vector2> street, size_t e) {
+    const size_t n = street.size();
+    const float length = glm::distance(street[e], street[(e + 1) % n]);
+    const float across = glm::distance(street[(e + 1) % n], street[(e + 2) % n]);
+    return length > across ? across * kKerbShare : 0.0f;
+}
+
+// The names and models of the flat pieces a polygon is covered with, and the height they lie at.
+struct FlatPieces {
+    const char* name;
+    const char* mesh;
+    const char* wedgeName;
+    const char* wedgeMesh;
+    float top;
+};
+constexpr FlatPieces kGroundPieces{"Ground", "ground", "GroundWedge", "ground/wedge", 0.0f};
+constexpr FlatPieces kJunctionPieces{"Junction", "junction", "JunctionWedge", "junction/wedge", 0.0f};
 
 class SceneryBuilder {
 public:
@@ -155,32 +213,37 @@ private:
                   {high.x - low.x, 1.0f, high.y - low.y});
     }
 
-    // The island's ground, true to its coast: the outline cut into slabs at the depths of its
-    // corners, each stretch of land across a slab a rectangle with a right-angled wedge at either
-    // slanting end.
+    // The island's ground, true to its coast.
     void Island() {
-        engine::Transform* island = scene_.CreateGameObject("Island", root_)->transform();
+        Fill(scene_.CreateGameObject("Island", root_)->transform(), layout_.island, kGroundPieces);
+    }
+
+    // Covers a simple polygon with flat pieces: the outline cut into slabs at the depths of its
+    // corners, each stretch of it across a slab a rectangle with a right-angled wedge at either
+    // slanting end.
+    void Fill(engine::Transform* parent, std::span<const Vector2> outline, const FlatPieces& pieces) {
         std::vector<float> depths;
-        for (const Vector2& corner : layout_.island) depths.push_back(corner.y);
+        for (const Vector2& corner : outline) depths.push_back(corner.y);
         std::sort(depths.begin(), depths.end());
         for (size_t k = 0; k + 1 < depths.size(); ++k) {
-            if (depths[k + 1] - depths[k] > kSliver) Slab(island, depths[k], depths[k + 1], 0);
+            if (depths[k + 1] - depths[k] > kSliver)
+                Slab(parent, outline, pieces, depths[k], depths[k + 1], 0);
         }
     }
 
-    // The land between depths z0 and z1, where no corner of the coast lies.
-    void Slab(engine::Transform* island, float z0, float z1, int halvings) {
-        // Where each coast edge across the slab meets its two sides, west to east.
+    // The part of the outline between depths z0 and z1, where it has no corner.
+    void Slab(engine::Transform* parent, std::span<const Vector2> outline, const FlatPieces& pieces, float z0,
+              float z1, int halvings) {
+        // Where each edge across the slab meets its two sides, west to east.
         struct Crossing {
             float at0;
             float at1;
         };
         std::vector<Crossing> crossings;
         const float middle = (z0 + z1) * 0.5f;
-        const auto& coast = layout_.island;
-        for (size_t i = 0, j = coast.size() - 1; i < coast.size(); j = i++) {
-            const Vector2& a = coast[j];
-            const Vector2& b = coast[i];
+        for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+            const Vector2& a = outline[j];
+            const Vector2& b = outline[i];
             if ((a.y <= middle) == (b.y <= middle)) continue;
             const auto x = [&](float z) { return a.x + (z - a.y) / (b.y - a.y) * (b.x - a.x); };
             crossings.push_back({x(z0), x(z1)});
@@ -192,8 +255,8 @@ private:
             const float west = std::max(crossings[k].at0, crossings[k].at1);
             const float east = std::min(crossings[k + 1].at0, crossings[k + 1].at1);
             if (west > east && halvings < kMostHalvings) {
-                Slab(island, z0, middle, halvings + 1);
-                Slab(island, middle, z1, halvings + 1);
+                Slab(parent, outline, pieces, z0, middle, halvings + 1);
+                Slab(parent, outline, pieces, middle, z1, halvings + 1);
                 return;
             }
         }
@@ -204,28 +267,28 @@ private:
             const float west = std::max(w.at0, w.at1);
             const float east = std::min(e.at0, e.at1);
             if (east - west > kSliver)
-                AddVisual(scene_, "Ground", island, "ground", {(west + east) * 0.5f, 0.0f, middle}, 0.0f,
+                AddVisual(scene_, pieces.name, parent, pieces.mesh, {(west + east) * 0.5f, pieces.top, middle}, 0.0f,
                           {east - west, 1.0f, depth});
             // The right angle lies at the inner end of the slanting edge, on the side where it
             // reaches farthest out.
             if (std::abs(w.at1 - w.at0) > kSliver)
-                Wedge(island, {west, w.at0 < w.at1 ? z0 : z1}, -1.0f, w.at0 < w.at1 ? 1.0f : -1.0f,
+                Wedge(parent, pieces, {west, w.at0 < w.at1 ? z0 : z1}, -1.0f, w.at0 < w.at1 ? 1.0f : -1.0f,
                       std::abs(w.at1 - w.at0), depth);
             if (std::abs(e.at1 - e.at0) > kSliver)
-                Wedge(island, {east, e.at0 > e.at1 ? z0 : z1}, 1.0f, e.at0 > e.at1 ? 1.0f : -1.0f,
+                Wedge(parent, pieces, {east, e.at0 > e.at1 ? z0 : z1}, 1.0f, e.at0 > e.at1 ? 1.0f : -1.0f,
                       std::abs(e.at1 - e.at0), depth);
         }
     }
 
-    // A right-angled triangle of ground: the right angle at `corner`, legs `width` long toward
-    // `toX` (+1 or -1) along x and `depth` long toward `toZ` along z.
-    void Wedge(engine::Transform* island, const Vector2& corner, float toX, float toZ, float width,
-               float depth) {
+    // A right-angled triangle: the right angle at `corner`, legs `width` long toward `toX` (+1 or
+    // -1) along x and `depth` long toward `toZ` along z.
+    void Wedge(engine::Transform* parent, const FlatPieces& pieces, const Vector2& corner, float toX, float toZ,
+               float width, float depth) {
         // The model's legs run along its own +x and +z; a quarter turn swaps which leg is which.
         const bool turned = toX != toZ;
         const float yaw = toZ > 0.0f ? (toX > 0.0f ? 0.0f : -90.0f) : (toX > 0.0f ? 90.0f : 180.0f);
         const Vector2 center = corner + Vector2(toX * width, toZ * depth) * 0.5f;
-        AddVisual(scene_, "GroundWedge", island, "ground/wedge", Ground(center), yaw,
+        AddVisual(scene_, pieces.wedgeName, parent, pieces.wedgeMesh, {center.x, pieces.top, center.y}, yaw,
                   turned ? Vector3(depth, 1.0f, width) : Vector3(width, 1.0f, depth));
     }
 
@@ -235,10 +298,7 @@ private:
         engine::Transform* shore = scene_.CreateGameObject("Coast", root_)->transform();
         const auto& coast = layout_.island;
         const size_t n = coast.size();
-        float area = 0.0f;
-        for (size_t i = 0, j = n - 1; i < n; j = i++)
-            area += coast[j].x * coast[i].y - coast[i].x * coast[j].y;
-        const float winding = area < 0.0f ? -1.0f : 1.0f;
+        const float winding = SignedArea(coast) < 0.0f ? -1.0f : 1.0f;
         for (size_t i = 0; i < n; ++i) {
             const Vector2& a = coast[i];
             const Vector2& b = coast[(i + 1) % n];
@@ -280,48 +340,25 @@ private:
         Junctions(streets);
     }
 
-    // Where two square-set streets cross, plain paving hides the kerbs that would run across
-    // the crossing; a kerb stays where both streets end on the same line (the far side of a T).
+    // Where two streets cross, plain paving hides the kerbs that would run across the crossing;
+    // a kerb stays where both streets end on the same line (the far side of a T).
     void Junctions(engine::Transform* streets) {
-        struct Box {
-            Vector2 low;
-            Vector2 high;
-        };
-        std::vector<Box> boxes;
-        for (const NavArea& walkway : layout_.walkways) {
-            Box box{Vector2(std::numeric_limits<float>::max()),
-                    Vector2(std::numeric_limits<float>::lowest())};
-            for (const Vector2& corner : walkway.polygon) {
-                box.low = glm::min(box.low, corner);
-                box.high = glm::max(box.high, corner);
-            }
-            const bool square =
-                walkway.polygon.size() == 4 &&
-                std::all_of(walkway.polygon.begin(), walkway.polygon.end(), [&](const Vector2& c) {
-                    return (c.x == box.low.x || c.x == box.high.x) && (c.y == box.low.y || c.y == box.high.y);
-                });
-            if (square) boxes.push_back(box);
-        }
-        for (size_t i = 0; i < boxes.size(); ++i) {
-            for (size_t j = i + 1; j < boxes.size(); ++j) {
-                const Box& a = boxes[i];
-                const Box& b = boxes[j];
-                Box crossing{glm::max(a.low, b.low), glm::min(a.high, b.high)};
-                if (crossing.high.x <= crossing.low.x || crossing.high.y <= crossing.low.y) continue;
-                for (int axis = 0; axis < 2; ++axis) {
-                    // The kerbs across this axis belong to a street that runs along the other one.
-                    float kerb = 0.0f;
-                    for (const Box* street : {&a, &b}) {
-                        const Vector2 size = street->high - street->low;
-                        if (size[1 - axis] > size[axis]) kerb = std::max(kerb, size[axis] * kKerbShare);
+        const auto& walkways = layout_.walkways;
+        for (size_t i = 0; i < walkways.size(); ++i) {
+            for (size_t j = i + 1; j < walkways.size(); ++j) {
+                const auto& a = walkways[i].polygon;
+                const auto& b = walkways[j].polygon;
+                std::vector<Vector2> crossing = a;
+                for (size_t e = 0; e < b.size(); ++e) crossing = Clip(crossing, b, e, 0.0f);
+                if (Area(crossing) < kSliver) continue;
+                for (size_t e = 0; e < b.size(); ++e) {
+                    for (size_t f = 0; f < a.size(); ++f) {
+                        if (!SameSide(b, e, a, f)) continue;
+                        const float kerb = std::max(KerbAlong(b, e), KerbAlong(a, f));
+                        crossing = Clip(crossing, b, e, kerb);
                     }
-                    if (a.low[axis] == b.low[axis]) crossing.low[axis] += kerb;
-                    if (a.high[axis] == b.high[axis]) crossing.high[axis] -= kerb;
                 }
-                const Vector2 size = crossing.high - crossing.low;
-                if (size.x <= 0.0f || size.y <= 0.0f) continue;
-                AddVisual(scene_, "Junction", streets, "junction",
-                          Ground((crossing.low + crossing.high) * 0.5f), 0.0f, {size.x, 1.0f, size.y});
+                if (crossing.size() >= 3 && Area(crossing) > kSliver) Fill(streets, crossing, kJunctionPieces);
             }
         }
     }

@@ -91,6 +91,7 @@ TEST(MeshLibraryTest, TownPiecesHaveModelsAndUnknownNamesGetALoggedBox) {
                              "beach/corner",
                              "quay",
                              "junction",
+                             "junction/wedge",
                              "street",
                              "lot",
                              "water",

@@ -159,7 +159,7 @@ TEST(TownSceneryTest, StreetCrossingsArePavedOverTheirKerbsButTheFarSideOfATKeep
     const TownLayout layout = TownLayout::Load();
     engine::Scene scene("town");
     BuildScenery(layout, scene);
-    const auto junctions = Pieces(scene, {"Junction"});
+    const auto junctions = Pieces(scene, {"Junction", "JunctionWedge"});
     const auto paved = [&](const Vector2& p) {
         return std::any_of(junctions.begin(), junctions.end(),
                            [&](const engine::Visual* piece) { return Covers(*piece, p); });

@@ -24,20 +24,21 @@ void Ground(B& b) {
     b.Box({0, -0.3f, 0}, {1, 0.28f, 1}, kSand);
 }
 
-// A right-angled half of the ground tile: the corner at (-0.5, -0.5) is the right angle, the
-// legs run along +x and +z. Turned and scaled, pieces of it follow a slanting coast.
+// A right-angled half of a unit tile from `bottom` to `top`: the corner at (-0.5, -0.5) is the
+// right angle, the legs run along +x and +z. Turned and scaled, such halves follow a slanting edge.
+void Wedge(B& b, float bottom, float top, const Vector3& color) {
+    const Vector3 inside{-1.0f / 6.0f, (bottom + top) * 0.5f, -1.0f / 6.0f};
+    const Vector3 a0{-0.5f, bottom, -0.5f}, b0{0.5f, bottom, -0.5f}, c0{-0.5f, bottom, 0.5f};
+    const Vector3 a1{-0.5f, top, -0.5f}, b1{0.5f, top, -0.5f}, c1{-0.5f, top, 0.5f};
+    b.Triangle(a1, b1, c1, inside, color);
+    b.Quad(a0, b0, b1, a1, inside, color);
+    b.Quad(b0, c0, c1, b1, inside, color);
+    b.Quad(c0, a0, a1, c1, inside, color);
+}
+
 void GroundWedge(B& b) {
-    const auto prism = [&b](float bottom, float top, const Vector3& color) {
-        const Vector3 inside{-1.0f / 6.0f, (bottom + top) * 0.5f, -1.0f / 6.0f};
-        const Vector3 a0{-0.5f, bottom, -0.5f}, b0{0.5f, bottom, -0.5f}, c0{-0.5f, bottom, 0.5f};
-        const Vector3 a1{-0.5f, top, -0.5f}, b1{0.5f, top, -0.5f}, c1{-0.5f, top, 0.5f};
-        b.Triangle(a1, b1, c1, inside, color);
-        b.Quad(a0, b0, b1, a1, inside, color);
-        b.Quad(b0, c0, c1, b1, inside, color);
-        b.Quad(c0, a0, a1, c1, inside, color);
-    };
-    prism(-0.02f, 0.0f, kGrass);
-    prism(-0.3f, -0.02f, kSand);
+    Wedge(b, -0.02f, 0.0f, kGrass);
+    Wedge(b, -0.3f, -0.02f, kSand);
 }
 
 // The shore: a strip of sand one unit long (x) that falls from y = 0 at its inner edge (z = 0)
@@ -60,8 +61,14 @@ void QuayWall(B& b) {
 }
 
 // Plain asphalt a little above the streets' kerbs: paves over the kerbs where two streets cross.
+constexpr float kJunctionTop = 0.05f;
+
 void Junction(B& b) {
-    b.Box({0, 0, 0}, {1, 0.05f, 1}, kAsphalt);
+    b.Box({0, 0, 0}, {1, kJunctionTop, 1}, kAsphalt);
+}
+
+void JunctionWedge(B& b) {
+    Wedge(b, 0.0f, kJunctionTop, kAsphalt);
 }
 
 void Street(B& b) {
@@ -259,12 +266,13 @@ bool BuildNamed(std::string_view name, B& b) {
         std::string_view name;
         void (*build)(B&);
     };
-    static constexpr std::array<Simple, 23> kSimple{{{"ground", Ground},
+    static constexpr std::array<Simple, 24> kSimple{{{"ground", Ground},
                                                      {"ground/wedge", GroundWedge},
                                                      {"beach", Beach},
                                                      {"beach/corner", BeachCorner},
                                                      {"quay", QuayWall},
                                                      {"junction", Junction},
+                                                     {"junction/wedge", JunctionWedge},
                                                      {"street", Street},
                                                      {"lot", Lot},
                                                      {"water", Water},

@@ -13,7 +13,7 @@ namespace harbour::art {
 //   "ground", "street", "lot", "water" (1 x 1 tiles, top at y = 0, scaled by the scene),
 //   "ground/wedge" (the right-angled half of a ground tile), "beach" (a sloping strip of shore
 //   one unit long), "beach/corner" (the shore round a corner), "quay" (a stone wall),
-//   "junction" (the paving where streets cross),
+//   "junction" and "junction/wedge" (the paving where streets cross),
 //   "pier", "berth", "track" (1 x 1 pieces), "station", "tree", "boat", "takeout_boat",
 //   "train", "balloon", "shopper" and "shopper/<n>" (colour variants, any n),
 //   "marker" or "marker/canBuild" and "marker/cannotBuild" (the sign over an unbuilt lot),
