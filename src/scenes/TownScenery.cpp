@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "art/models/MeshLibrary.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
@@ -143,7 +144,8 @@ Vector2 Inward(std::span<const Vector2> polygon, size_t e) {
 }
 
 // What of `shape` lies inside the convex `clipper`'s edge `e`, moved `inset` inward.
-std::vector<Vector2> Clip(std::span<const Vector2> shape, std::span<const Vector2> clipper, size_t e, float inset) {
+std::vector<Vector2> Clip(std::span<const Vector2> shape, std::span<const Vector2> clipper, size_t e,
+                          float inset) {
     const Vector2 normal = Inward(clipper, e);
     const float limit = glm::dot(clipper[e], normal) + inset;
     std::vector<Vector2> kept;
@@ -267,8 +269,8 @@ private:
             const float west = std::max(w.at0, w.at1);
             const float east = std::min(e.at0, e.at1);
             if (east - west > kSliver)
-                AddVisual(scene_, pieces.name, parent, pieces.mesh, {(west + east) * 0.5f, pieces.top, middle}, 0.0f,
-                          {east - west, 1.0f, depth});
+                AddVisual(scene_, pieces.name, parent, pieces.mesh,
+                          {(west + east) * 0.5f, pieces.top, middle}, 0.0f, {east - west, 1.0f, depth});
             // The right angle lies at the inner end of the slanting edge, on the side where it
             // reaches farthest out.
             if (std::abs(w.at1 - w.at0) > kSliver)
@@ -282,8 +284,8 @@ private:
 
     // A right-angled triangle: the right angle at `corner`, legs `width` long toward `toX` (+1 or
     // -1) along x and `depth` long toward `toZ` along z.
-    void Wedge(engine::Transform* parent, const FlatPieces& pieces, const Vector2& corner, float toX, float toZ,
-               float width, float depth) {
+    void Wedge(engine::Transform* parent, const FlatPieces& pieces, const Vector2& corner, float toX,
+               float toZ, float width, float depth) {
         // The model's legs run along its own +x and +z; a quarter turn swaps which leg is which.
         const bool turned = toX != toZ;
         const float yaw = toZ > 0.0f ? (toX > 0.0f ? 0.0f : -90.0f) : (toX > 0.0f ? 90.0f : 180.0f);
@@ -358,7 +360,8 @@ private:
                         crossing = Clip(crossing, b, e, kerb);
                     }
                 }
-                if (crossing.size() >= 3 && Area(crossing) > kSliver) Fill(streets, crossing, kJunctionPieces);
+                if (crossing.size() >= 3 && Area(crossing) > kSliver)
+                    Fill(streets, crossing, kJunctionPieces);
             }
         }
     }
@@ -400,9 +403,11 @@ private:
                 const Vector3 at = from + (to - from) * t;
                 AddVisual(scene_, "Track", railway, "track", at, yaw,
                           {kTrackWidth, 1.0f, length / static_cast<float>(pieces)});
-                // Off the island the rails run on a bridge deck, not on the open sea.
+                // Off the island the rails run on a bridge deck, not on the open sea: the deck's
+                // top lies at the rails' foot, so that the train rolls on rails, not on planks.
                 if (!Inside(layout_.island, {at.x, at.z}))
-                    AddVisual(scene_, "RailBridge", railway, "pier", at, yaw,
+                    AddVisual(scene_, "RailBridge", railway, "pier",
+                              at - Vector3(0.0f, art::MeshLibrary::kPierDeckTop, 0.0f), yaw,
                               {kRailBridgeWidth, 1.0f, length / static_cast<float>(pieces)});
             }
         }

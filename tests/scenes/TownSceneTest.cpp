@@ -268,7 +268,8 @@ TEST_F(TownSceneTest, TheRailwayCrossesTheWaterOnABridgeAndThePlatformReachesThe
     for (const engine::Visual* visual : town->FindObjectsOfType<engine::Visual>(true)) {
         const engine::Vector3 at = visual->transform()->position();
         const std::string& name = visual->gameObject()->name();
-        if (name == "RailBridge") bridges.push_back(at);
+        // Its deck's top at the rails' foot.
+        if (name == "RailBridge") bridges.push_back(at + engine::Vector3(0.0f, art::MeshLibrary::kPierDeckTop, 0.0f));
         if (name == "Track" && !onIsland(at.x, at.z)) offshore.push_back(at);
         if (name == "PlatformEdge") edge = visual;
     }

@@ -87,7 +87,7 @@ void Water(B& b) {
 }
 
 void Pier(B& b) {
-    b.Box({0, 0.4f, 0}, {1, 0.15f, 1}, kWood);
+    b.Box({0, MeshLibrary::kPierDeckTop - 0.15f, 0}, {1, 0.15f, 1}, kWood);
     for (float x : {-0.42f, 0.42f})
         for (float z : {-0.42f, 0.42f}) b.Cylinder({x, -1.0f, z}, 0.06f, 1.4f, 5, kBrown);
 }

@@ -25,6 +25,8 @@ public:
     // How far the beach reaches out from the coast, and how far it falls on the way.
     static constexpr float kBeachWidth = 6.0f;
     static constexpr float kBeachDrop = 0.7f;
+    // The height of the pier's deck.
+    static constexpr float kPierDeckTop = 0.55f;
 
     const Mesh& Get(std::string_view name);
 
