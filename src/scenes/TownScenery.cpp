@@ -414,7 +414,8 @@ private:
         const StationLayout& station = layout_.train.station;
         AddVisual(scene_, "Station", railway, "station", station.position,
                   Yaw(layout_.train.Direction()) - 90.0f, engine::Vector3(kStationScale));
-        // The platform reaches the rails: a slab from its edge to the track, along its length.
+        // The platform reaches the rails: a slab from its edge to the track, along its length and
+        // as high as the platform, scaled as the station is.
         const Vector3 along = layout_.train.Direction();
         Vector3 toTrack =
             track.front() + along * glm::dot(station.position - track.front(), along) - station.position;
@@ -426,7 +427,7 @@ private:
             const Vector3 across = toTrack / distance;
             AddVisual(scene_, "PlatformEdge", railway, "platform",
                       station.position + across * (edge + gap * 0.5f), Yaw(along),
-                      {gap, 1.0f, kStationLength * kStationScale});
+                      {gap, kStationScale, kStationLength * kStationScale});
         }
     }
 

@@ -254,6 +254,7 @@ TEST_F(TownSceneTest, TheRailwayCrossesTheWaterOnABridgeAndThePlatformReachesThe
     std::vector<engine::Vector3> bridges;
     std::vector<engine::Vector3> offshore;
     const engine::Visual* edge = nullptr;
+    const engine::Visual* station = nullptr;
     const auto& island = layout.island;
     // Whether a point of the ground lies on the island (even-odd rule over its coast).
     const auto onIsland = [&island](float x, float z) {
@@ -272,6 +273,7 @@ TEST_F(TownSceneTest, TheRailwayCrossesTheWaterOnABridgeAndThePlatformReachesThe
         if (name == "RailBridge") bridges.push_back(at + engine::Vector3(0.0f, art::MeshLibrary::kPierDeckTop, 0.0f));
         if (name == "Track" && !onIsland(at.x, at.z)) offshore.push_back(at);
         if (name == "PlatformEdge") edge = visual;
+        if (name == "Station") station = visual;
     }
     ASSERT_FALSE(offshore.empty());  // the shipped track runs off the island at both ends
     EXPECT_EQ(bridges, offshore);
@@ -280,6 +282,9 @@ TEST_F(TownSceneTest, TheRailwayCrossesTheWaterOnABridgeAndThePlatformReachesThe
     const float rails = layout.train.track.front().x;
     const float far = edge->transform()->position().x + edge->scale.x * 0.5f;
     EXPECT_NEAR(far, rails - 1.2f, 0.05f);
+    // Both models are a platform's height tall: the slab stands level with the station's platform.
+    ASSERT_NE(station, nullptr);
+    EXPECT_EQ(edge->scale.y, station->scale.y);
 }
 
 TEST_F(TownSceneTest, HiredSalesmenStandAtTheirWindows) {
