@@ -15,6 +15,7 @@
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "scenes/TownLayout.h"
+#include "support/GroundPlane.h"
 
 namespace harbour {
 namespace {
@@ -22,6 +23,8 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 using json = nlohmann::json;
+using test::Inside;
+using test::SegmentDistance;
 
 std::string ShippedText() {
     std::ifstream file(engine::Resources::AssetsRoot() / "Layout/Town.json");
@@ -176,11 +179,6 @@ protected:
     static float Flat(const Vector3& a, const Vector3& b) {
         return glm::length(Vector2(a.x - b.x, a.z - b.z));
     }
-    static float SegmentDistance(const Vector2& p, const Vector2& a, const Vector2& b) {
-        const float t =
-            glm::clamp(glm::dot(p - a, b - a) / std::max(glm::dot(b - a, b - a), 1e-6f), 0.0f, 1.0f);
-        return glm::length(p - (a + (b - a) * t));
-    }
     // Distance from `point` to the path's polyline, in the ground plane.
     static float DistanceToPath(const std::vector<Vector3>& path, const Vector3& point) {
         float best = 1e9f;
@@ -203,16 +201,6 @@ protected:
                    << "path on graph " << graph << " ends " << Flat(path.back(), to) << " short of (" << to.x
                    << ", " << to.z << ")";
         return ::testing::AssertionSuccess();
-    }
-    static bool Inside(const std::vector<Vector2>& polygon, const Vector2& p) {
-        bool inside = false;
-        for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-            const Vector2& a = polygon[i];
-            const Vector2& b = polygon[j];
-            if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
-                inside = !inside;
-        }
-        return inside;
     }
     // Separating-axis test of two convex polygons, shrunk by a small margin.
     static bool Overlap(const std::vector<Vector2>& a, const std::vector<Vector2>& b) {

@@ -27,6 +27,7 @@
 #include "scenes/BootScene.h"
 #include "scenes/GameScenes.h"
 #include "scenes/TownLayout.h"
+#include "support/GroundPlane.h"
 #include "tasks/TaskManager.h"
 #include "view/CameraMove.h"
 #include "world/BoatSpawner.h"
@@ -255,23 +256,12 @@ TEST_F(TownSceneTest, TheRailwayCrossesTheWaterOnABridgeAndThePlatformReachesThe
     std::vector<engine::Vector3> offshore;
     const engine::Visual* edge = nullptr;
     const engine::Visual* station = nullptr;
-    const auto& island = layout.island;
-    // Whether a point of the ground lies on the island (even-odd rule over its coast).
-    const auto onIsland = [&island](float x, float z) {
-        bool inside = false;
-        for (size_t i = 0, j = island.size() - 1; i < island.size(); j = i++) {
-            if ((island[i].y > z) != (island[j].y > z) &&
-                x < (island[j].x - island[i].x) * (z - island[i].y) / (island[j].y - island[i].y) + island[i].x)
-                inside = !inside;
-        }
-        return inside;
-    };
     for (const engine::Visual* visual : town->FindObjectsOfType<engine::Visual>(true)) {
         const engine::Vector3 at = visual->transform()->position();
         const std::string& name = visual->gameObject()->name();
         // Its deck's top at the rails' foot.
         if (name == "RailBridge") bridges.push_back(at + engine::Vector3(0.0f, art::MeshLibrary::kPierDeckTop, 0.0f));
-        if (name == "Track" && !onIsland(at.x, at.z)) offshore.push_back(at);
+        if (name == "Track" && !test::Inside(layout.island, {at.x, at.z})) offshore.push_back(at);
         if (name == "PlatformEdge") edge = visual;
         if (name == "Station") station = visual;
     }

@@ -12,6 +12,7 @@
 #include "engine/Visual.h"
 #include "scenes/TownLayout.h"
 #include "scenes/TownScenery.h"
+#include "support/GroundPlane.h"
 
 namespace harbour {
 namespace {
@@ -19,21 +20,8 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-float SegmentDistance(const Vector2& p, const Vector2& a, const Vector2& b) {
-    const float t = glm::clamp(glm::dot(p - a, b - a) / std::max(glm::dot(b - a, b - a), 1e-6f), 0.0f, 1.0f);
-    return glm::length(p - (a + (b - a) * t));
-}
-
-bool Inside(const std::vector<Vector2>& polygon, const Vector2& p) {
-    bool inside = false;
-    for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-        const Vector2& a = polygon[i];
-        const Vector2& b = polygon[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
-            inside = !inside;
-    }
-    return inside;
-}
+using test::Inside;
+using test::SegmentDistance;
 
 // A point of the ground in a piece's own model space, before its scale.
 Vector3 Local(const engine::Visual& piece, const Vector2& point) {
