@@ -22,8 +22,8 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-// Pieces of ground thinner than this are left out; a slab of the island is halved at most this
-// often to fit its wedges.
+// Flat pieces thinner than this, and crossings smaller than this, are left out; a slab of a
+// polygon is halved at most this often to fit its wedges.
 constexpr float kSliver = 1e-3f;
 constexpr int kMostHalvings = 8;
 // The beach's top edge lies just below the grass.
