@@ -297,6 +297,45 @@ def case_town_opens(case):
     not_black(Picture(case.path("town.png")))
 
 
+def ground_kind(c):
+    """What a town pixel shows: "w" water, "g" grass, "s" sand, "?" anything else."""
+    r, g, b = c
+    if b > r + 60 and b > g:
+        return "w"
+    if g > r + 30 and g > b + 60:
+        return "g"
+    if r > 190 and g > 160 and r > b + 40:
+        return "s"
+    return "?"
+
+
+def case_town_coast_is_a_shore(case):
+    """The first view crosses the south coast: from the sea up, each column meets a beach before
+    the grass, and the grass's edge runs on smoothly from column to column (no stair of ground
+    bands). A zoomed view is kept beside it."""
+    case.require_town()
+    case.finished_tutorial_save()
+    case.play("wait 150\nscreenshot town.png\nscroll 3\nwait 40\nscreenshot zoomed.png\nquit\n",
+              "--window", f"{WIDTH}x{HEIGHT}", "--seed", "7")
+    shot = Picture(case.path("town.png"))
+    edges = {}
+    # Clear of the settings and build buttons; a column with a pier over the water has no edge.
+    for x in range(540, 1050, 10):
+        column = "".join(ground_kind(shot.at(x, y)) for y in range(HEIGHT - 1, HEIGHT // 2, -1))
+        grass = column.find("g")
+        sea = column.rfind("w", 0, grass) if grass > 0 else -1
+        if sea < 0 or column[sea:grass].count("?") > 3:  # not open sea, or a pier across the shore
+            continue
+        if column[sea + 1:grass].count("s") < 5:
+            raise Failure(f"column {x} of {shot.path} goes from the sea to the grass without a beach")
+        edges[x] = grass
+    if len(edges) < 30:
+        raise Failure(f"{shot.path} shows the south coast in only {len(edges)} columns: {sorted(edges)}")
+    for x, edge in edges.items():
+        if x + 10 in edges and abs(edges[x + 10] - edge) > 4:
+            raise Failure(f"the coast steps by {edges[x + 10] - edge} rows between columns {x} and {x + 10}")
+
+
 def case_fresh_town_paced(case):
     """Xvfb has no vertical sync: a fresh town still draws about one frame per refresh, not hundreds."""
     command = [case.harbour, "play", "--data-dir", case.data, "--window", "640x360", "--frames", "180"]

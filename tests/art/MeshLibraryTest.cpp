@@ -86,6 +86,12 @@ TEST(MeshLibraryTest, TownPiecesHaveModelsAndUnknownNamesGetALoggedBox) {
     engine::LogCapture log;
     const Mesh& box = library.Get("no-such-model");
     for (const char* name : {"ground",
+                             "ground/wedge",
+                             "beach",
+                             "beach/corner",
+                             "quay",
+                             "junction",
+                             "junction/wedge",
                              "street",
                              "lot",
                              "water",

@@ -15,6 +15,7 @@
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "scenes/TownLayout.h"
+#include "support/GroundPlane.h"
 
 namespace harbour {
 namespace {
@@ -22,6 +23,8 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 using json = nlohmann::json;
+using test::Inside;
+using test::SegmentDistance;
 
 std::string ShippedText() {
     std::ifstream file(engine::Resources::AssetsRoot() / "Layout/Town.json");
@@ -180,10 +183,8 @@ protected:
     static float DistanceToPath(const std::vector<Vector3>& path, const Vector3& point) {
         float best = 1e9f;
         for (size_t i = 1; i < path.size(); ++i) {
-            const Vector2 a(path[i - 1].x, path[i - 1].z), b(path[i].x, path[i].z), p(point.x, point.z);
-            const float t =
-                glm::clamp(glm::dot(p - a, b - a) / std::max(glm::dot(b - a, b - a), 1e-6f), 0.0f, 1.0f);
-            best = std::min(best, glm::length(p - (a + (b - a) * t)));
+            best = std::min(best, SegmentDistance({point.x, point.z}, {path[i - 1].x, path[i - 1].z},
+                                                  {path[i].x, path[i].z}));
         }
         return best;
     }
@@ -200,16 +201,6 @@ protected:
                    << "path on graph " << graph << " ends " << Flat(path.back(), to) << " short of (" << to.x
                    << ", " << to.z << ")";
         return ::testing::AssertionSuccess();
-    }
-    static bool Inside(const std::vector<Vector2>& polygon, const Vector2& p) {
-        bool inside = false;
-        for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-            const Vector2& a = polygon[i];
-            const Vector2& b = polygon[j];
-            if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
-                inside = !inside;
-        }
-        return inside;
     }
     // Separating-axis test of two convex polygons, shrunk by a small margin.
     static bool Overlap(const std::vector<Vector2>& a, const std::vector<Vector2>& b) {
@@ -280,6 +271,46 @@ TEST_F(ShippedTownTest, LotsStandOnTheIslandClearOfEachOtherAndOfTheWalkways) {
     for (const NavArea& walkway : layout->walkways) {
         for (const Vector2& corner : walkway.polygon)
             EXPECT_TRUE(Inside(layout->island, corner)) << walkway.name;
+    }
+}
+
+// A street's two ends are its shorter sides; each meets a cross street, a lot, the station or the
+// shore, so no street stops in the open.
+TEST_F(ShippedTownTest, EveryStreetEndsAtAJunctionALotTheStationOrTheShore) {
+    const auto near = [](const std::vector<Vector2>& polygon, const Vector2& p, float margin) {
+        for (size_t i = 0; i < polygon.size(); ++i) {
+            const Vector2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+            if (SegmentDistance(p, a, b) <= margin) return true;
+        }
+        return Inside(polygon, p);
+    };
+    for (const NavArea& walkway : layout->walkways) {
+        const std::vector<Vector2>& corners = walkway.polygon;
+        ASSERT_EQ(corners.size(), 4u) << walkway.name;
+        const bool acrossFirst =
+            glm::distance(corners[0], corners[1]) <= glm::distance(corners[1], corners[2]);
+        for (size_t end = acrossFirst ? 0 : 1; end < 4; end += 2) {
+            const Vector2 a = corners[end], b = corners[(end + 1) % 4];
+            SCOPED_TRACE(walkway.name + " end at (" + std::to_string((a.x + b.x) / 2) + ", " +
+                         std::to_string((a.y + b.y) / 2) + ")");
+            bool met = false;
+            for (int step = 0; step <= 10 && !met; ++step) {
+                const Vector2 p = glm::mix(a, b, step / 10.0f);
+                for (const NavArea& other : layout->walkways)
+                    met |= &other != &walkway && step == 5 && near(other.polygon, p, 1.0f);
+                for (const ShopLot& lot : layout->shops) met |= near(Outline(lot), p, 0.1f);
+                const LayoutBox& station = layout->train.station.landingArea;
+                met |= near({{station.min().x, station.min().z},
+                             {station.max().x, station.min().z},
+                             {station.max().x, station.max().z},
+                             {station.min().x, station.max().z}},
+                            p, 0.1f);
+                for (size_t i = 0; i < layout->island.size(); ++i)
+                    met |= SegmentDistance(p, layout->island[i],
+                                           layout->island[(i + 1) % layout->island.size()]) < 2.0f;
+            }
+            EXPECT_TRUE(met);
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "art/models/MeshLibrary.h"
 #include "config/GameConfig.h"
 #include "core/GameMgr.h"
 #include "core/TestSupport.h"
@@ -26,6 +27,7 @@
 #include "scenes/BootScene.h"
 #include "scenes/GameScenes.h"
 #include "scenes/TownLayout.h"
+#include "support/GroundPlane.h"
 #include "tasks/TaskManager.h"
 #include "view/CameraMove.h"
 #include "world/BoatSpawner.h"
@@ -216,27 +218,52 @@ TEST_F(TownSceneTest, OpenWaterBesideTheWharfCatchesNoTap) {
     }
 }
 
+// A lot fits the building on it: the model reaches across most of the lot both ways, and even
+// at its first stage what stands on its plinth spans a good share of the lot, so no cart sits
+// small in the middle of a wide, empty lot.
+TEST_F(TownSceneTest, LotsFitTheBuildingsThatStandOnThem) {
+    art::MeshLibrary models;
+    // The plinth every building stands on is this high; what rises above it is the building.
+    constexpr float kPlinthTop = 0.125f;
+    const auto extent = [&](const std::string& mesh, float above) {
+        engine::Vector2 low(1e9f), high(-1e9f);
+        for (const art::MeshVertex& vertex : models.Get(mesh).vertices) {
+            if (vertex.position.y < above) continue;
+            low = glm::min(low, engine::Vector2(vertex.position.x, vertex.position.z));
+            high = glm::max(high, engine::Vector2(vertex.position.x, vertex.position.z));
+        }
+        return high - low;
+    };
+    for (const ShopLot& lot : layout.shops) {
+        const std::string name(ShopTypeName(lot.shop));
+        SCOPED_TRACE(name);
+        const ShopController* shop = town->Find(name)->GetComponent<ShopController>();
+        const engine::Transform* ground = shop->transform()->Find("Lot");
+        ASSERT_NE(ground, nullptr);
+        const engine::Vector3 size = ground->GetComponent<engine::Visual>()->scale;
+        const float scale = shop->levelModel->localScale().x;
+        const int last = static_cast<int>(shop->levelModel->childCount()) - 1;
+        const engine::Vector2 whole = extent("building/" + name + "/" + std::to_string(last), -1.0f) * scale;
+        EXPECT_GE(whole.x, 0.8f * size.x);
+        EXPECT_GE(whole.y, 0.8f * size.z);
+        const engine::Vector2 first = extent("building/" + name + "/0", kPlinthTop) * scale;
+        EXPECT_GE(std::max(first.x, first.y), 0.4f * std::max(size.x, size.z));
+    }
+}
+
 TEST_F(TownSceneTest, TheRailwayCrossesTheWaterOnABridgeAndThePlatformReachesTheRails) {
     std::vector<engine::Vector3> bridges;
     std::vector<engine::Vector3> offshore;
     const engine::Visual* edge = nullptr;
-    const auto& island = layout.island;
-    // Whether a point of the ground lies on the island (even-odd rule over its coast).
-    const auto onIsland = [&island](float x, float z) {
-        bool inside = false;
-        for (size_t i = 0, j = island.size() - 1; i < island.size(); j = i++) {
-            if ((island[i].y > z) != (island[j].y > z) &&
-                x < (island[j].x - island[i].x) * (z - island[i].y) / (island[j].y - island[i].y) + island[i].x)
-                inside = !inside;
-        }
-        return inside;
-    };
+    const engine::Visual* station = nullptr;
     for (const engine::Visual* visual : town->FindObjectsOfType<engine::Visual>(true)) {
         const engine::Vector3 at = visual->transform()->position();
         const std::string& name = visual->gameObject()->name();
-        if (name == "RailBridge") bridges.push_back(at);
-        if (name == "Track" && !onIsland(at.x, at.z)) offshore.push_back(at);
+        // Its deck's top at the rails' foot.
+        if (name == "RailBridge") bridges.push_back(at + engine::Vector3(0.0f, art::MeshLibrary::kPierDeckTop, 0.0f));
+        if (name == "Track" && !test::Inside(layout.island, {at.x, at.z})) offshore.push_back(at);
         if (name == "PlatformEdge") edge = visual;
+        if (name == "Station") station = visual;
     }
     ASSERT_FALSE(offshore.empty());  // the shipped track runs off the island at both ends
     EXPECT_EQ(bridges, offshore);
@@ -245,6 +272,9 @@ TEST_F(TownSceneTest, TheRailwayCrossesTheWaterOnABridgeAndThePlatformReachesThe
     const float rails = layout.train.track.front().x;
     const float far = edge->transform()->position().x + edge->scale.x * 0.5f;
     EXPECT_NEAR(far, rails - 1.2f, 0.05f);
+    // Both models are a platform's height tall: the slab stands level with the station's platform.
+    ASSERT_NE(station, nullptr);
+    EXPECT_EQ(edge->scale.y, station->scale.y);
 }
 
 TEST_F(TownSceneTest, HiredSalesmenStandAtTheirWindows) {

@@ -322,18 +322,20 @@ void Lighthouse(B& b, int s) {
 
 void IceCream(B& b, int s) {
     Plinth(b, kSand);
-    auto cart = [&](const Vector3& at, const Vector3& body) {
-        b.Box(at + Vector3(0, 0.45f, 0), {1.8f, 0.9f, 1.0f}, body);
-        Wheel(b, at + Vector3(-0.6f, 0.3f, -0.55f), 0.3f);
-        Wheel(b, at + Vector3(0.6f, 0.3f, -0.55f), 0.3f);
-        b.Cylinder(at + Vector3(0, 1.35f, 0), 0.04f, 1.2f, 4, kWhite);
-        b.Cone(at + Vector3(0, 2.4f, 0), 1.2f, 0.5f, 8, kPink);
+    // The first cart is the stand's centre piece, large enough to fill the plinth's middle.
+    auto cart = [&](const Vector3& at, const Vector3& body, float k) {
+        b.Box(at + Vector3(0, 0.45f, 0) * k, Vector3(1.8f, 0.9f, 1.0f) * k, body);
+        Wheel(b, at + Vector3(-0.6f, 0.3f, -0.55f) * k, 0.3f * k);
+        Wheel(b, at + Vector3(0.6f, 0.3f, -0.55f) * k, 0.3f * k);
+        b.Cylinder(at + Vector3(0, 1.35f, 0) * k, 0.04f * k, 1.2f * k, 4, kWhite);
+        b.Cone(at + Vector3(0, 2.4f, 0) * k, 1.2f * k, 0.5f * k, 8, kPink);
     };
-    cart({0, 0.12f, 0}, kWhite);
-    b.Frustum({0.6f, 1.35f, 0}, 0.05f, 0.18f, 0.4f, 6, kWood);
-    b.Ball({0.6f, 1.85f, 0}, 0.2f, 2, 6, kPink);
+    constexpr float kMain = 1.4f;
+    cart({0, 0.12f, 0}, kWhite, kMain);
+    b.Frustum({0.6f * kMain, 0.12f + 1.23f * kMain, 0}, 0.05f * kMain, 0.18f * kMain, 0.4f * kMain, 6, kWood);
+    b.Ball({0.6f * kMain, 0.12f + 1.73f * kMain, 0}, 0.2f * kMain, 2, 6, kPink);
     if (s >= 1) Bench(b, {-1.9f, 0.12f, -1.8f});
-    if (s >= 2) cart({1.0f, 0.12f, 1.6f}, kSky);
+    if (s >= 2) cart({1.0f, 0.12f, 1.6f}, kSky, 1.0f);
     if (s >= 3) {
         b.Frustum({-1.9f, 0.12f, 1.6f}, 0.1f, 0.6f, 1.6f, 8, kWood);  // giant cone
         b.Ball({-1.9f, 1.9f, 1.6f}, 0.6f, 3, 8, kPink);
@@ -421,18 +423,20 @@ void Gardening(B& b, int s) {
 
 void FruitCart(B& b, int s) {
     Plinth(b, kSand);
-    b.Box({0, 0.5f, 0}, {2.4f, 0.7f, 1.4f}, kWood);
-    Wheel(b, {-0.9f, 0.45f, -0.75f}, 0.38f);
-    Wheel(b, {0.9f, 0.45f, -0.75f}, 0.38f);
+    // The cart fills the plinth's middle; the crates and seats of later stages stand round it.
+    constexpr float k = 1.3f;
+    b.Box(Vector3(0, 0.5f, 0) * k, Vector3(2.4f, 0.7f, 1.4f) * k, kWood);
+    Wheel(b, Vector3(-0.9f, 0.45f, -0.75f) * k, 0.38f * k);
+    Wheel(b, Vector3(0.9f, 0.45f, -0.75f) * k, 0.38f * k);
     for (int i = 0; i < 4; ++i) {
         const float x = -0.9f + 0.6f * static_cast<float>(i);
         const Vector3 fruit = i % 3 == 0 ? kRed : (i % 3 == 1 ? kYellow : kGreen);
         for (int j = 0; j < 2; ++j)
-            b.Ball({x, 1.3f, -0.3f + 0.6f * static_cast<float>(j)}, 0.16f, 2, 5, fruit);
+            b.Ball(Vector3(x, 1.3f, -0.3f + 0.6f * static_cast<float>(j)) * k, 0.16f * k, 2, 5, fruit);
     }
     for (int i = -1; i <= 1; i += 2)
-        b.Box({1.1f * static_cast<float>(i), 1.2f, 0.6f}, {0.08f, 1.2f, 0.08f}, kWood);
-    b.GableRoof({0, 2.4f, 0.2f}, {2.8f, 0.5f, 1.8f}, kGreen);
+        b.Box(Vector3(1.1f * static_cast<float>(i), 1.2f, 0.6f) * k, Vector3(0.08f, 1.2f, 0.08f) * k, kWood);
+    b.GableRoof(Vector3(0, 2.4f, 0.2f) * k, Vector3(2.8f, 0.5f, 1.8f) * k, kGreen);
     if (s >= 1) Crate(b, {-1.9f, 0.12f, -1.6f}, kOrange);
     if (s >= 2) Crate(b, {-1.9f, 0.47f, -1.6f}, kRed);
     if (s >= 3) Crate(b, {1.9f, 0.12f, -1.6f}, kGreen);
@@ -447,7 +451,7 @@ void Flowerbed(B& b, int s) {
     const int rings = 1 + std::min(s, 2);
     const std::array<Vector3, 4> colors{kRed, kYellow, kPink, kPurple};
     for (int r = 0; r < rings; ++r) {
-        const float radius = 0.9f + 0.7f * static_cast<float>(r);
+        const float radius = 1.5f + 0.5f * static_cast<float>(r);
         b.Cylinder({0, 0.12f, 0}, radius + 0.35f, 0.2f + 0.05f * static_cast<float>(rings - r), 12,
                    r == 0 ? kBrown : kStone);
         const int count = 6 + 4 * r;

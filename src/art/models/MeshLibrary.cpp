@@ -24,6 +24,53 @@ void Ground(B& b) {
     b.Box({0, -0.3f, 0}, {1, 0.28f, 1}, kSand);
 }
 
+// A right-angled half of a unit tile from `bottom` to `top`: the corner at (-0.5, -0.5) is the
+// right angle, the legs run along +x and +z. Turned and scaled, such halves follow a slanting edge.
+void Wedge(B& b, float bottom, float top, const Vector3& color) {
+    const Vector3 inside{-1.0f / 6.0f, (bottom + top) * 0.5f, -1.0f / 6.0f};
+    const Vector3 a0{-0.5f, bottom, -0.5f}, b0{0.5f, bottom, -0.5f}, c0{-0.5f, bottom, 0.5f};
+    const Vector3 a1{-0.5f, top, -0.5f}, b1{0.5f, top, -0.5f}, c1{-0.5f, top, 0.5f};
+    b.Triangle(a1, b1, c1, inside, color);
+    b.Quad(a0, b0, b1, a1, inside, color);
+    b.Quad(b0, c0, c1, b1, inside, color);
+    b.Quad(c0, a0, a1, c1, inside, color);
+}
+
+void GroundWedge(B& b) {
+    Wedge(b, -0.02f, 0.0f, kGrass);
+    Wedge(b, -0.3f, -0.02f, kSand);
+}
+
+// The shore: a strip of sand one unit long (x) that falls from y = 0 at its inner edge (z = 0)
+// to -kBeachDrop at its outer one, kBeachWidth out along +z. Drawn at its true slope so that the
+// scene stretches it only along its length, which leaves its light alone.
+void Beach(B& b) {
+    const float w = MeshLibrary::kBeachWidth;
+    const float drop = MeshLibrary::kBeachDrop;
+    b.Quad({-0.5f, 0, 0}, {0.5f, 0, 0}, {0.5f, -drop, w}, {-0.5f, -drop, w}, {0, -10.0f, 0}, kSand);
+}
+
+// The beach round a corner of the coast: a cone with the strips' slope, its tip at y = 0.
+void BeachCorner(B& b) {
+    b.Cone({0, -MeshLibrary::kBeachDrop, 0}, MeshLibrary::kBeachWidth, MeshLibrary::kBeachDrop, 16, kSand);
+}
+
+// A stone quay wall one unit square, its top level with the streets, reaching down into the sea.
+void QuayWall(B& b) {
+    b.Box({0, -1.0f, 0}, {1, 1.04f, 1}, kStone);
+}
+
+// Plain asphalt a little above the streets' kerbs: paves over the kerbs where two streets cross.
+constexpr float kJunctionTop = 0.05f;
+
+void Junction(B& b) {
+    b.Box({0, 0, 0}, {1, kJunctionTop, 1}, kAsphalt);
+}
+
+void JunctionWedge(B& b) {
+    Wedge(b, 0.0f, kJunctionTop, kAsphalt);
+}
+
 void Street(B& b) {
     b.Box({0, 0, 0}, {1, 0.03f, 1}, kAsphalt);
     b.Box({-0.47f, 0, 0}, {0.06f, 0.045f, 1}, kStone);
@@ -40,7 +87,7 @@ void Water(B& b) {
 }
 
 void Pier(B& b) {
-    b.Box({0, 0.4f, 0}, {1, 0.15f, 1}, kWood);
+    b.Box({0, MeshLibrary::kPierDeckTop - 0.15f, 0}, {1, 0.15f, 1}, kWood);
     for (float x : {-0.42f, 0.42f})
         for (float z : {-0.42f, 0.42f}) b.Cylinder({x, -1.0f, z}, 0.06f, 1.4f, 5, kBrown);
 }
@@ -219,7 +266,13 @@ bool BuildNamed(std::string_view name, B& b) {
         std::string_view name;
         void (*build)(B&);
     };
-    static constexpr std::array<Simple, 18> kSimple{{{"ground", Ground},
+    static constexpr std::array<Simple, 24> kSimple{{{"ground", Ground},
+                                                     {"ground/wedge", GroundWedge},
+                                                     {"beach", Beach},
+                                                     {"beach/corner", BeachCorner},
+                                                     {"quay", QuayWall},
+                                                     {"junction", Junction},
+                                                     {"junction/wedge", JunctionWedge},
                                                      {"street", Street},
                                                      {"lot", Lot},
                                                      {"water", Water},

@@ -11,6 +11,9 @@ namespace harbour::art {
 
 // The town's models by mesh name, generated on first request:
 //   "ground", "street", "lot", "water" (1 x 1 tiles, top at y = 0, scaled by the scene),
+//   "ground/wedge" (the right-angled half of a ground tile), "beach" (a sloping strip of shore
+//   one unit long), "beach/corner" (the shore round a corner), "quay" (a stone wall),
+//   "junction" and "junction/wedge" (the paving where streets cross),
 //   "pier", "berth", "track" (1 x 1 pieces), "station", "tree", "boat", "takeout_boat",
 //   "train", "balloon", "shopper" and "shopper/<n>" (colour variants, any n),
 //   "marker" or "marker/canBuild" and "marker/cannotBuild" (the sign over an unbuilt lot),
@@ -19,6 +22,11 @@ namespace harbour::art {
 class MeshLibrary {
 public:
     static constexpr int kShopperVariants = 8;
+    // How far the beach reaches out from the coast, and how far it falls on the way.
+    static constexpr float kBeachWidth = 6.0f;
+    static constexpr float kBeachDrop = 0.7f;
+    // The height of the pier's deck.
+    static constexpr float kPierDeckTop = 0.55f;
 
     const Mesh& Get(std::string_view name);
 
