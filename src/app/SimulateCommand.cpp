@@ -23,7 +23,7 @@ namespace {
 
 constexpr const char* kCommand = "harbour simulate";
 constexpr const char* kUsage =
-    "harbour simulate [--minutes N] [--seed N] [--strategy idle|greedy] [--data-dir DIR] [--from-save FILE] "
+    "harbour simulate [--minutes N] [--seed N] [--strategy idle|greedy|payback] [--data-dir DIR] [--from-save FILE] "
     "[--csv FILE] [--json] [--step SECONDS] [--offers accept|ignore] [--skip-tutorial]";
 
 struct SimulateArguments {
@@ -64,14 +64,17 @@ private:
 void PrintSummary(const SimulationSummary& summary) {
     std::printf(
         "simulated %.0f game seconds (%lld frames) in %.2f wall seconds: %.0f game seconds per wall second\n"
-        "coins %s, income %s/min, %d buildings built, %lld sales, %lld purchases, %lld take-out boats "
-        "collected, tutorial level %d\n"
+        "coins %s, capacity %s/min, earned %s from sales and %s otherwise, salesmen busy %.0f%%, "
+        "%d buildings built, %lld sales, %lld purchases, %lld take-out boats collected, tutorial level %d\n"
         "offline income %s\n"
         "peak memory %lld KiB\n",
         summary.gameSeconds, static_cast<long long>(summary.frames), summary.wallSeconds,
         summary.gameSecondsPerWallSecond, NumberUnit::NumUnitString(summary.last.coins, 2).c_str(),
-        NumberUnit::NumUnitString(summary.last.incomePerMinute, 2).c_str(), summary.last.buildingsBuilt,
-        static_cast<long long>(summary.sales), static_cast<long long>(summary.purchases),
+        NumberUnit::NumUnitString(summary.last.capacity, 2).c_str(),
+        NumberUnit::NumUnitString(summary.last.earned, 2).c_str(),
+        NumberUnit::NumUnitString(summary.last.earnedOther, 2).c_str(), summary.last.utilisation * 100.0,
+        summary.last.buildingsBuilt, static_cast<long long>(summary.last.sales),
+        static_cast<long long>(summary.last.purchases),
         static_cast<long long>(summary.takeOutCollected), summary.last.tutorialLevel,
         NumberUnit::NumUnitString(summary.offlineIncome, 2).c_str(),
         static_cast<long long>(summary.peakRssKb));
@@ -80,7 +83,7 @@ void PrintSummary(const SimulationSummary& summary) {
 int Simulate(const SimulateArguments& arguments, int& exitCode) {
     SimulationOptions options;
     if (!AutoPlayer::ParseStrategy(arguments.strategy, options.strategy)) {
-        ReportUsageError(kCommand, "--strategy is idle or greedy, not \"" + arguments.strategy + "\"", kUsage,
+        ReportUsageError(kCommand, "--strategy is idle, greedy or payback, not \"" + arguments.strategy + "\"", kUsage,
                          exitCode);
         return exitCode;
     }
@@ -147,7 +150,8 @@ void AddSimulateCommand(CLI::App& app, int& exitCode) {
     simulate->add_option("--seed", arguments->seed, "Seed of the game's random numbers (default 0)");
     simulate->add_option(
         "--strategy", arguments->strategy,
-        "idle: only what plays by itself; greedy: buys the cheapest spend offered (default)");
+        "idle: only what plays by itself; greedy: buys the cheapest spend offered (default); payback: buys "
+        "what pays for itself soonest and follows the task chain");
     simulate->add_option("--offers", arguments->offers,
                          "accept: the auto-player takes every reward offer (default); ignore: none");
     simulate->add_option("--data-dir", arguments->dataDir,
