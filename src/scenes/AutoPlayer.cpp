@@ -41,39 +41,42 @@ double Approx(const BigDecimal& value) {
     return static_cast<double>(static_cast<float>(value));
 }
 
-// The town as the payback model sees it: what each built shop sells for and can serve, and the
-// shoppers that reach it.
+// The town as the payback model sees it: what each built shop sells for, can serve and is asked
+// for.
 struct TownModel {
     struct Outlet {
         double price = 0.0;
         // Sales per minute its hired salesmen can serve.
         double service = 0.0;
-        // Measured: busy share of its salesmen (1 until measured).
-        double utilisation = 1.0;
+        // Visits per minute shoppers want to make: measured (sales and visits given up), or the
+        // stream's even share until measured.
+        double demand = 0.0;
     };
     std::vector<Outlet> outlets;
-    double landedPerMinute = 0.0;
-    // Shops each shopper draws.
-    double visits = 3.0;
 
-    // Real coins per minute: each shop sells the lesser of its shoppers and its service; a shop
-    // whose salesmen idle sells what it serves now.
+    // Real coins per minute: each shop sells the lesser of its demand and its service.
     double Earnings() const {
-        if (outlets.empty()) return 0.0;
-        const double count = static_cast<double>(outlets.size());
-        const double reach = landedPerMinute * std::min(visits, count) / count;
         double sum = 0.0;
-        for (const Outlet& outlet : outlets) {
-            double shoppers = reach;
-            if (outlet.utilisation < kSaturated) shoppers = std::min(shoppers, outlet.utilisation * outlet.service);
-            sum += outlet.price * std::min(shoppers, outlet.service);
-        }
+        for (const Outlet& outlet : outlets) sum += outlet.price * std::min(outlet.demand, outlet.service);
         return sum;
     }
-
-    // A shop counts as held back by its service from this busy share on.
-    static constexpr double kSaturated = 0.85;
+    // Every shop's demand scaled, as by a stream that grows by `factor`.
+    void ScaleDemand(double factor) {
+        for (Outlet& outlet : outlets) outlet.demand *= factor;
+    }
 };
+
+// A task to hold coins is worth saving for when this many minutes of earnings reach it.
+constexpr double kSavingMinutes = 5.0;
+
+// Shops each shopper draws.
+constexpr double kVisitsPerShopper = 3.0;
+
+// The visits per minute a shop gets from an even share of the landed shoppers among `shops`.
+double EvenShare(double landedPerMinute, size_t shops) {
+    const double count = static_cast<double>(std::max<size_t>(shops, 1));
+    return landedPerMinute * std::min(kVisitsPerShopper, count) / count;
+}
 
 // The cheapest spend seen so far.
 struct Cheapest {
@@ -156,7 +159,8 @@ void AutoPlayer::Decide() {
     }
     Measure();
     CollectTaskReward();
-    if (teach != nullptr && teach->presentedStep() != nullptr) return;
+    // A new player buys what the tutorial asks for, when it asks.
+    if (teach != nullptr && (teach->presentedStep() != nullptr || !teach->isOver())) return;
     BuyByPayback();
 }
 
@@ -254,13 +258,17 @@ void AutoPlayer::ForEachSpend(const std::function<void(const Spend&)>& offer) co
         if (!status.isOpen) {
             // The build list offers a building whose requirement is met.
             bool coinEnough = false;
-            if (controller.ShopIsCanBuild(record, coinEnough)) offer({Spend::Kind::Build, record.buildCost(), shop});
+            if (controller.ShopIsCanBuild(record, coinEnough))
+                offer({Spend::Kind::Build, record.buildCost(), shop});
             continue;
         }
         // The shop dialog: upgrade, hire and salary.
-        if (const auto cost = NextPrice::Upgrade(record, status.level)) offer({Spend::Kind::Upgrade, *cost, shop});
-        if (const auto cost = NextPrice::Hire(record, status.saleManCount)) offer({Spend::Kind::Hire, *cost, shop});
-        if (const auto cost = NextPrice::Raise(record, status.salaryLevel)) offer({Spend::Kind::Raise, *cost, shop});
+        if (const auto cost = NextPrice::Upgrade(record, status.level))
+            offer({Spend::Kind::Upgrade, *cost, shop});
+        if (const auto cost = NextPrice::Hire(record, status.saleManCount))
+            offer({Spend::Kind::Hire, *cost, shop});
+        if (const auto cost = NextPrice::Raise(record, status.salaryLevel))
+            offer({Spend::Kind::Raise, *cost, shop});
     }
 }
 
@@ -294,7 +302,8 @@ bool AutoPlayer::BuyCheapest() {
     Cheapest cheapest;
     ForEachSpend([this, &cheapest](const Spend& spend) {
         // The build list's button is active only while the coins cover the building.
-        if (spend.kind != Spend::Kind::Build || gameController->CoinIsEnough(spend.cost)) cheapest.Offer(spend);
+        if (spend.kind != Spend::Kind::Build || gameController->CoinIsEnough(spend.cost))
+            cheapest.Offer(spend);
     });
     if (!cheapest.spend || !gameController->CoinIsEnough(cheapest.spend->cost)) return false;
     Buy(*cheapest.spend);
@@ -316,16 +325,30 @@ void AutoPlayer::Measure() {
     const double now = engine::Time::timeAsDouble();
     const double elapsed = lastTime_ < 0.0 ? 0.0 : now - lastTime_;
     // Smoothing over about a minute.
-    const double weight = elapsed / (elapsed + 60.0);
-    if (elapsed > 0.0) {
-        const double landed =
-            static_cast<double>(controller.shoppersLanded - lastLanded_) * 60.0 / elapsed;
-        landedPerMinute_ += (landed - landedPerMinute_) * weight;
-    }
-    if (const TouristWharfController* wharf = controller.touristWharf; wharf != nullptr && wharf->berthCount > 0) {
+    const double weight = elapsed / (elapsed + kSmoothingSeconds);
+    const auto perMinute = [elapsed](int64_t count) { return static_cast<double>(count) * 60.0 / elapsed; };
+    if (elapsed > 0.0)
+        landedPerMinute_ += (perMinute(controller.shoppersLanded - lastLanded_) - landedPerMinute_) * weight;
+    if (const TouristWharfController* wharf = controller.touristWharf;
+        wharf != nullptr && wharf->berthCount > 0) {
         const double taken =
             static_cast<double>(wharf->GetOccupyBridgeCount()) / static_cast<double>(wharf->berthCount);
         berthsTaken_ += (taken - berthsTaken_) * (lastTime_ < 0.0 ? 1.0 : weight);
+    }
+    demand_.resize(controller.shops.size());
+    for (size_t i = 0; i < controller.shops.size(); ++i) {
+        const ShopController& shop = *controller.shops[i];
+        Demand& demand = demand_[i];
+        const int64_t visits = shop.salesCount + shop.visitsGivenUp;
+        if (!shop.isBuilded()) {
+            demand = {};
+        } else if (elapsed > 0.0 && demand.since >= 0.0) {
+            demand.perMinute += (perMinute(visits - demand.visits) - demand.perMinute) * weight;
+            demand.measured = now - demand.since >= kSmoothingSeconds;
+        } else {
+            demand.since = now;
+        }
+        demand.visits = visits;
     }
     lastLanded_ = controller.shoppersLanded;
     lastTime_ = now;
@@ -337,66 +360,77 @@ void AutoPlayer::BuyByPayback() {
     // A round buys while the best spend is affordable; a few at most, then the town moves on.
     for (int round = 0; round < 16; ++round) {
         TownModel town;
-        town.landedPerMinute = landedPerMinute_;
         std::vector<size_t> outletOf(controller.shops.size(), 0);
+        const auto built =
+            static_cast<size_t>(std::count_if(controller.shops.begin(), controller.shops.end(),
+                                              [](const ShopController* shop) { return shop->isBuilded(); }));
+        const auto measured = [this](size_t i) { return i < demand_.size() && demand_[i].measured; };
         for (size_t i = 0; i < controller.shops.size(); ++i) {
             const ShopController& shop = *controller.shops[i];
             if (!shop.isBuilded()) continue;
             outletOf[i] = town.outlets.size();
-            // A shop open for less than its busy memory counts as busy until measured.
-            const double busy = shop.hiredSeconds < ShopController::kBusyMemorySeconds ? 1.0 : shop.recentBusy;
-            town.outlets.push_back(
-                {Approx(shop.sellPrice), static_cast<double>(shop.saleManCount) * shop.salemanSpeed, busy});
+            town.outlets.push_back({Approx(shop.sellPrice),
+                                    static_cast<double>(shop.saleManCount) * shop.salemanSpeed,
+                                    measured(i) ? demand_[i].perMinute : EvenShare(landedPerMinute_, built)});
         }
         const double earnings = town.Earnings();
         const TaskData& task = controller.taskdata();
         const double reward = task.rewardType() == 0 ? static_cast<double>(task.rewardValue()) : 0.0;
         const double coins = Approx(controller.coin());
+        // A task to hold coins that a few minutes of saving finish: save.
+        if (task.type() == TaskType::AllProfitToCount && !task.ValueIsComplate() && task.rewardValue() > 0 &&
+            Approx(task.targetValue()) - coins < earnings * kSavingMinutes)
+            return;
 
         // What a spend adds to the real earnings per minute.
         const auto gain = [&](const Spend& spend) {
             TownModel after = town;
-            const auto index = [&] {
-                const auto found = std::find(controller.shops.begin(), controller.shops.end(), spend.shop);
-                return static_cast<size_t>(found - controller.shops.begin());
-            };
+            const size_t index =
+                static_cast<size_t>(std::find(controller.shops.begin(), controller.shops.end(), spend.shop) -
+                                    controller.shops.begin());
             switch (spend.kind) {
                 case Spend::Kind::WharfExpansion: {
                     // Another berth lands more only while every open one is taken.
                     if (wharf == nullptr || berthsTaken_ < 0.9 || wharf->berthCount <= 0) return 0.0;
                     const int32_t berths = wharf->shopCionfig->WharfGetBerthCount(wharf->level + 1);
-                    after.landedPerMinute *= static_cast<double>(std::min<size_t>(berths, wharf->berths.size())) /
-                                             static_cast<double>(wharf->berthCount);
+                    after.ScaleDemand(static_cast<double>(std::min<size_t>(berths, wharf->berths.size())) /
+                                      static_cast<double>(wharf->berthCount));
                     break;
                 }
                 case Spend::Kind::WharfAdvertising: {
                     // More boats land more only while a berth is free for them.
                     if (wharf == nullptr || berthsTaken_ >= 0.9 || wharf->shipStreamSpeed <= 0.0f) return 0.0;
-                    after.landedPerMinute *=
+                    after.ScaleDemand(
                         wharf->shopCionfig->WharfGetShipStreamSpeed(wharf->advertisingLevel + 1) /
-                        wharf->shipStreamSpeed;
+                        wharf->shipStreamSpeed);
                     break;
                 }
                 case Spend::Kind::Build: {
                     const Shop& record = *spend.shop->shopCionfig;
-                    after.outlets.push_back({Approx(record.GetShopSellPrice(1)), record.GetSalemanSpeed(1), 1.0});
+                    after.outlets.push_back(
+                        {Approx(record.GetShopSellPrice(1)), record.GetSalemanSpeed(1), 1.0});
                     break;
                 }
                 case Spend::Kind::Upgrade: {
                     const ShopController& shop = *spend.shop;
-                    after.outlets[outletOf[index()]].price = Approx(shop.shopCionfig->GetShopSellPrice(shop.level + 1));
+                    after.outlets[outletOf[index]].price =
+                        Approx(shop.shopCionfig->GetShopSellPrice(shop.level + 1));
                     break;
                 }
                 case Spend::Kind::Hire: {
                     const ShopController& shop = *spend.shop;
-                    after.outlets[outletOf[index()]].service =
+                    // More service waits until the shop's shoppers have shown.
+                    if (!measured(index)) return 0.0;
+                    after.outlets[outletOf[index]].service =
                         static_cast<double>(shop.saleManCount + 1) * shop.salemanSpeed;
                     break;
                 }
                 case Spend::Kind::Raise: {
                     const ShopController& shop = *spend.shop;
-                    after.outlets[outletOf[index()]].service =
-                        static_cast<double>(shop.saleManCount) * shop.shopCionfig->GetSalemanSpeed(shop.salaryLevel + 1);
+                    if (!measured(index)) return 0.0;
+                    after.outlets[outletOf[index]].service =
+                        static_cast<double>(shop.saleManCount) *
+                        shop.shopCionfig->GetSalemanSpeed(shop.salaryLevel + 1);
                     break;
                 }
             }

@@ -29,11 +29,12 @@ class NewPlayerTeachController;
 //
 // With Payback, every round it also collects a finished task's reward, then buys the spend that
 // pays for itself soonest: the wait for its coins plus its cost over the real earnings per minute
-// it adds. Those gains come from a model of the town fed by what it measures: shoppers landed per
-// minute, spread evenly over the built shops, each shop selling the lesser of its shoppers and
-// its service; a shop whose salesmen idle gains nothing from more service, a wharf whose berths
-// are not all taken gains nothing from another berth. A spend that finishes the current task
-// counts its coin reward off its cost (a step toward it, its share).
+// it adds. Those gains come from a model of the town fed by what it measures: each shop sells the
+// lesser of its service and its demand (its sales plus the visits shoppers gave up on it, or an
+// even share of the shoppers landed until measured), so a shop whose salesmen idle gains nothing
+// from more service; a wharf whose berths are not all taken gains nothing from another berth. A spend that
+// finishes the current task counts its coin reward off its cost (a step toward it, its share). Until the
+// tutorial is over it buys only what the tutorial asks for.
 //
 // Every strategy plays the tutorial as a new player would: every kTeachTapSeconds of real time
 // (the tutorial may stop the game) they tap where a presented step's finger points, or anywhere
@@ -118,6 +119,17 @@ private:
     // Measured, smoothed over about a minute of game time.
     double landedPerMinute_ = 0.0;
     double berthsTaken_ = 0.0;
+    // Visits per minute shoppers wanted to make at each shop of the controller's list.
+    struct Demand {
+        double perMinute = 0.0;
+        // The shop's sales and visits given up at the last round.
+        int64_t visits = 0;
+        // When the measure started (the shop was built), and whether it has run long enough.
+        double since = -1.0;
+        bool measured = false;
+    };
+    std::vector<Demand> demand_;
+    static constexpr double kSmoothingSeconds = 60.0;
     // The readings of the last round.
     double lastTime_ = -1.0;
     int64_t lastLanded_ = 0;

@@ -295,6 +295,7 @@ void ShopController::SettleAccounts(std::string& moneyCount) {
     BigDecimal money = sellPrice;
     if (gameController->isDoubleOnline()) money = money * BigDecimal(2);
     moneyCount = NumberUnit::NumUnitString(money, 2);
+    ++salesCount;
     gameController->AddSaleCoin(money);
 }
 

@@ -71,6 +71,10 @@ public:
     // calling or serving a shopper. Their ratio is how busy the shop is.
     double hiredSeconds = 0.0;
     double busySeconds = 0.0;
+    // Sales settled, and visits that shoppers gave up on because its queues were full when they
+    // had nothing else to visit, since the town opened.
+    int64_t salesCount = 0;
+    int64_t visitsGivenUp = 0;
     // The busy share of its salesmen over about the last minute (0 to 1).
     double recentBusy = 0.0;
     // Game seconds over which recentBusy forgets.
