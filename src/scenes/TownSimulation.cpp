@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <system_error>
@@ -88,9 +88,10 @@ public:
         row.utilisation = hired > 0.0 ? (now.time.busy - from.time.busy) / hired : 0.0;
         row.sales = now.salesSettled - from.salesSettled;
         row.purchases = now.purchases - from.purchases;
-        row.buildingsBuilt = static_cast<int32_t>(
-            std::count_if(controller_.shops.begin(), controller_.shops.end(),
-                          [](const ShopController* shop) { return shop->isBuilded(); }));
+        row.shoppersLanded = now.shoppersLanded - from.shoppersLanded;
+        row.buildingsBuilt =
+            static_cast<int32_t>(std::count_if(controller_.shops.begin(), controller_.shops.end(),
+                                               [](const ShopController* shop) { return shop->isBuilded(); }));
         town_.ForEach<ShopperController>([&row](const ShopperController&) { ++row.shoppersWalking; });
         town_.ForEach<BoatController>([&row](const BoatController& boat) {
             if (!boat.isTrain) ++row.boatsOut;
@@ -107,12 +108,13 @@ private:
         BigDecimal sales;
         int64_t salesSettled = 0;
         int64_t purchases = 0;
+        int64_t shoppersLanded = 0;
         GameController::SalesmanTime time;
     };
 
     Totals Take() const {
-        return {controller_.coinsEarned, controller_.salesCoins, controller_.salesSettled, player_.purchases,
-                controller_.GetSalesmanTime()};
+        return {controller_.coinsEarned, controller_.salesCoins,     controller_.salesSettled,
+                player_.purchases,       controller_.shoppersLanded, controller_.GetSalesmanTime()};
     }
 
     const engine::Scene& town_;
@@ -125,14 +127,14 @@ private:
 
 void SimulationMinute::WriteCsvHeader(std::ostream& out) {
     out << "minute,coins,capacity,earned,earned_other,utilisation,buildings_built,shoppers_walking,boats_out,"
-           "sales,purchases,tutorial_level,task_level\n";
+           "sales,shoppers_landed,purchases,tutorial_level,task_level\n";
 }
 
 void SimulationMinute::WriteCsv(std::ostream& out) const {
     out << minute << ',' << Cents(coins) << ',' << Cents(capacity) << ',' << Cents(earned) << ','
         << Cents(earnedOther) << ',' << Ratio(utilisation) << ',' << buildingsBuilt << ',' << shoppersWalking
-        << ',' << boatsOut << ',' << sales << ',' << purchases << ',' << tutorialLevel << ',' << taskLevel
-        << '\n';
+        << ',' << boatsOut << ',' << sales << ',' << shoppersLanded << ',' << purchases << ','
+        << tutorialLevel << ',' << taskLevel << '\n';
 }
 
 std::string SimulationSummary::ToJson(const SimulationOptions& options) const {
@@ -150,6 +152,7 @@ std::string SimulationSummary::ToJson(const SimulationOptions& options) const {
     summary["shoppersWalking"] = last.shoppersWalking;
     summary["boatsOut"] = last.boatsOut;
     summary["sales"] = last.sales;
+    summary["shoppersLanded"] = last.shoppersLanded;
     summary["purchases"] = last.purchases;
     summary["buildingsBought"] = buildingsBought;
     summary["takeOutCollected"] = takeOutCollected;

@@ -56,6 +56,8 @@ struct SimulationMinute {
     // Tourist and take-out boats away from their pools.
     int32_t boatsOut = 0;
     int64_t sales = 0;
+    // Shoppers that boats and the train landed.
+    int64_t shoppersLanded = 0;
     // What the auto-player bought.
     int64_t purchases = 0;
     // The stored tutorial level: 6 or more once the tutorial is over.
