@@ -7,14 +7,17 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "app/CommandSupport.h"
 #include "app/Commands.h"
+#include "core/GameMgr.h"
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "numbers/NumberUnit.h"
 #include "scenes/AutoPlayer.h"
+#include "scenes/SimulationReport.h"
 #include "scenes/TownSimulation.h"
 
 namespace harbour::app {
@@ -23,12 +26,16 @@ namespace {
 
 constexpr const char* kCommand = "harbour simulate";
 constexpr const char* kUsage =
-    "harbour simulate [--minutes N] [--seed N] [--strategy idle|greedy] [--data-dir DIR] [--from-save FILE] "
-    "[--csv FILE] [--json] [--step SECONDS] [--offers accept|ignore] [--skip-tutorial]";
+    "harbour simulate [--minutes N] [--seed N]... [--seeds A-B] [--strategy idle|greedy|payback] [--data-dir "
+    "DIR] "
+    "[--from-save FILE] [--csv FILE] [--json] [--report FILE] [--step SECONDS] [--offers accept|ignore] "
+    "[--skip-tutorial]";
 
 struct SimulateArguments {
     double minutes = 10.0;
-    uint64_t seed = 0;
+    std::vector<uint64_t> seed;
+    std::string seeds;
+    std::string report;
     std::string strategy = "greedy";
     std::string offers = "accept";
     std::string dataDir;
@@ -61,26 +68,57 @@ private:
     std::filesystem::path path_;
 };
 
+// "A-B" (inclusive) or "A,B,C" appended to `seeds`; false for any other text.
+bool ParseSeeds(const std::string& text, std::vector<uint64_t>& seeds) {
+    const auto number = [](const std::string& part, uint64_t& value) {
+        if (part.empty() || part.find_first_not_of("0123456789") != std::string::npos || part.size() > 19)
+            return false;
+        value = std::stoull(part);
+        return true;
+    };
+    if (const size_t dash = text.find('-'); dash != std::string::npos) {
+        uint64_t first = 0;
+        uint64_t last = 0;
+        if (!number(text.substr(0, dash), first) || !number(text.substr(dash + 1), last) || last < first ||
+            last - first >= 1000)
+            return false;
+        for (uint64_t seed = first; seed <= last; ++seed) seeds.push_back(seed);
+        return true;
+    }
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t comma = std::min(text.find(',', start), text.size());
+        uint64_t seed = 0;
+        if (!number(text.substr(start, comma - start), seed)) return false;
+        seeds.push_back(seed);
+        start = comma + 1;
+    }
+    return true;
+}
+
 void PrintSummary(const SimulationSummary& summary) {
     std::printf(
         "simulated %.0f game seconds (%lld frames) in %.2f wall seconds: %.0f game seconds per wall second\n"
-        "coins %s, income %s/min, %d buildings built, %lld sales, %lld purchases, %lld take-out boats "
-        "collected, tutorial level %d\n"
+        "coins %s, capacity %s/min, earned %s from sales and %s otherwise, salesmen busy %.0f%%, "
+        "%d buildings built, %lld sales, %lld purchases, %lld take-out boats collected, tutorial level %d\n"
         "offline income %s\n"
         "peak memory %lld KiB\n",
         summary.gameSeconds, static_cast<long long>(summary.frames), summary.wallSeconds,
         summary.gameSecondsPerWallSecond, NumberUnit::NumUnitString(summary.last.coins, 2).c_str(),
-        NumberUnit::NumUnitString(summary.last.incomePerMinute, 2).c_str(), summary.last.buildingsBuilt,
-        static_cast<long long>(summary.sales), static_cast<long long>(summary.purchases),
-        static_cast<long long>(summary.takeOutCollected), summary.last.tutorialLevel,
-        NumberUnit::NumUnitString(summary.offlineIncome, 2).c_str(),
+        NumberUnit::NumUnitString(summary.last.capacity, 2).c_str(),
+        NumberUnit::NumUnitString(summary.last.earned, 2).c_str(),
+        NumberUnit::NumUnitString(summary.last.earnedOther, 2).c_str(), summary.last.utilisation * 100.0,
+        summary.last.buildingsBuilt, static_cast<long long>(summary.last.sales),
+        static_cast<long long>(summary.last.purchases), static_cast<long long>(summary.takeOutCollected),
+        summary.last.tutorialLevel, NumberUnit::NumUnitString(summary.offlineIncome, 2).c_str(),
         static_cast<long long>(summary.peakRssKb));
 }
 
 int Simulate(const SimulateArguments& arguments, int& exitCode) {
     SimulationOptions options;
     if (!AutoPlayer::ParseStrategy(arguments.strategy, options.strategy)) {
-        ReportUsageError(kCommand, "--strategy is idle or greedy, not \"" + arguments.strategy + "\"", kUsage,
+        ReportUsageError(kCommand,
+                         "--strategy is idle, greedy or payback, not \"" + arguments.strategy + "\"", kUsage,
                          exitCode);
         return exitCode;
     }
@@ -91,42 +129,78 @@ int Simulate(const SimulateArguments& arguments, int& exitCode) {
     }
     options.takeOffers = arguments.offers == "accept";
     options.minutes = arguments.minutes;
-    options.seed = arguments.seed;
+    std::vector<uint64_t> seeds = arguments.seed;
+    if (!arguments.seeds.empty() && !ParseSeeds(arguments.seeds, seeds)) {
+        ReportUsageError(kCommand,
+                         "--seeds is a range like 1-5 (at most 1000 seeds) or a list like 1,4,9, not \"" +
+                             arguments.seeds + "\"",
+                         kUsage, exitCode);
+        return exitCode;
+    }
+    if (seeds.empty()) seeds.push_back(0);
+    if (seeds.size() > 1 &&
+        (!arguments.csv.empty() || !arguments.dataDir.empty() || !arguments.fromSave.empty())) {
+        ReportUsageError(kCommand,
+                         "--csv, --data-dir and --from-save take one seed; use --report for several", kUsage,
+                         exitCode);
+        return exitCode;
+    }
     options.step = arguments.step;
     options.skipTutorial = arguments.skipTutorial;
     if (!arguments.fromSave.empty()) options.fromSave = arguments.fromSave;
     try {
         engine::Resources::AssetsRoot();  // stops here, naming every place looked at, without assets
-        // Never the player's folder unless asked for: a fresh one by default.
-        std::optional<ScratchFolder> scratch;
-        if (arguments.dataDir.empty()) {
-            scratch.emplace();
-            options.dataDir = scratch->path();
-        } else {
-            options.dataDir = arguments.dataDir;
-            std::filesystem::create_directories(options.dataDir);
-            engine::DataFolder::Lock(options.dataDir);
-        }
         std::ofstream csv;
         if (!arguments.csv.empty()) {
             csv.open(arguments.csv);
             if (!csv) throw std::runtime_error("cannot write \"" + arguments.csv + "\"");
             SimulationMinute::WriteCsvHeader(csv);
         }
-        engine::Log::Init(options.dataDir);
-        engine::Log::logger().set_level(spdlog::level::warn);
-        const SimulationSummary summary = TownSimulation(options).Run([&csv](const SimulationMinute& minute) {
-            if (csv.is_open()) minute.WriteCsv(csv);
-        });
-        engine::Log::CloseFile();
+        std::ofstream report;
+        if (!arguments.report.empty()) {
+            report.open(arguments.report);
+            if (!report) throw std::runtime_error("cannot write \"" + arguments.report + "\"");
+        }
+        std::vector<SimulationReport::Run> runs;
+        for (const uint64_t seed : seeds) {
+            options.seed = seed;
+            // Never the player's folder unless asked for: a fresh one by default.
+            std::optional<ScratchFolder> scratch;
+            if (arguments.dataDir.empty()) {
+                scratch.emplace();
+                options.dataDir = scratch->path();
+            } else {
+                options.dataDir = arguments.dataDir;
+                std::filesystem::create_directories(options.dataDir);
+                engine::DataFolder::Lock(options.dataDir);
+            }
+            engine::Log::Init(options.dataDir);
+            engine::Log::logger().set_level(spdlog::level::warn);
+            SimulationReport::Run& run = runs.emplace_back();
+            run.seed = seed;
+            const SimulationSummary summary =
+                TownSimulation(options).Run([&](const SimulationMinute& minute) {
+                    if (csv.is_open()) minute.WriteCsv(csv);
+                    if (report.is_open()) run.minutes.push_back(minute);
+                });
+            engine::Log::CloseFile();
+            if (arguments.json) {
+                std::printf("%s\n", summary.ToJson(options).c_str());
+            } else {
+                if (seeds.size() > 1) std::printf("seed %llu: ", static_cast<unsigned long long>(seed));
+                PrintSummary(summary);
+            }
+            // The next run starts from a fresh process's state.
+            GameMgr::ResetForTests();
+        }
         if (csv.is_open()) {
             csv.close();
             if (!csv) throw std::runtime_error("cannot finish writing \"" + arguments.csv + "\"");
         }
-        if (arguments.json) {
-            std::printf("%s\n", summary.ToJson(options).c_str());
-        } else {
-            PrintSummary(summary);
+        if (report.is_open()) {
+            SimulationReport::Write(report, runs);
+            report.close();
+            if (!report) throw std::runtime_error("cannot finish writing \"" + arguments.report + "\"");
         }
     } catch (const std::exception& error) {
         engine::Log::CloseFile();
@@ -144,10 +218,16 @@ void AddSimulateCommand(CLI::App& app, int& exitCode) {
     auto arguments = std::make_shared<SimulateArguments>();
     simulate->add_option("--minutes", arguments->minutes, "Game minutes to simulate (default 10)")
         ->check(CLI::NonNegativeNumber);
-    simulate->add_option("--seed", arguments->seed, "Seed of the game's random numbers (default 0)");
+    simulate->add_option("--seed", arguments->seed,
+                         "Seed of the game's random numbers (default 0); repeat it for several runs");
+    simulate->add_option("--seeds", arguments->seeds,
+                         "Several runs: a range of seeds like 1-5, or a list like 1,4,9");
+    simulate->add_option("--report", arguments->report,
+                         "Write a balance chart of the run or runs to this SVG file (opens in any browser)");
     simulate->add_option(
         "--strategy", arguments->strategy,
-        "idle: only what plays by itself; greedy: buys the cheapest spend offered (default)");
+        "idle: only what plays by itself; greedy: buys the cheapest spend offered (default); payback: buys "
+        "what pays for itself soonest and follows the task chain");
     simulate->add_option("--offers", arguments->offers,
                          "accept: the auto-player takes every reward offer (default); ignore: none");
     simulate->add_option("--data-dir", arguments->dataDir,

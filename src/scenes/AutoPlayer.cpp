@@ -1,11 +1,14 @@
 #include "scenes/AutoPlayer.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
 
 #include "config/NextPrice.h"
 #include "config/Shop.h"
+#include "config/ShopType.h"
+#include "core/GameMgr.h"
 #include "core/ShopStatus.h"
 #include "engine/BoxCollider.h"
 #include "engine/Button.h"
@@ -21,6 +24,8 @@
 #include "offers/DoubleOnlineDialog.h"
 #include "offers/HotBallController.h"
 #include "offers/RewardManager.h"
+#include "tasks/TaskData.h"
+#include "tasks/TaskType.h"
 #include "tutorial/NewPlayerTeachController.h"
 #include "world/GameController.h"
 #include "world/ShopController.h"
@@ -31,17 +36,55 @@ namespace harbour {
 
 namespace {
 
-// The cheapest spend seen so far and what buys it.
-struct Choice {
-    std::optional<BigDecimal> price;
-    std::function<void()> buy;
-    bool building = false;
+// A rough double of a coin amount, enough to compare rates.
+double Approx(const BigDecimal& value) {
+    return static_cast<double>(static_cast<float>(value));
+}
 
-    void Offer(const BigDecimal& cost, std::function<void()> action, bool isBuilding = false) {
-        if (price && !(cost < *price)) return;
-        price = cost;
-        buy = std::move(action);
-        building = isBuilding;
+// The town as the payback model sees it: what each built shop sells for, can serve and is asked
+// for.
+struct TownModel {
+    struct Outlet {
+        double price = 0.0;
+        // Sales per minute its hired salesmen can serve.
+        double service = 0.0;
+        // Visits per minute shoppers want to make: measured (sales and visits given up), or the
+        // stream's even share until measured.
+        double demand = 0.0;
+    };
+    std::vector<Outlet> outlets;
+
+    // Real coins per minute: each shop sells the lesser of its demand and its service.
+    double Earnings() const {
+        double sum = 0.0;
+        for (const Outlet& outlet : outlets) sum += outlet.price * std::min(outlet.demand, outlet.service);
+        return sum;
+    }
+    // Every shop's demand scaled, as by a stream that grows by `factor`.
+    void ScaleDemand(double factor) {
+        for (Outlet& outlet : outlets) outlet.demand *= factor;
+    }
+};
+
+// A task to hold coins is worth saving for when this many minutes of earnings reach it.
+constexpr double kSavingMinutes = 5.0;
+
+// Shops each shopper draws.
+constexpr double kVisitsPerShopper = 3.0;
+
+// The visits per minute a shop gets from an even share of the landed shoppers among `shops`.
+double EvenShare(double landedPerMinute, size_t shops) {
+    const double count = static_cast<double>(std::max<size_t>(shops, 1));
+    return landedPerMinute * std::min(kVisitsPerShopper, count) / count;
+}
+
+// The cheapest spend seen so far.
+struct Cheapest {
+    std::optional<AutoPlayer::Spend> spend;
+
+    void Offer(const AutoPlayer::Spend& candidate) {
+        if (spend && !(candidate.cost < spend->cost)) return;
+        spend = candidate;
     }
 };
 
@@ -52,6 +95,8 @@ bool AutoPlayer::ParseStrategy(std::string_view text, Strategy& strategy) {
         strategy = Strategy::Idle;
     } else if (text == "greedy") {
         strategy = Strategy::Greedy;
+    } else if (text == "payback") {
+        strategy = Strategy::Payback;
     } else {
         return false;
     }
@@ -59,7 +104,15 @@ bool AutoPlayer::ParseStrategy(std::string_view text, Strategy& strategy) {
 }
 
 std::string_view AutoPlayer::StrategyName(Strategy strategy) {
-    return strategy == Strategy::Greedy ? "greedy" : "idle";
+    switch (strategy) {
+        case Strategy::Greedy:
+            return "greedy";
+        case Strategy::Payback:
+            return "payback";
+        case Strategy::Idle:
+            break;
+    }
+    return "idle";
 }
 
 void AutoPlayer::Start() {
@@ -100,7 +153,15 @@ void AutoPlayer::Decide() {
     CollectTakeOut();
     // A collected payout may have brought up a tutorial step, which comes first.
     if (teach != nullptr && teach->presentedStep() != nullptr) return;
-    BuyCheapest();
+    if (strategy == Strategy::Greedy) {
+        BuyCheapest();
+        return;
+    }
+    Measure();
+    CollectTaskReward();
+    // A new player buys what the tutorial asks for, when it asks.
+    if (teach != nullptr && (teach->presentedStep() != nullptr || !teach->isOver())) return;
+    BuyByPayback();
 }
 
 void AutoPlayer::Accept(RewardType reward) {
@@ -180,46 +241,232 @@ void AutoPlayer::CollectTakeOut() {
     }
 }
 
-bool AutoPlayer::BuyCheapest() {
+void AutoPlayer::ForEachSpend(const std::function<void(const Spend&)>& offer) const {
     GameController& controller = *gameController;
-    Choice choice;
-
     // The wharf dialog: expansion and advertising.
-    if (TouristWharfController* wharf = controller.touristWharf;
+    if (const TouristWharfController* wharf = controller.touristWharf;
         wharf != nullptr && wharf->shopCionfig != nullptr) {
         const Shop& record = *wharf->shopCionfig;
         if (const auto cost = NextPrice::WharfExpansion(record, wharf->level))
-            choice.Offer(*cost, [&controller, cost = *cost] { controller.UpWharfLevel(cost); });
+            offer({Spend::Kind::WharfExpansion, *cost});
         if (const auto cost = NextPrice::WharfAdvertising(record, wharf->advertisingLevel))
-            choice.Offer(*cost, [&controller, cost = *cost] { controller.UpWharfAdvertisingLevel(cost); });
+            offer({Spend::Kind::WharfAdvertising, *cost});
     }
-
     for (ShopController* shop : controller.shops) {
         const Shop& record = *shop->shopCionfig;
-        const ShopType type = shop->shopType;
-        const ShopStatus status = controller.GetShopStatus(type);
+        const ShopStatus status = controller.GetShopStatus(shop->shopType);
         if (!status.isOpen) {
-            // The build list offers a building whose requirement is met and whose cost is covered.
+            // The build list offers a building whose requirement is met.
             bool coinEnough = false;
-            if (controller.ShopIsCanBuild(record, coinEnough) && coinEnough)
-                choice.Offer(
-                    record.buildCost(), [&controller, type] { controller.BuildShop(type); }, true);
+            if (controller.ShopIsCanBuild(record, coinEnough))
+                offer({Spend::Kind::Build, record.buildCost(), shop});
             continue;
         }
         // The shop dialog: upgrade, hire and salary.
         if (const auto cost = NextPrice::Upgrade(record, status.level))
-            choice.Offer(*cost, [&controller, type, cost = *cost] { controller.UpLevelShop(type, cost); });
+            offer({Spend::Kind::Upgrade, *cost, shop});
         if (const auto cost = NextPrice::Hire(record, status.saleManCount))
-            choice.Offer(*cost, [&controller, type, cost = *cost] { controller.Employee(type, cost); });
+            offer({Spend::Kind::Hire, *cost, shop});
         if (const auto cost = NextPrice::Raise(record, status.salaryLevel))
-            choice.Offer(*cost, [&controller, type, cost = *cost] { controller.AddSalary(type, cost); });
+            offer({Spend::Kind::Raise, *cost, shop});
     }
+}
 
-    if (!choice.price || !controller.CoinIsEnough(*choice.price)) return false;
-    choice.buy();
+void AutoPlayer::Buy(const Spend& spend) {
+    GameController& controller = *gameController;
+    switch (spend.kind) {
+        case Spend::Kind::WharfExpansion:
+            controller.UpWharfLevel(spend.cost);
+            break;
+        case Spend::Kind::WharfAdvertising:
+            controller.UpWharfAdvertisingLevel(spend.cost);
+            break;
+        case Spend::Kind::Build:
+            controller.BuildShop(spend.shop->shopType);
+            ++buildingsBought;
+            break;
+        case Spend::Kind::Upgrade:
+            controller.UpLevelShop(spend.shop->shopType, spend.cost);
+            break;
+        case Spend::Kind::Hire:
+            controller.Employee(spend.shop->shopType, spend.cost);
+            break;
+        case Spend::Kind::Raise:
+            controller.AddSalary(spend.shop->shopType, spend.cost);
+            break;
+    }
     ++purchases;
-    if (choice.building) ++buildingsBought;
+}
+
+bool AutoPlayer::BuyCheapest() {
+    Cheapest cheapest;
+    ForEachSpend([this, &cheapest](const Spend& spend) {
+        // The build list's button is active only while the coins cover the building.
+        if (spend.kind != Spend::Kind::Build || gameController->CoinIsEnough(spend.cost))
+            cheapest.Offer(spend);
+    });
+    if (!cheapest.spend || !gameController->CoinIsEnough(cheapest.spend->cost)) return false;
+    Buy(*cheapest.spend);
     return true;
+}
+
+void AutoPlayer::CollectTaskReward() {
+    GameController& controller = *gameController;
+    if (!controller.taskdata().ValueIsComplate() ||
+        controller.gameConfig->GetCurrentTaskConfig(GameMgr::Instance().taskLevel()) == nullptr)
+        return;
+    controller.OpenDialog(Dialog::TaskDialog, 0);
+    controller.OnClickTaskReward();
+    controller.CloseDialog(Dialog::TaskDialog);
+}
+
+void AutoPlayer::Measure() {
+    GameController& controller = *gameController;
+    const double now = engine::Time::timeAsDouble();
+    const double elapsed = lastTime_ < 0.0 ? 0.0 : now - lastTime_;
+    // Smoothing over about a minute.
+    const double weight = elapsed / (elapsed + kSmoothingSeconds);
+    const auto perMinute = [elapsed](int64_t count) { return static_cast<double>(count) * 60.0 / elapsed; };
+    if (elapsed > 0.0)
+        landedPerMinute_ += (perMinute(controller.shoppersLanded - lastLanded_) - landedPerMinute_) * weight;
+    if (const TouristWharfController* wharf = controller.touristWharf;
+        wharf != nullptr && wharf->berthCount > 0) {
+        const double taken =
+            static_cast<double>(wharf->GetOccupyBridgeCount()) / static_cast<double>(wharf->berthCount);
+        berthsTaken_ += (taken - berthsTaken_) * (lastTime_ < 0.0 ? 1.0 : weight);
+    }
+    demand_.resize(controller.shops.size());
+    for (size_t i = 0; i < controller.shops.size(); ++i) {
+        const ShopController& shop = *controller.shops[i];
+        Demand& demand = demand_[i];
+        const int64_t visits = shop.salesCount + shop.visitsGivenUp;
+        if (!shop.isBuilded()) {
+            demand = {};
+        } else if (elapsed > 0.0 && demand.since >= 0.0) {
+            demand.perMinute += (perMinute(visits - demand.visits) - demand.perMinute) * weight;
+            demand.measured = now - demand.since >= kSmoothingSeconds;
+        } else {
+            demand.since = now;
+        }
+        demand.visits = visits;
+    }
+    lastLanded_ = controller.shoppersLanded;
+    lastTime_ = now;
+}
+
+void AutoPlayer::BuyByPayback() {
+    GameController& controller = *gameController;
+    const TouristWharfController* wharf = controller.touristWharf;
+    // A round buys while the best spend is affordable; a few at most, then the town moves on.
+    for (int round = 0; round < 16; ++round) {
+        TownModel town;
+        std::vector<size_t> outletOf(controller.shops.size(), 0);
+        const auto built =
+            static_cast<size_t>(std::count_if(controller.shops.begin(), controller.shops.end(),
+                                              [](const ShopController* shop) { return shop->isBuilded(); }));
+        const auto measured = [this](size_t i) { return i < demand_.size() && demand_[i].measured; };
+        for (size_t i = 0; i < controller.shops.size(); ++i) {
+            const ShopController& shop = *controller.shops[i];
+            if (!shop.isBuilded()) continue;
+            outletOf[i] = town.outlets.size();
+            town.outlets.push_back({Approx(shop.sellPrice),
+                                    static_cast<double>(shop.saleManCount) * shop.salemanSpeed,
+                                    measured(i) ? demand_[i].perMinute : EvenShare(landedPerMinute_, built)});
+        }
+        const double earnings = town.Earnings();
+        const TaskData& task = controller.taskdata();
+        const double reward = task.rewardType() == 0 ? static_cast<double>(task.rewardValue()) : 0.0;
+        const double coins = Approx(controller.coin());
+        // A task to hold coins that a few minutes of saving finish: save.
+        if (task.type() == TaskType::AllProfitToCount && !task.ValueIsComplate() && task.rewardValue() > 0 &&
+            Approx(task.targetValue()) - coins < earnings * kSavingMinutes)
+            return;
+
+        // What a spend adds to the real earnings per minute.
+        const auto gain = [&](const Spend& spend) {
+            TownModel after = town;
+            const size_t index =
+                static_cast<size_t>(std::find(controller.shops.begin(), controller.shops.end(), spend.shop) -
+                                    controller.shops.begin());
+            switch (spend.kind) {
+                case Spend::Kind::WharfExpansion: {
+                    // Another berth lands more only while every open one is taken.
+                    if (wharf == nullptr || berthsTaken_ < 0.9 || wharf->berthCount <= 0) return 0.0;
+                    const int32_t berths = wharf->shopCionfig->WharfGetBerthCount(wharf->level + 1);
+                    after.ScaleDemand(static_cast<double>(std::min<size_t>(berths, wharf->berths.size())) /
+                                      static_cast<double>(wharf->berthCount));
+                    break;
+                }
+                case Spend::Kind::WharfAdvertising: {
+                    // More boats land more only while a berth is free for them.
+                    if (wharf == nullptr || berthsTaken_ >= 0.9 || wharf->shipStreamSpeed <= 0.0f) return 0.0;
+                    after.ScaleDemand(
+                        wharf->shopCionfig->WharfGetShipStreamSpeed(wharf->advertisingLevel + 1) /
+                        wharf->shipStreamSpeed);
+                    break;
+                }
+                case Spend::Kind::Build: {
+                    const Shop& record = *spend.shop->shopCionfig;
+                    after.outlets.push_back(
+                        {Approx(record.GetShopSellPrice(1)), record.GetSalemanSpeed(1), 1.0});
+                    break;
+                }
+                case Spend::Kind::Upgrade: {
+                    const ShopController& shop = *spend.shop;
+                    after.outlets[outletOf[index]].price =
+                        Approx(shop.shopCionfig->GetShopSellPrice(shop.level + 1));
+                    break;
+                }
+                case Spend::Kind::Hire: {
+                    const ShopController& shop = *spend.shop;
+                    // More service waits until the shop's shoppers have shown.
+                    if (!measured(index)) return 0.0;
+                    after.outlets[outletOf[index]].service =
+                        static_cast<double>(shop.saleManCount + 1) * shop.salemanSpeed;
+                    break;
+                }
+                case Spend::Kind::Raise: {
+                    const ShopController& shop = *spend.shop;
+                    if (!measured(index)) return 0.0;
+                    after.outlets[outletOf[index]].service =
+                        static_cast<double>(shop.saleManCount) *
+                        shop.shopCionfig->GetSalemanSpeed(shop.salaryLevel + 1);
+                    break;
+                }
+            }
+            return after.Earnings() - earnings;
+        };
+        // The share of the task's reward that a spend earns: all of it when it finishes the task,
+        // a step's share when it is one of several.
+        const auto taskShare = [&](const Spend& spend) {
+            if (reward <= 0.0 || task.ValueIsComplate()) return 0.0;
+            const double missing = Approx(task.targetValue() - task.currentValue());
+            const bool towards =
+                (task.type() == TaskType::UplevelShopToLevel && spend.kind == Spend::Kind::Upgrade &&
+                 ShopTypeName(spend.shop->shopType) == task.targetShop()) ||
+                (task.type() == TaskType::UplevelWharfToLevel && spend.kind == Spend::Kind::WharfExpansion) ||
+                (task.type() == TaskType::BuildNewShop && spend.kind == Spend::Kind::Build &&
+                 ShopTypeName(spend.shop->shopType) == task.targetShop());
+            return towards && missing > 0.0 ? reward / std::max(1.0, missing) : 0.0;
+        };
+
+        std::optional<Spend> best;
+        double bestMinutes = 0.0;
+        ForEachSpend([&](const Spend& spend) {
+            const double cost = Approx(spend.cost);
+            const double added = gain(spend);
+            const double net = std::max(cost - taskShare(spend), cost * 0.01);
+            if (added <= 0.0) return;
+            const double wait = cost > coins ? (cost - coins) / std::max(earnings, 1e-9) : 0.0;
+            const double minutes = wait + net / added;
+            if (!best || minutes < bestMinutes) {
+                best = spend;
+                bestMinutes = minutes;
+            }
+        });
+        if (!best || !controller.CoinIsEnough(best->cost)) return;
+        Buy(*best);
+    }
 }
 
 }  // namespace harbour

@@ -2,18 +2,21 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
+#include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
 #include "engine/Math.h"
 #include "numbers/BigDecimal.h"
 #include "offers/RewardType.h"
+#include "world/GameController.h"
 
 namespace harbour {
 
-class GameController;
 class HotBallController;
+class ShopController;
 class RewardManager;
 class NewPlayerTeachController;
 
@@ -24,15 +27,24 @@ class NewPlayerTeachController;
 // With takeOffers it also takes the reward offers as a player would, in each round before it buys: the
 // offline income at start, a bubble standing, the balloon at rest, and double income whenever none runs.
 //
-// Both strategies play the tutorial as a new player would: every kTeachTapSeconds of real time
+// With Payback, every round it also collects a finished task's reward, then buys the spend that
+// pays for itself soonest: the wait for its coins plus its cost over the real earnings per minute
+// it adds. Those gains come from a model of the town fed by what it measures: each shop sells the
+// lesser of its service and its demand (its sales plus the visits shoppers gave up on it, or an
+// even share of the shoppers landed until measured), so a shop whose salesmen idle gains nothing
+// from more service; a wharf whose berths are not all taken gains nothing from another berth. A spend that
+// finishes the current task counts its coin reward off its cost (a step toward it, its share). Until the
+// tutorial is over it buys only what the tutorial asks for.
+//
+// Every strategy plays the tutorial as a new player would: every kTeachTapSeconds of real time
 // (the tutorial may stop the game) they tap where a presented step's finger points, or anywhere
 // for a "Click" step. While the tutorial holds the game, or one of its steps is presented, they
 // do nothing else.
 class AutoPlayer : public engine::Behaviour {
 public:
-    enum class Strategy { Idle, Greedy };
+    enum class Strategy { Idle, Greedy, Payback };
 
-    // "idle" or "greedy"; false for any other text.
+    // "idle", "greedy" or "payback"; false for any other text.
     static bool ParseStrategy(std::string_view text, Strategy& strategy);
     static std::string_view StrategyName(Strategy strategy);
 
@@ -68,8 +80,17 @@ public:
     void Start() override;
     void Update() override;
 
-    // One round of decisions: collect, then buy the cheapest affordable spend (if any).
+    // One round of decisions: collect, then buy by the strategy.
     void Decide();
+
+    // A spend that a dialog offers: what it buys and for how much.
+    struct Spend {
+        enum class Kind { WharfExpansion, WharfAdvertising, Build, Upgrade, Hire, Raise };
+        Kind kind;
+        BigDecimal cost;
+        // The shop it is for; none for the wharf's.
+        ShopController* shop = nullptr;
+    };
 
 private:
     // One tap on the tutorial's presented step, if it asks for one.
@@ -81,10 +102,37 @@ private:
     void CollectTakeOut();
     // A tap at a screen point: on the interface control there, else on the town object there.
     void TapAt(engine::Vector2 screen);
+    // Calls `offer` with every spend the shop, wharf and build dialogs would show on an active
+    // button, affordable or not.
+    void ForEachSpend(const std::function<void(const Spend&)>& offer) const;
+    // Pays for the spend through the controller operation its button calls.
+    void Buy(const Spend& spend);
     // True when something was bought.
     bool BuyCheapest();
+    void BuyByPayback();
+    // Takes the finished task's reward as its dialog's control would.
+    void CollectTaskReward();
+    // Updates the measured rates with the time since the last round.
+    void Measure();
 
     float sinceDecision_ = 0.0f;
+    // Measured, smoothed over about a minute of game time.
+    double landedPerMinute_ = 0.0;
+    double berthsTaken_ = 0.0;
+    // Visits per minute shoppers wanted to make at each shop of the controller's list.
+    struct Demand {
+        double perMinute = 0.0;
+        // The shop's sales and visits given up at the last round.
+        int64_t visits = 0;
+        // When the measure started (the shop was built), and whether it has run long enough.
+        double since = -1.0;
+        bool measured = false;
+    };
+    std::vector<Demand> demand_;
+    static constexpr double kSmoothingSeconds = 60.0;
+    // The readings of the last round.
+    double lastTime_ = -1.0;
+    int64_t lastLanded_ = 0;
     bool offlineSeen_ = false;
     float sinceTeachTap_ = 0.0f;
 };

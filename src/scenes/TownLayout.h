@@ -75,6 +75,8 @@ struct SpawnerLayout {
 
 struct TouristWharfLayout {
     engine::Vector3 position{0.0f};
+    // Shoppers each tourist boat lands, at least 1.
+    int shoppersPerBoat = 5;
     // In opening order.
     std::vector<BerthLayout> berths;
     std::vector<SpawnerLayout> spawners;

@@ -309,7 +309,13 @@ private:
         shoppers->shopperTemplate = ShopperTemplate();
         controller_->shopperPool = shoppers;
         auto* boats = scene_.CreateGameObject("BoatPool")->AddComponent<BoatPool>();
-        boats->boatTemplate = SearchingSeldom(BoatController::Template(), kBoatSize);
+        boats->boatTemplate = [base = SearchingSeldom(BoatController::Template(), kBoatSize),
+                               shoppers = layout_.touristWharf.shoppersPerBoat](Scene& scene,
+                                                                                Transform* parent) {
+            GameObject* boat = base(scene, parent);
+            boat->GetComponent<BoatController>()->maxCapacity = shoppers;
+            return boat;
+        };
         controller_->boatPool = boats;
     }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <system_error>
@@ -27,7 +28,6 @@
 #include "scenes/GameScenes.h"
 #include "world/BoatController.h"
 #include "world/GameController.h"
-#include "world/SalesmanController.h"
 #include "world/ShopController.h"
 #include "world/ShopperController.h"
 
@@ -40,6 +40,13 @@ std::string Cents(const BigDecimal& value) {
     std::string text = value.ToString();
     if (const size_t dot = text.find('.'); dot != std::string::npos && text.size() > dot + 3)
         text.resize(dot + 3);
+    return text;
+}
+
+// A ratio with four fraction digits.
+std::string Ratio(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4f", value);
     return text;
 }
 
@@ -60,62 +67,74 @@ struct RestoreEnvironment {
     }
 };
 
-// Counts the sales the town's salesmen finish: a salesman that served in the last frame and
-// no longer does has settled one.
-class SaleCounter {
+// The town's running totals, read at the end of each minute: a minute's flows are the change
+// since the reading before.
+class Meter {
 public:
-    explicit SaleCounter(const engine::Scene& town) {
-        for (SalesmanController* salesman : town.FindObjectsOfType<SalesmanController>(true))
-            slots_.push_back({salesman, salesman->_saleState});
-    }
+    Meter(const engine::Scene& town, const GameController& controller, const AutoPlayer& player)
+        : town_(town), controller_(controller), player_(player) {}
 
-    int64_t Count() {
-        int64_t finished = 0;
-        for (Slot& slot : slots_) {
-            const SalesmanController::SaleState now = slot.salesman->_saleState;
-            if (slot.last == SalesmanController::SaleState::Service &&
-                now != SalesmanController::SaleState::Service)
-                ++finished;
-            slot.last = now;
-        }
-        return finished;
+    // The minute since the last reading; `sinceStart` gives the whole run's flows instead.
+    SimulationMinute Read(int64_t minute, bool sinceStart = false) {
+        const Totals now = Take();
+        const Totals& from = sinceStart ? Totals{} : last_;
+        SimulationMinute row;
+        row.minute = minute;
+        row.coins = controller_.coin();
+        row.capacity = controller_.GetAllShopProfitMinunte();
+        row.earned = now.sales - from.sales;
+        row.earnedOther = (now.all - now.sales) - (from.all - from.sales);
+        const double hired = now.time.hired - from.time.hired;
+        row.utilisation = hired > 0.0 ? (now.time.busy - from.time.busy) / hired : 0.0;
+        row.sales = now.salesSettled - from.salesSettled;
+        row.purchases = now.purchases - from.purchases;
+        row.shoppersLanded = now.shoppersLanded - from.shoppersLanded;
+        row.buildingsBuilt =
+            static_cast<int32_t>(std::count_if(controller_.shops.begin(), controller_.shops.end(),
+                                               [](const ShopController* shop) { return shop->isBuilded(); }));
+        town_.ForEach<ShopperController>([&row](const ShopperController&) { ++row.shoppersWalking; });
+        town_.ForEach<BoatController>([&row](const BoatController& boat) {
+            if (!boat.isTrain) ++row.boatsOut;
+        });
+        row.tutorialLevel = GameMgr::Instance().newPlayerTeachLevel();
+        row.taskLevel = GameMgr::Instance().taskLevel();
+        if (!sinceStart) last_ = now;
+        return row;
     }
 
 private:
-    struct Slot {
-        SalesmanController* salesman;
-        SalesmanController::SaleState last;
+    struct Totals {
+        BigDecimal all;
+        BigDecimal sales;
+        int64_t salesSettled = 0;
+        int64_t purchases = 0;
+        int64_t shoppersLanded = 0;
+        GameController::SalesmanTime time;
     };
-    std::vector<Slot> slots_;
-};
 
-SimulationMinute Snapshot(const engine::Scene& town, const GameController& controller, int64_t minute,
-                          int64_t sales) {
-    SimulationMinute row;
-    row.minute = minute;
-    row.coins = controller.coin();
-    row.incomePerMinute = controller.GetAllShopProfitMinunte();
-    row.buildingsBuilt =
-        static_cast<int32_t>(std::count_if(controller.shops.begin(), controller.shops.end(),
-                                           [](const ShopController* shop) { return shop->isBuilded(); }));
-    town.ForEach<ShopperController>([&row](const ShopperController&) { ++row.shoppersWalking; });
-    town.ForEach<BoatController>([&row](const BoatController& boat) {
-        if (!boat.isTrain) ++row.boatsOut;
-    });
-    row.sales = sales;
-    row.tutorialLevel = GameMgr::Instance().newPlayerTeachLevel();
-    return row;
-}
+    Totals Take() const {
+        return {controller_.coinsEarned, controller_.salesCoins,     controller_.salesSettled,
+                player_.purchases,       controller_.shoppersLanded, controller_.GetSalesmanTime()};
+    }
+
+    const engine::Scene& town_;
+    const GameController& controller_;
+    const AutoPlayer& player_;
+    Totals last_;
+};
 
 }  // namespace
 
 void SimulationMinute::WriteCsvHeader(std::ostream& out) {
-    out << "minute,coins,income_per_minute,buildings_built,shoppers_walking,boats_out,sales,tutorial_level\n";
+    out << "minute,coins,capacity,earned,earned_other,utilisation,buildings_built,shoppers_walking,boats_out,"
+           "sales,shoppers_landed,purchases,tutorial_level,task_level\n";
 }
 
 void SimulationMinute::WriteCsv(std::ostream& out) const {
-    out << minute << ',' << Cents(coins) << ',' << Cents(incomePerMinute) << ',' << buildingsBuilt << ','
-        << shoppersWalking << ',' << boatsOut << ',' << sales << ',' << tutorialLevel << '\n';
+    out << minute << ',' << Cents(coins) << ',' << Cents(capacity) << ',' << Cents(earned) << ','
+        << Cents(earnedOther) << ',' << Ratio(utilisation) << ',' << buildingsBuilt << ',' << shoppersWalking
+        << ',' << boatsOut << ',' << sales << ',' << shoppersLanded << ',' << purchases << ','
+        << tutorialLevel << ',' << taskLevel << '\n';
 }
 
 std::string SimulationSummary::ToJson(const SimulationOptions& options) const {
@@ -125,15 +144,20 @@ std::string SimulationSummary::ToJson(const SimulationOptions& options) const {
     summary["gameSeconds"] = gameSeconds;
     summary["frames"] = frames;
     summary["coins"] = Cents(last.coins);
-    summary["incomePerMinute"] = Cents(last.incomePerMinute);
+    summary["capacity"] = Cents(last.capacity);
+    summary["earned"] = Cents(last.earned);
+    summary["earnedOther"] = Cents(last.earnedOther);
+    summary["utilisation"] = std::round(last.utilisation * 1e4) / 1e4;
     summary["buildingsBuilt"] = last.buildingsBuilt;
     summary["shoppersWalking"] = last.shoppersWalking;
     summary["boatsOut"] = last.boatsOut;
-    summary["sales"] = sales;
-    summary["purchases"] = purchases;
+    summary["sales"] = last.sales;
+    summary["shoppersLanded"] = last.shoppersLanded;
+    summary["purchases"] = last.purchases;
     summary["buildingsBought"] = buildingsBought;
     summary["takeOutCollected"] = takeOutCollected;
     summary["tutorialLevel"] = last.tutorialLevel;
+    summary["taskLevel"] = last.taskLevel;
     nlohmann::ordered_json counts;
     for (RewardType reward : kRewardTypes) {
         const AutoPlayer::OfferCount& count = offers[static_cast<size_t>(reward)];
@@ -202,28 +226,23 @@ SimulationSummary TownSimulation::Run(const std::function<void(const SimulationM
     player->decisionSeconds = options_.decisionSeconds;
     player->takeOffers = options_.takeOffers;
     player->gameController = controller;
-    SaleCounter counter(town);
+    Meter meter(town, *controller, *player);
 
     SimulationSummary summary;
     const auto frames = static_cast<int64_t>(std::llround(options_.minutes * 60.0 / options_.step));
     int64_t minute = 0;
-    int64_t salesThisMinute = 0;
     for (int64_t frame = 1; frame <= frames; ++frame) {
         runner->Step();
-        salesThisMinute += counter.Count();
         const double seconds = static_cast<double>(frame) * options_.step;
         if (seconds + 1e-6 >= static_cast<double>(minute + 1) * 60.0) {
             ++minute;
-            if (onMinute) onMinute(Snapshot(town, *controller, minute, salesThisMinute));
-            summary.sales += salesThisMinute;
-            salesThisMinute = 0;
+            const SimulationMinute row = meter.Read(minute);
+            if (onMinute) onMinute(row);
         }
     }
-    summary.sales += salesThisMinute;
     summary.frames = frames;
     summary.gameSeconds = std::round(static_cast<double>(frames) * options_.step * 1e3) / 1e3;
-    summary.last = Snapshot(town, *controller, minute, salesThisMinute);
-    summary.purchases = player->purchases;
+    summary.last = meter.Read(minute, true);
     summary.buildingsBought = player->buildingsBought;
     summary.takeOutCollected = player->takeOutCollected;
     summary.offers = player->offers;

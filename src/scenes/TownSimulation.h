@@ -39,32 +39,41 @@ struct SimulationOptions {
     bool skipTutorial = false;
 };
 
-// The town at the end of one game minute.
+// The town at the end of one game minute; the counts and coins are those of that minute.
 struct SimulationMinute {
     int64_t minute = 0;
     BigDecimal coins;
-    // What the HUD shows: coins per minute of every built shop at normal speed.
-    BigDecimal incomePerMinute;
+    // What the HUD shows: coins per minute that every built shop could serve at normal speed.
+    BigDecimal capacity;
+    // Coins from sales, and from everything else (take-out boats, tasks, offers).
+    BigDecimal earned;
+    BigDecimal earnedOther;
+    // Busy over hired salesman time (0 to 1).
+    double utilisation = 0.0;
     int32_t buildingsBuilt = 0;
     // Shoppers ashore (walking, queueing or being served).
     int32_t shoppersWalking = 0;
     // Tourist and take-out boats away from their pools.
     int32_t boatsOut = 0;
-    // Sales settled during this minute.
     int64_t sales = 0;
+    // Shoppers that boats and the train landed.
+    int64_t shoppersLanded = 0;
+    // What the auto-player bought.
+    int64_t purchases = 0;
     // The stored tutorial level: 6 or more once the tutorial is over.
     int32_t tutorialLevel = 0;
+    // The stored task level: the tasks finished so far.
+    int32_t taskLevel = 0;
 
     static void WriteCsvHeader(std::ostream& out);
     void WriteCsv(std::ostream& out) const;
 };
 
 struct SimulationSummary {
+    // The last minute, with its counts and coins those of the whole run (utilisation too).
     SimulationMinute last;
     double gameSeconds = 0.0;
     int64_t frames = 0;
-    int64_t sales = 0;
-    int64_t purchases = 0;
     int64_t buildingsBought = 0;
     int64_t takeOutCollected = 0;
     // Announced and accepted, by RewardType value.

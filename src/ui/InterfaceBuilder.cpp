@@ -264,15 +264,16 @@ ShopInfoDialog* BuildShopInfoDialog(Scene& scene, Transform* parent, GameControl
     dialog->processTime = StatLine(scene, about, "processTime", engine::N_("Time per sale"), 274.0f, kLeft);
     dialog->serviceSpeed =
         StatLine(scene, about, "serviceSpeed", engine::N_("Sales per minute"), 312.0f, kLeft);
-    Label(scene, "NextCaption", about, 24.0f, 372.0f, 220.0f, 30.0f, engine::N_("Next goods at"), 20,
+    dialog->busyText = StatLine(scene, about, "busyText", engine::N_("Salesmen busy"), 350.0f, kLeft);
+    Label(scene, "NextCaption", about, 24.0f, 392.0f, 220.0f, 30.0f, engine::N_("Next goods at"), 20,
           kMutedInk);
-    dialog->nextGoodLevel = Label(scene, "nextGoodLevel", about, 24.0f, 402.0f, 220.0f, 40.0f, "", 26, kInk);
-    Label(scene, "MultiplierCaption", about, 250.0f, 372.0f, 156.0f, 30.0f, engine::N_("Price"), 20,
+    dialog->nextGoodLevel = Label(scene, "nextGoodLevel", about, 24.0f, 420.0f, 220.0f, 40.0f, "", 26, kInk);
+    Label(scene, "MultiplierCaption", about, 250.0f, 392.0f, 156.0f, 30.0f, engine::N_("Price"), 20,
           kMutedInk, TextAnchor::MiddleRight);
-    dialog->nextGoodMuti = Label(scene, "nextGoodMuti", about, 250.0f, 398.0f, 156.0f, 48.0f, "", 36, kHeader,
+    dialog->nextGoodMuti = Label(scene, "nextGoodMuti", about, 250.0f, 416.0f, 156.0f, 48.0f, "", 36, kHeader,
                                  TextAnchor::MiddleRight);
     dialog->nextGoodProccess =
-        MakeSlider(scene, "nextGoodProccess", about, 24.0f, 458.0f, kLeft - 48.0f, 26.0f);
+        MakeSlider(scene, "nextGoodProccess", about, 24.0f, 474.0f, kLeft - 48.0f, 26.0f);
 
     // The three improvements, each titled on one line ("Upgrade Harbour Restaurant" is the longest).
     constexpr int kSectionTitle = 20;

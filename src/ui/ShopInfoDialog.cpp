@@ -1,6 +1,7 @@
 #include "ui/ShopInfoDialog.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "config/NextPrice.h"
@@ -16,6 +17,7 @@
 #include "ui/PriceButtons.h"
 #include "ui/SpriteLoader.h"
 #include "world/GameController.h"
+#include "world/ShopController.h"
 #include "world/TeachSignal.h"
 
 namespace harbour {
@@ -43,7 +45,10 @@ void ShopInfoDialog::OnEnable() {
         gameObject()->SetActive(false);
         return;
     }
-    coinChanged_ = gameController->UpdateCoinEvent.Subscribe([this] { CheckIsEnough(); });
+    coinChanged_ = gameController->UpdateCoinEvent.Subscribe([this] {
+        CheckIsEnough();
+        ShowBusy();
+    });
     SetData();
     gameController->newPlayerTeachUpdate.Invoke(TeachSignal::OpenShopDialog);
 }
@@ -80,6 +85,7 @@ void ShopInfoDialog::SetData() {
     nextGoodMuti->text = "x" + NumberFormat::General(config.GetStageBonus(stage + 1));
     goodPrice->text = NumberUnit::NumUnitString(config.GetShopSellPrice(level), 2);
     serviceSpeed->text = NumberFormat::Fixed2(speed * static_cast<float>(saleManCount));
+    ShowBusy();
     upLevelDescribeText->text = engine::TrFormat("Upgrade {}", engine::TrConfig(config.id));
     addSalaryDescribeText->text = engine::TrFormat("{} salary", engine::TrConfig(config.id));
 
@@ -133,6 +139,15 @@ void ShopInfoDialog::CheckIsEnough() {
     PriceButtons::Check(*gameController, *isMaxCount, *employeeBtn, *noEmployeeBtn, employeeNeedMoney);
     PriceButtons::Check(*gameController, *isSalaryMaxLevel, *addSalaryLevelBtn, *noAddSalaryLevelBtn,
                         addSalaryNeedMoney);
+}
+
+void ShopInfoDialog::ShowBusy() {
+    if (busyText == nullptr) return;
+    const auto found =
+        std::find_if(gameController->shops.begin(), gameController->shops.end(),
+                     [this](const ShopController* shop) { return shop->shopType == _shopType; });
+    const double busy = found != gameController->shops.end() ? (*found)->recentBusy : 0.0;
+    busyText->text = std::to_string(static_cast<int>(std::lround(std::clamp(busy, 0.0, 1.0) * 100.0))) + "%";
 }
 
 void ShopInfoDialog::OnClickUpShopLevelBtn() {

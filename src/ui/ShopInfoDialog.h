@@ -34,6 +34,9 @@ public:
     engine::Text* nextGoodMuti = nullptr;
     engine::Text* goodPrice = nullptr;
     engine::Text* serviceSpeed = nullptr;
+    // How busy the salesmen have been lately: "82%"; shoppers, not service, hold back a shop
+    // whose salesmen idle.
+    engine::Text* busyText = nullptr;
     engine::Text* upLevelDescribeText = nullptr;
     engine::Text* addSalaryDescribeText = nullptr;
     engine::Text* uplevelDetailDescribe = nullptr;
@@ -74,6 +77,7 @@ public:
 
 private:
     void CheckIsEnough();
+    void ShowBusy();
 
     engine::Subscription coinChanged_;
 };

@@ -126,6 +126,7 @@ void BoatController::AddShopper() {
     shopper->transform()->SetPosition(targetBridge->GetStandingPosition());
     shopperList.push_back(shopper);
     shopper->gameController = gameController;
+    ++gameController->shoppersLanded;
     shopper->Disembark(this);
 }
 

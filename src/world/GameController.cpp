@@ -162,7 +162,14 @@ bool GameController::CanPay(const BigDecimal& money) const {
     return false;
 }
 
+void GameController::AddSaleCoin(const BigDecimal& num) {
+    salesCoins += num;
+    ++salesSettled;
+    AddCoin(num);
+}
+
 void GameController::AddCoin(const BigDecimal& num) {
+    coinsEarned += num;
     GameMgr::Instance().AddCoin(num);
     UpdateCoinEvent.Invoke();
     taskManager->TaskUpdate(TaskType::AllProfitToCount, {});
@@ -292,6 +299,15 @@ BigDecimal GameController::GetAllShopProfitMinunte() const {
                BigDecimal(static_cast<double>(shop->salemanSpeed));
     }
     return sum;
+}
+
+GameController::SalesmanTime GameController::GetSalesmanTime() const {
+    SalesmanTime total;
+    for (const ShopController* shop : shops) {
+        total.hired += shop->hiredSeconds;
+        total.busy += shop->busySeconds;
+    }
+    return total;
 }
 
 // Boosts.

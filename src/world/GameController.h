@@ -85,6 +85,19 @@ public:
     const GameConfig* gameConfig = nullptr;
     // Every shop of the scene, cheapest base_cost first.
     std::vector<ShopController*> shops;
+    // What the town has taken in since it opened: every coin added, the coins of sales and the
+    // number of sales.
+    BigDecimal coinsEarned;
+    BigDecimal salesCoins;
+    int64_t salesSettled = 0;
+    // Shoppers that boats and the train have landed.
+    int64_t shoppersLanded = 0;
+    struct SalesmanTime {
+        double hired = 0.0;
+        double busy = 0.0;
+    };
+    // The salesman seconds of every built shop added up.
+    SalesmanTime GetSalesmanTime() const;
     TouristWharfController* touristWharf = nullptr;
     TakeOutWharf* takeOutWharf = nullptr;
     TrainController* trainController = nullptr;
@@ -126,6 +139,8 @@ public:
     int32_t diamond() const;
     bool CoinIsEnough(const BigDecimal& num) const;
     void AddCoin(const BigDecimal& num);
+    // AddCoin for one settled sale, counted in salesCoins and salesSettled.
+    void AddSaleCoin(const BigDecimal& num);
     // Takes the coins and returns true, or logs "金币不足" and returns false with nothing changed.
     bool SubtractCoin(const BigDecimal& num);
     void AddDiamond(int32_t num);

@@ -50,6 +50,14 @@ engine::Vector3 SalesmanController::QueueSpot(size_t index) const {
 
 void SalesmanController::Update() {
     if (shop == nullptr) return;
+    const float elapsed = engine::Time::deltaTime();
+    const bool busy = _saleState != SaleState::Idle;
+    shop->hiredSeconds += elapsed;
+    if (busy) shop->busySeconds += elapsed;
+    // Each salesman pulls the shop's share toward its own state by its share of the time.
+    const double weight =
+        elapsed / (ShopController::kBusyMemorySeconds * static_cast<double>(std::max(shop->saleManCount, 1)));
+    shop->recentBusy += ((busy ? 1.0 : 0.0) - shop->recentBusy) * std::min(weight, 1.0);
     switch (_saleState) {
         case SaleState::Idle:
             if (QueueShoppers.empty()) return;

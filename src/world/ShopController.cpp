@@ -298,7 +298,8 @@ void ShopController::SettleAccounts(std::string& moneyCount) {
     BigDecimal money = sellPrice;
     if (gameController->isDoubleOnline()) money = money * BigDecimal(2);
     moneyCount = NumberUnit::NumUnitString(money, 2);
-    gameController->AddCoin(money);
+    ++salesCount;
+    gameController->AddSaleCoin(money);
 }
 
 }  // namespace harbour

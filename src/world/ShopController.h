@@ -67,6 +67,18 @@ public:
     bool isEnter = false;
     // Every salesman slot, in hiring order; the first saleManCount are hired.
     std::vector<SalesmanController*> salesmen;
+    // Game seconds of the hired salesmen since the town opened: all of them, and those spent
+    // calling or serving a shopper. Their ratio is how busy the shop is.
+    double hiredSeconds = 0.0;
+    double busySeconds = 0.0;
+    // Sales settled, and visits that shoppers gave up on because its queues were full when they
+    // had nothing else to visit, since the town opened.
+    int64_t salesCount = 0;
+    int64_t visitsGivenUp = 0;
+    // The busy share of its salesmen over about the last minute (0 to 1).
+    double recentBusy = 0.0;
+    // Game seconds over which recentBusy forgets.
+    static constexpr double kBusyMemorySeconds = 60.0;
 
     // Seconds of one sale while quick service runs.
     static constexpr float kQuickProcessTime = 60.0f / 6000.0f;
@@ -78,6 +90,8 @@ public:
 
     bool isBuilded() const { return shopState != ShopState::Close; }
     bool canShop() const { return shopState == ShopState::Vacant; }
+    // busySeconds over hiredSeconds, 0 before any salesman time.
+    double utilisation() const { return hiredSeconds > 0.0 ? busySeconds / hiredSeconds : 0.0; }
     // The requirement is met and the coins cover the build cost.
     bool CanBuild() const;
     // What keeps an unbuilt lot from being built ("Build the General Store first", "Needs 2.50K

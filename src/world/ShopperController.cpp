@@ -126,6 +126,7 @@ void ShopperController::EnterShop() {
 }
 
 void ShopperController::BackBoat() {
+    for (ShopController* shop : targetShops) ++shop->visitsGivenUp;
     _astarPath->SetTarget(backPoint);
     shopperState = ShopperState::BackBoat;
 }

@@ -4,6 +4,7 @@
 usage: simulate_test.py CASE HARBOUR CONFIG WORKDIR
 """
 
+import csv
 import json
 import os
 import shutil
@@ -59,6 +60,37 @@ def case_offline_income_from_save(harbour, config, workdir):
         raise Failure(f"offline income {summary['offlineIncome']} from {income}/min, expected {expected}")
     if summary["offers"]["Double_OutLine"] != {"announced": 1, "accepted": 1}:
         raise Failure(f"offline offer counts: {summary['offers']['Double_OutLine']}")
+
+
+def case_report_of_several_seeds(harbour, config, workdir):
+    """--seeds 1-2 --report: one self-contained SVG with a panel per seed, three lines each, a mark per
+    building built after the first minute, and a summary per seed on the terminal."""
+    path = os.path.join(workdir, "balance.svg")
+    out = run(harbour, "simulate", "--minutes", "8", "--seeds", "1-2", "--strategy", "payback", "--report", path)
+    if out.count("simulated 480 game seconds") != 2 or "seed 1: " not in out or "seed 2: " not in out:
+        raise Failure(f"expected a summary per seed:\n{out}")
+    with open(path) as f:
+        svg = f.read()
+    if not svg.startswith("<svg xmlns=\"http://www.w3.org/2000/svg\"") or not svg.rstrip().endswith("</svg>"):
+        raise Failure(f"not an SVG document: {svg[:80]!r}")
+    for outside in ("<script", "href=", "url(", "@import", "@font-face"):
+        if outside in svg:
+            raise Failure(f"the report reaches outside itself: {outside}")
+    for seed in (1, 2):
+        if f">seed {seed}</text>" not in svg:
+            raise Failure(f"no panel for seed {seed}")
+    if svg.count("<polyline") != 6:
+        raise Failure(f"{svg.count('<polyline')} lines, expected coins, earned and capacity for each seed")
+    # The same run again, as CSV: its building count rises as often as the report marks a building.
+    csv_path = os.path.join(workdir, "seed1.csv")
+    run(harbour, "simulate", "--minutes", "8", "--seed", "1", "--strategy", "payback", "--csv", csv_path)
+    with open(csv_path) as f:
+        rows = list(csv.DictReader(f))
+    built = [int(row["buildings_built"]) for row in rows]
+    rises = sum(1 for before, after in zip(built, built[1:]) if after > before)
+    marked = svg[:svg.index(">seed 2</text>")].count('class="building"><title>')
+    if rises < 1 or marked != rises:
+        raise Failure(f"{rises} buildings in the CSV, {marked} marked")
 
 
 CASES = {name[len("case_"):]: function for name, function in globals().items() if name.startswith("case_")}

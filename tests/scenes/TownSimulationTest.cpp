@@ -60,9 +60,9 @@ TEST_F(TownSimulationTest, SalesAddCoinsWhileNobodyPlays) {
     ASSERT_EQ(run.minutes.size(), 4u);
     int64_t sales = 0;
     for (const SimulationMinute& minute : run.minutes) sales += minute.sales;
-    EXPECT_EQ(sales, run.summary.sales);
+    EXPECT_EQ(sales, run.summary.last.sales);
     EXPECT_GT(sales, 0);
-    EXPECT_EQ(run.summary.purchases, 0);
+    EXPECT_EQ(run.summary.last.purchases, 0);
     const BigDecimal start = BigDecimal::Parse(GameMgr::Instance().gameConfig().initCoin());
     EXPECT_GT(run.summary.last.coins, start);
     EXPECT_GT(run.minutes.back().coins, run.minutes.front().coins);
@@ -75,9 +75,21 @@ TEST_F(TownSimulationTest, TheGreedyPlayerSpendsItsSalesOnAFasterTown) {
     test::TempFolder idleFolder;
     const Run idle = Simulate(Options(idleFolder, 5, Strategy::Idle));
     const Run greedy = Simulate(Options(folder, 5, Strategy::Greedy));
-    EXPECT_GT(greedy.summary.sales, 0);
-    EXPECT_GT(greedy.summary.purchases, 0);
-    EXPECT_GT(greedy.summary.last.incomePerMinute, idle.summary.last.incomePerMinute);
+    EXPECT_GT(greedy.summary.last.sales, 0);
+    EXPECT_GT(greedy.summary.last.purchases, 0);
+    EXPECT_GT(greedy.summary.last.capacity, idle.summary.last.capacity);
+}
+
+TEST_F(TownSimulationTest, ThePaybackPlayerEarnsMoreThanTheGreedyOneWithServiceItsShoppersUse) {
+    // Greedy buys the cheapest spend, salesmen for shops with no shoppers to serve included;
+    // payback buys what raises the real earnings and takes the tasks' rewards.
+    test::TempFolder greedyFolder;
+    const Run greedy = Simulate(Options(greedyFolder, 30, Strategy::Greedy));
+    const Run payback = Simulate(Options(folder, 30, Strategy::Payback));
+    EXPECT_GT(payback.summary.last.earned, greedy.summary.last.earned);
+    EXPECT_GT(payback.summary.last.utilisation, greedy.summary.last.utilisation);
+    EXPECT_GT(payback.summary.last.taskLevel, greedy.summary.last.taskLevel);
+    EXPECT_GE(payback.summary.last.buildingsBuilt, 3);
 }
 
 TEST_F(TownSimulationTest, TheSameSeedGivesTheSameMinutes) {
@@ -87,7 +99,7 @@ TEST_F(TownSimulationTest, TheSameSeedGivesTheSameMinutes) {
     const Run again = Simulate(Options(second, 4, Strategy::Greedy, 9));
     const Run reseeded = Simulate(Options(other, 4, Strategy::Greedy, 10));
     EXPECT_EQ(first.csv, again.csv);
-    EXPECT_EQ(first.summary.purchases, again.summary.purchases);
+    EXPECT_EQ(first.summary.last.purchases, again.summary.last.purchases);
     EXPECT_NE(first.csv, reseeded.csv);
 }
 
@@ -97,14 +109,13 @@ TEST_F(TownSimulationTest, AFreshGreedyRunPlaysTheTutorialToItsEndAndBuildsTheSe
     const Run run = Simulate(options);
     EXPECT_EQ(run.summary.last.tutorialLevel, 6);
     EXPECT_GE(run.summary.last.buildingsBuilt, 2);
-    EXPECT_GT(run.summary.sales, 0);
+    EXPECT_GT(run.summary.last.sales, 0);
     // The level only goes up, one chapter after another.
     int32_t level = 0;
     for (const SimulationMinute& minute : run.minutes) {
         EXPECT_GE(minute.tutorialLevel, level) << "minute " << minute.minute;
         level = minute.tutorialLevel;
     }
-    EXPECT_NE(run.csv.find(",6\n"), std::string::npos);
     const GameStatus saved = ArchiveMgr::ReadFile(folder.path().string() + ArchiveMgr::kSaveFile);
     EXPECT_EQ(saved.newPlayerTeachLevel, 6);
     EXPECT_TRUE(saved.MiscShop.isOpen);
@@ -116,9 +127,40 @@ TEST_F(TownSimulationTest, SkippingTheTutorialStartsPastItWithTheTownAlreadyBusy
     EXPECT_EQ(run.minutes.front().tutorialLevel, 6);
     // The stream's first boat would moor only after a minute and a half.
     EXPECT_GT(run.minutes.front().sales, 0);
-    std::ostringstream header;
-    SimulationMinute::WriteCsvHeader(header);
-    EXPECT_EQ(header.str().substr(header.str().rfind(',') + 1), "tutorial_level\n");
+}
+
+TEST_F(TownSimulationTest, EachMinutesCoinsAreItsEarningsLessItsSpending) {
+    // Nothing spent and no offers: a minute's coins grow by exactly what it earned, and the sales
+    // of the one shop are its price each.
+    SimulationOptions options = Options(folder, 3, Strategy::Idle);
+    options.takeOffers = false;
+    const Run idle = Simulate(options);
+    ASSERT_EQ(idle.minutes.size(), 3u);
+    const BigDecimal price = idle.minutes[1].earned / BigDecimal(static_cast<double>(idle.minutes[1].sales));
+    for (size_t i = 1; i < idle.minutes.size(); ++i) {
+        const SimulationMinute& minute = idle.minutes[i];
+        EXPECT_EQ(minute.coins - idle.minutes[i - 1].coins, minute.earned + minute.earnedOther) << i;
+        EXPECT_EQ(minute.earned, price * BigDecimal(static_cast<double>(minute.sales))) << i;
+        EXPECT_GT(minute.utilisation, 0.0);
+        EXPECT_LE(minute.utilisation, 1.0);
+    }
+
+    // A player that hires and builds: the minutes add up to the run.
+    test::TempFolder greedyFolder;
+    const Run greedy = Simulate(Options(greedyFolder, 6, Strategy::Greedy));
+    int64_t sales = 0;
+    int64_t purchases = 0;
+    BigDecimal earned;
+    for (const SimulationMinute& minute : greedy.minutes) {
+        sales += minute.sales;
+        purchases += minute.purchases;
+        earned += minute.earned;
+        EXPECT_LE(minute.utilisation, 1.0);
+    }
+    EXPECT_EQ(sales, greedy.summary.last.sales);
+    EXPECT_EQ(purchases, greedy.summary.last.purchases);
+    EXPECT_EQ(earned, greedy.summary.last.earned);
+    EXPECT_GE(greedy.summary.last.buildingsBuilt, 2);
 }
 
 TEST_F(TownSimulationTest, StartsFromASaveFileAndRefusesOnesItCannotUse) {

@@ -25,9 +25,11 @@ namespace harbour {
 namespace {
 
 // In the shipped town the shops sort as Harbour Restaurant (built from the start), General
-// Store (needs the restaurant, costs 2500), Ice Cream Cart (needs the General Store), ...
+// Store (needs the restaurant; here it costs 2500), Ice Cream Cart (needs the General Store), ...
 class BuildListDialogTest : public test::InterfaceFixture {
 protected:
+    BuildListDialogTest() { ShopConfig(ShopType::MiscShop).build_cost = 2500; }
+
     void Open() { controller->OpenDialog(Dialog::BuildListDialog, 0); }
 
     std::vector<BuildListItem*> Rows() const {

@@ -75,6 +75,9 @@ TEST_F(HudTest, RedrawsCoinsWithIncomeOnEveryCoinEventAndDiamondsOnTheirEvent) {
 }
 
 TEST_F(HudTest, IncomeCountsANewShopOnTheCoinEventOfItsPayment) {
+    Shop& store = ShopConfig(ShopType::MiscShop);
+    store.build_cost = 2500;
+    store.start_speed = 4.5f;
     status.Coin = BigDecimal(2500);  // the general store's build cost
     StartInterface();
     controller->BuildShop(ShopType::MiscShop);

@@ -16,10 +16,26 @@
 namespace harbour {
 namespace {
 
-// The shipped wharf: one berth a level, 1.5 boats a minute plus 0.09375 an advertising level up
-// to level 40, eight wharf levels. The test town has three berths.
+// The wharf: one berth a level, 1.5 boats a minute plus 0.09375 an advertising level up to
+// level 40, eight wharf levels. The test town has three berths.
 class ParkingInfoDialogTest : public test::InterfaceFixture {
 protected:
+    ParkingInfoDialogTest() {
+        Shop& wharf = ShopConfig(ShopType::TouristWharf);
+        wharf.salary_price = {"1"};
+        wharf.start_sell_price = 1.5;
+        wharf.grow_production = 0.0625f;
+        wharf.max_level = 40;
+        wharf.employee_price = {"0",
+                                "60",
+                                "470000",
+                                "440000000",
+                                "360000000000",
+                                "260000000000000",
+                                "340000000000000000",
+                                "4700000000000000000000"};
+    }
+
     void Open(const ShopStatus& wharfStatus, const char* coins) {
         status.TouristWharf = wharfStatus;
         status.Coin = BigDecimal::Parse(coins);

@@ -13,6 +13,7 @@
 #include "ui/InterfaceFixture.h"
 #include "ui/ShopInfoDialog.h"
 #include "world/GameController.h"
+#include "world/ShopController.h"
 
 namespace harbour {
 namespace {
@@ -87,6 +88,15 @@ TEST_F(ShopInfoDialogTest, FillsEveryTextFromTheStoredStatus) {
     for (const char* marker : {"isMaxLevel", "isMaxCount", "isSalaryMaxLevel", "noLevelBtn", "noEmployeeBtn",
                                "noAddSalaryLevelBtn"})
         EXPECT_FALSE(Shown(marker)) << marker;
+}
+
+TEST_F(ShopInfoDialogTest, ShowsHowBusyTheSalesmenAreAndFollowsItWhileOpen) {
+    Open(ShopStatus{7, true, 2, 3}, "100000");
+    // No shopper has come in the town's first second.
+    EXPECT_EQ(TextOf("busyText"), "0%");
+    shops.at(ShopType::RestaurantShop)->recentBusy = 0.824;
+    controller->AddCoin(1);
+    EXPECT_EQ(TextOf("busyText"), "82%");
 }
 
 TEST_F(ShopInfoDialogTest, ImprovementsAtTheirLimitShowMarkersAndNoButtonsWhateverTheCoins) {

@@ -482,7 +482,7 @@ def case_play_tutorial(play):
     """A fresh game played through the six chapters of the tutorial, tapping where the fingers
     point and anywhere on the talks; the save has the tutorial over and the General Store built.
     Each chapter's first step is kept as chapter-N.png."""
-    long_wait = 60 * 180  # frames: the longest a step may take to come (the second shop's coins)
+    long_wait = 60 * 180  # frames: the longest a step may take to come
     script = Script()
 
     def talk(chapter=None):
@@ -524,8 +524,7 @@ def case_play_tutorial(play):
     # The first take-out boat may still be on its way to the pier.
     take_out = world_finger(settle=60 * 20)
     talk()
-    # Out of the tutorial's hold: the first task's reward brings the second shop's price nearer.
-    script.add("wait 30", "tap-ui taskBtn", "wait 10", "tap-ui rewardBtn", "wait 10", "tap-ui Close", "wait 10")
+    # The take-out payout covers the second shop: its chapter follows at once.
     talk(4)
     hud_finger(2)
     # The closing talks, with a look over the bay.

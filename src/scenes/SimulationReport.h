@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+#include "numbers/BigDecimal.h"
+#include "scenes/TownSimulation.h"
+
+namespace harbour {
+
+// The balance chart of one or several simulated runs, as one self-contained SVG file (no scripts,
+// fonts or links): a panel per run with coins, earned (sales) and capacity per minute on a log
+// scale, the minutes a building was built marked on the time axis, the minutes a task was
+// finished ticked below it.
+class SimulationReport {
+public:
+    struct Run {
+        uint64_t seed = 0;
+        std::vector<SimulationMinute> minutes;
+    };
+
+    static void Write(std::ostream& out, const std::vector<Run>& runs);
+
+    // log10 of a positive amount, none for zero or less; exact enough for any number of digits.
+    static std::optional<double> Log10(const BigDecimal& value);
+};
+
+}  // namespace harbour

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/GameMgr.h"
+#include "core/TestSupport.h"
+#include "scenes/TownSimulation.h"
+
+namespace harbour {
+namespace {
+
+// The shipped economy played from a fresh start, through the tutorial, by the payback player:
+// the pacing rules that fit in a few game hours. A configuration or layout change that breaks
+// them fails here. The player takes no offers: the pace must hold without them.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr uint64_t kSeeds = 2;
+constexpr double kMinutes = 120.0;
+#else
+constexpr uint64_t kSeeds = 5;
+constexpr double kMinutes = 180.0;
+#endif
+
+std::vector<SimulationMinute> Play(uint64_t seed) {
+    GameMgr::ResetForTests();
+    test::TempFolder folder;
+    SimulationOptions options;
+    options.minutes = kMinutes;
+    options.seed = seed;
+    options.strategy = AutoPlayer::Strategy::Payback;
+    options.takeOffers = false;
+    options.dataDir = folder.path();
+    std::vector<SimulationMinute> minutes;
+    TownSimulation(options).Run([&minutes](const SimulationMinute& minute) { minutes.push_back(minute); });
+    GameMgr::ResetForTests();
+    return minutes;
+}
+
+// The minutes at which the count first rises to each new value above `from`.
+template <typename Count>
+std::vector<int64_t> Rises(const std::vector<SimulationMinute>& minutes, int64_t from, Count count) {
+    std::vector<int64_t> at;
+    int64_t last = from;
+    for (const SimulationMinute& minute : minutes) {
+        for (; count(minute) > last; ++last) at.push_back(minute.minute);
+    }
+    return at;
+}
+
+// The longest wait from the start or one event to the next, among events up to `until`.
+int64_t LongestGap(const std::vector<int64_t>& events, int64_t until) {
+    int64_t last = 0;
+    int64_t longest = 0;
+    for (const int64_t at : events) {
+        if (at > until) break;
+        longest = std::max(longest, at - last);
+        last = at;
+    }
+    return longest;
+}
+
+TEST(TownPacingTest, ThePaybackPlayerNeverHitsAWallInItsFirstHours) {
+    for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const std::vector<SimulationMinute> minutes = Play(seed);
+        ASSERT_EQ(minutes.size(), static_cast<size_t>(kMinutes));
+
+        // Buildings: the second within 3 minutes, the third within 12, and more to come.
+        const std::vector<int64_t> built =
+            Rises(minutes, 1, [](const SimulationMinute& minute) { return int64_t{minute.buildingsBuilt}; });
+        ASSERT_GE(built.size(), 4u);
+        EXPECT_LE(built[0], 3);
+        EXPECT_LE(built[1], 12);
+
+        // Something worth buying at least every 10 minutes of the first two hours.
+        std::vector<int64_t> purchases;
+        for (const SimulationMinute& minute : minutes)
+            if (minute.purchases > 0) purchases.push_back(minute.minute);
+        EXPECT_LE(LongestGap(purchases, 120), 10);
+
+        // Sales every minute after the first.
+        for (size_t i = 1; i < minutes.size(); ++i) EXPECT_GT(minutes[i].sales, 0) << "minute " << i + 1;
+    }
+}
+
+}  // namespace
+}  // namespace harbour
