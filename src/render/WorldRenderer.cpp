@@ -19,7 +19,17 @@ namespace harbour::render {
 
 namespace {
 
-constexpr const char* kVertexShader = R"(#version 330 core
+// The sun and the sky on a surface of colour `color` facing `n` (a unit vector).
+constexpr const char* kLighting = R"(
+uniform vec3 uLight;
+vec3 Lit(vec3 color, vec3 n) {
+    float sun = max(dot(n, -uLight), 0.0);
+    float sky = 0.5 + 0.5 * n.y;
+    return color * (0.42 + 0.22 * sky + 0.5 * sun);
+}
+)";
+
+constexpr const char* kInputs = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -27,6 +37,31 @@ layout(location = 3) in mat4 aModel;
 layout(location = 7) in vec4 aTint;
 uniform mat4 uViewProjection;
 uniform float uTime;
+)";
+
+// Models that keep still: every face is flat and of one colour, so its light is the same at
+// every corner and each triangle is drawn in the colour of its last corner, lit there.
+constexpr const char* kFacetedVertex = R"(
+flat out vec4 vColor;
+void main() {
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    gl_Position = uViewProjection * world;
+    vec3 lit = Lit(aColor.rgb * aTint.rgb, normalize(mat3(aModel) * aNormal));
+    vColor = vec4(min(lit, vec3(1.0)), aTint.a);
+}
+)";
+
+constexpr const char* kFacetedFragment = R"(#version 330 core
+flat in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor;
+}
+)";
+
+// Water: vertices rise and fall with the swell by their share `wave` (the colour's alpha), which
+// bends the normal between them, so the light is worked out for every pixel; a glint runs over it.
+constexpr const char* kSwellVertex = R"(
 out vec3 vColor;
 out vec3 vNormal;
 out vec2 vGlint;
@@ -52,23 +87,19 @@ void main() {
 }
 )";
 
-constexpr const char* kFragmentShader = R"(#version 330 core
+constexpr const char* kSwellFragment = R"(
 in vec3 vColor;
 in vec3 vNormal;
 in vec2 vGlint;
 in float vWave;
 in float vAlpha;
-uniform vec3 uLight;
 out vec4 fragColor;
 // A triangle wave in step with sin(2 pi turns): a few operations instead of a sine.
 vec2 Swing(vec2 turns) {
     return 4.0 * abs(fract(turns - 0.25) - 0.5) - 1.0;
 }
 void main() {
-    vec3 n = normalize(vNormal);
-    float sun = max(dot(n, -uLight), 0.0);
-    float sky = 0.5 + 0.5 * n.y;
-    vec3 color = vColor * (0.42 + 0.22 * sky + 0.5 * sun);
+    vec3 color = Lit(vColor, normalize(vNormal));
     if (vWave > 0.0) {
         vec2 swing = Swing(vGlint);
         float glint = swing.x * swing.y;
@@ -89,13 +120,20 @@ glm::mat4 WorldMatrix(const engine::Transform& at, const engine::Vector3& scale)
 
 }  // namespace
 
-WorldRenderer::WorldRenderer() : program_(kVertexShader, kFragmentShader) {
-    viewProjectionUniform_ = program_.Uniform("uViewProjection");
-    timeUniform_ = program_.Uniform("uTime");
+WorldRenderer::Shading::Shading(const std::string& vertex, const std::string& fragment)
+    : program(vertex, fragment),
+      viewProjection(program.Uniform("uViewProjection")),
+      time(program.Uniform("uTime")) {
     // The light never moves: the program keeps it from here on.
-    program_.Use();
-    glUniform3fv(program_.Uniform("uLight"), 1,
+    program.Use();
+    glUniform3fv(program.Uniform("uLight"), 1,
                  glm::value_ptr(glm::normalize(engine::Vector3(0.45f, -0.8f, 0.35f))));
+}
+
+WorldRenderer::WorldRenderer()
+    : faceted_(std::string(kInputs) + kLighting + kFacetedVertex, kFacetedFragment),
+      swelling_(std::string(kInputs) + kSwellVertex,
+                std::string("#version 330 core\n") + kLighting + kSwellFragment) {
     glGenBuffers(1, &instanceBuffer_);
 }
 
@@ -136,6 +174,8 @@ WorldRenderer::Model& WorldRenderer::ModelOf(const std::string& mesh) {
     }
     glBindVertexArray(0);
     model.indexCount = static_cast<GLsizei>(source.indices.size());
+    model.swells = std::any_of(source.vertices.begin(), source.vertices.end(),
+                               [](const art::MeshVertex& vertex) { return vertex.wave > 0.0f; });
     constexpr std::array<const char*, 4> kFloorsFromTheTop = {"lot", "street", "ground", "water"};
     const auto* layer = std::find(kFloorsFromTheTop.begin(), kFloorsFromTheTop.end(), mesh);
     model.floorLayer =
@@ -190,9 +230,11 @@ void WorldRenderer::Draw(const engine::Scene& scene, const View& view, float tim
     glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, upload_.data());
 
-    program_.Use();
-    glUniformMatrix4fv(viewProjectionUniform_, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
-    glUniform1f(timeUniform_, time);
+    for (const Shading* shading : {&faceted_, &swelling_}) {
+        shading->program.Use();
+        glUniformMatrix4fv(shading->viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+        glUniform1f(shading->time, time);
+    }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     // Faces are wound so that cross(b - a, c - a) points out of the model; in the engine's
@@ -202,19 +244,25 @@ void WorldRenderer::Draw(const engine::Scene& scene, const View& view, float tim
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    for (Model* model : used_) DrawInstances(*model, model->first, model->solid.size(), stats);
+    const Shading* current = &swelling_;  // the last one given its uniforms above
+    for (Model* model : used_) DrawInstances(*model, model->first, model->solid.size(), current, stats);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     for (Model* model : used_)
-        DrawInstances(*model, model->first + model->solid.size(), model->seeThrough.size(), stats);
+        DrawInstances(*model, model->first + model->solid.size(), model->seeThrough.size(), current, stats);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
 }
 
 void WorldRenderer::DrawInstances(const Model& model, std::size_t first, std::size_t count,
-                                  FrameStats& stats) {
+                                  const Shading*& current, FrameStats& stats) {
     if (count == 0) return;
+    const Shading& shading = model.swells ? swelling_ : faceted_;
+    if (&shading != current) {
+        shading.program.Use();
+        current = &shading;
+    }
     glBindVertexArray(model.vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     const auto stride = static_cast<GLsizei>(sizeof(Instance));
