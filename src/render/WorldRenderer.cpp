@@ -13,6 +13,7 @@
 #include "engine/Scene.h"
 #include "engine/Visual.h"
 #include "render/FrameStats.h"
+#include "render/SharedCorners.h"
 #include "render/VertexAttribute.h"
 
 namespace harbour::render {
@@ -150,7 +151,12 @@ WorldRenderer::Model& WorldRenderer::ModelOf(const std::string& mesh) {
     auto found = models_.find(mesh);
     if (found != models_.end()) return found->second;
     Model& model = models_[mesh];
-    const art::Mesh& source = library_.Get(mesh);
+    const art::Mesh& library = library_.Get(mesh);
+    model.swells = std::any_of(library.vertices.begin(), library.vertices.end(),
+                               [](const art::MeshVertex& vertex) { return vertex.wave > 0.0f; });
+    // Flat-shaded models need no corners of their own for each face.
+    const art::Mesh shared = model.swells ? art::Mesh{} : ShareCorners(library);
+    const art::Mesh& source = model.swells ? library : shared;
     glGenVertexArrays(1, &model.vao);
     glGenBuffers(1, &model.vbo);
     glGenBuffers(1, &model.ibo);
@@ -174,8 +180,6 @@ WorldRenderer::Model& WorldRenderer::ModelOf(const std::string& mesh) {
     }
     glBindVertexArray(0);
     model.indexCount = static_cast<GLsizei>(source.indices.size());
-    model.swells = std::any_of(source.vertices.begin(), source.vertices.end(),
-                               [](const art::MeshVertex& vertex) { return vertex.wave > 0.0f; });
     constexpr std::array<const char*, 4> kFloorsFromTheTop = {"lot", "street", "ground", "water"};
     const auto* layer = std::find(kFloorsFromTheTop.begin(), kFloorsFromTheTop.end(), mesh);
     model.floorLayer =
