@@ -15,6 +15,7 @@
 #include "render/FrameStats.h"
 #include "render/SharedCorners.h"
 #include "render/VertexAttribute.h"
+#include "render/ViewVolume.h"
 
 namespace harbour::render {
 
@@ -114,6 +115,10 @@ void main() {
 constexpr float kBobHeight = 0.08f;
 constexpr float kBobRate = 9.0f;
 
+// How far the swell lifts or lowers a vertex that follows it fully, at most: its two waves'
+// heights together (see the vertex shader).
+constexpr float kSwellHeight = 0.12f + 0.05f;
+
 glm::mat4 WorldMatrix(const engine::Transform& at, const engine::Vector3& scale) {
     return glm::translate(glm::mat4(1.0f), at.position()) * glm::mat4_cast(at.rotation()) *
            glm::scale(glm::mat4(1.0f), at.lossyScale() * scale);
@@ -152,11 +157,10 @@ WorldRenderer::Model& WorldRenderer::ModelOf(const std::string& mesh) {
     if (found != models_.end()) return found->second;
     Model& model = models_[mesh];
     const art::Mesh& library = library_.Get(mesh);
-    model.swells = std::any_of(library.vertices.begin(), library.vertices.end(),
-                               [](const art::MeshVertex& vertex) { return vertex.wave > 0.0f; });
+    for (const art::MeshVertex& vertex : library.vertices) model.wave = std::max(model.wave, vertex.wave);
     // Flat-shaded models need no corners of their own for each face.
-    const art::Mesh shared = model.swells ? art::Mesh{} : ShareCorners(library);
-    const art::Mesh& source = model.swells ? library : shared;
+    const art::Mesh shared = model.wave > 0.0f ? art::Mesh{} : ShareCorners(library);
+    const art::Mesh& source = model.wave > 0.0f ? library : shared;
     glGenVertexArrays(1, &model.vao);
     glGenBuffers(1, &model.vbo);
     glGenBuffers(1, &model.ibo);
@@ -180,6 +184,16 @@ WorldRenderer::Model& WorldRenderer::ModelOf(const std::string& mesh) {
     }
     glBindVertexArray(0);
     model.indexCount = static_cast<GLsizei>(source.indices.size());
+    if (!source.vertices.empty()) {
+        engine::Vector3 low = source.vertices.front().position;
+        engine::Vector3 high = low;
+        for (const art::MeshVertex& vertex : source.vertices) {
+            low = glm::min(low, vertex.position);
+            high = glm::max(high, vertex.position);
+        }
+        model.center = (low + high) * 0.5f;
+        model.radius = glm::length(high - low) * 0.5f;
+    }
     constexpr std::array<const char*, 4> kFloorsFromTheTop = {"lot", "street", "ground", "water"};
     const auto* layer = std::find(kFloorsFromTheTop.begin(), kFloorsFromTheTop.end(), mesh);
     model.floorLayer =
@@ -195,13 +209,13 @@ void WorldRenderer::Draw(const engine::Scene& scene, const View& view, float tim
         model->seeThrough.clear();
     }
     used_.clear();
+    const ViewVolume seen(view.viewProjection);
     for (const auto& owned : scene.objects()) {
         const engine::GameObject& object = *owned;
         if (object.destroyed() || !object.activeInHierarchy()) continue;
         const auto* visual = object.GetComponent<engine::Visual>();
         if (visual == nullptr || !visual->visible || visual->mesh.starts_with("particle/")) continue;
         Model& model = ModelOf(visual->mesh);
-        if (model.solid.empty() && model.seeThrough.empty()) used_.push_back(&model);
         Instance instance{WorldMatrix(*object.transform(), visual->scale), visual->color};
         if (visual->mesh.starts_with("shopper")) {
             const auto* animator = object.GetComponentInParent<engine::Animator>();
@@ -213,6 +227,14 @@ void WorldRenderer::Draw(const engine::Scene& scene, const View& view, float tim
                     glm::translate(glm::mat4(1.0f), engine::Vector3(0.0f, lift, 0.0f)) * instance.model;
             }
         }
+        // What the camera cannot see is not sent to be drawn.
+        const float scale =
+            std::max({glm::length(glm::vec3(instance.model[0])), glm::length(glm::vec3(instance.model[1])),
+                      glm::length(glm::vec3(instance.model[2]))});
+        if (!seen.MaySee(engine::Vector3(instance.model * glm::vec4(model.center, 1.0f)),
+                         model.radius * scale + model.wave * kSwellHeight))
+            continue;
+        if (model.solid.empty() && model.seeThrough.empty()) used_.push_back(&model);
         (visual->color.a < 0.999f ? model.seeThrough : model.solid).push_back(instance);
         ++stats.objects;
     }
@@ -262,7 +284,7 @@ void WorldRenderer::Draw(const engine::Scene& scene, const View& view, float tim
 void WorldRenderer::DrawInstances(const Model& model, std::size_t first, std::size_t count,
                                   const Shading*& current, FrameStats& stats) {
     if (count == 0) return;
-    const Shading& shading = model.swells ? swelling_ : faceted_;
+    const Shading& shading = model.wave > 0.0f ? swelling_ : faceted_;
     if (&shading != current) {
         shading.program.Use();
         current = &shading;

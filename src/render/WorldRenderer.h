@@ -48,8 +48,11 @@ private:
         // 0 for what stands in the town; 1 to 4 for the floor tiles from the top one (lots)
         // down to the bottom one (water).
         int floorLayer = 0;
-        // Some vertices follow the water's swell.
-        bool swells = false;
+        // The largest share of the water's swell that its vertices follow (0: they keep still).
+        float wave = 0.0f;
+        // A sphere around the model, in its own space.
+        engine::Vector3 center{0.0f};
+        float radius = 0.0f;
         std::vector<Instance> solid;
         std::vector<Instance> seeThrough;
         // Where this frame's instances start in the instance buffer: the solid ones, then
