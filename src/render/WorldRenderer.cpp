@@ -62,13 +62,10 @@ void main() {
 )";
 
 // Water: vertices rise and fall with the swell by their share `wave` (the colour's alpha), which
-// bends the normal between them, so the light is worked out for every pixel; a glint runs over it.
+// bends the normal; the light is worked out at the vertices, and a glint runs over the pixels.
 constexpr const char* kSwellVertex = R"(
-out vec3 vColor;
-out vec3 vNormal;
-out vec2 vGlint;
-out float vWave;
-out float vAlpha;
+out vec4 vColor;
+out vec3 vGlint;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     float wave = aColor.a;
@@ -80,34 +77,25 @@ void main() {
         normal = vec3(-wave * (0.042 * cos(a) + 0.04 * cos(b)), 1.0, -wave * (0.032 * cos(a) - 0.03 * cos(b)));
     }
     gl_Position = uViewProjection * world;
-    vColor = aColor.rgb * aTint.rgb;
-    vNormal = normal;
-    // The glint's two phases, in turns; linear in the position, so exact when interpolated.
-    vGlint = vec2(world.x * 1.7 + uTime * 1.2, world.z * 1.3 - uTime * 0.9) * 0.15915494;
-    vWave = wave;
-    vAlpha = aTint.a;
+    vColor = vec4(Lit(aColor.rgb * aTint.rgb, normalize(normal)), aTint.a);
+    // The glint's two phases, in turns (linear in the position, so exact when interpolated),
+    // and its strength.
+    vGlint = vec3(vec2(world.x * 1.7 + uTime * 1.2, world.z * 1.3 - uTime * 0.9) * 0.15915494, wave);
 }
 )";
 
-constexpr const char* kSwellFragment = R"(
-in vec3 vColor;
-in vec3 vNormal;
-in vec2 vGlint;
-in float vWave;
-in float vAlpha;
+constexpr const char* kSwellFragment = R"(#version 330 core
+in vec4 vColor;
+in vec3 vGlint;
 out vec4 fragColor;
 // A triangle wave in step with sin(2 pi turns): a few operations instead of a sine.
 vec2 Swing(vec2 turns) {
     return 4.0 * abs(fract(turns - 0.25) - 0.5) - 1.0;
 }
 void main() {
-    vec3 color = Lit(vColor, normalize(vNormal));
-    if (vWave > 0.0) {
-        vec2 swing = Swing(vGlint);
-        float glint = swing.x * swing.y;
-        color += vec3(0.10, 0.12, 0.12) * vWave * max(glint, 0.0);
-    }
-    fragColor = vec4(min(color, vec3(1.0)), vAlpha);
+    vec2 swing = Swing(vGlint.xy);
+    vec3 color = vColor.rgb + vec3(0.10, 0.12, 0.12) * vGlint.z * max(swing.x * swing.y, 0.0);
+    fragColor = vec4(min(color, vec3(1.0)), vColor.a);
 }
 )";
 
@@ -138,8 +126,7 @@ WorldRenderer::Shading::Shading(const std::string& vertex, const std::string& fr
 
 WorldRenderer::WorldRenderer()
     : faceted_(std::string(kInputs) + kLighting + kFacetedVertex, kFacetedFragment),
-      swelling_(std::string(kInputs) + kSwellVertex,
-                std::string("#version 330 core\n") + kLighting + kSwellFragment) {
+      swelling_(std::string(kInputs) + kLighting + kSwellVertex, kSwellFragment) {
     glGenBuffers(1, &instanceBuffer_);
 }
 

@@ -23,9 +23,9 @@ struct FrameStats;
 // Draws every active object that has a visible Visual, with its named model, lit by one sun.
 // Objects that share a model are drawn together with one instanced call; tinted see-through
 // ones after the solid ones. Shoppers whose Animator says "IsMoving" bob as they walk; water
-// swells and glints with time. Models that do not swell are lit once per face, at its
-// corners, and their pixels only take that colour: the cheapest work a software rasteriser
-// can be given.
+// swells and glints with time. Models are lit at their vertices (those that do not swell once
+// per face), so that a pixel takes a colour and at most adds the glint: the least work a
+// software rasteriser can be given per pixel.
 class WorldRenderer {
 public:
     WorldRenderer();
