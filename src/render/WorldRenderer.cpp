@@ -13,13 +13,25 @@
 #include "engine/Scene.h"
 #include "engine/Visual.h"
 #include "render/FrameStats.h"
+#include "render/SharedCorners.h"
 #include "render/VertexAttribute.h"
+#include "render/ViewVolume.h"
 
 namespace harbour::render {
 
 namespace {
 
-constexpr const char* kVertexShader = R"(#version 330 core
+// The sun and the sky on a surface of colour `color` facing `n` (a unit vector).
+constexpr const char* kLighting = R"(
+uniform vec3 uLight;
+vec3 Lit(vec3 color, vec3 n) {
+    float sun = max(dot(n, -uLight), 0.0);
+    float sky = 0.5 + 0.5 * n.y;
+    return color * (0.42 + 0.22 * sky + 0.5 * sun);
+}
+)";
+
+constexpr const char* kInputs = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -27,11 +39,33 @@ layout(location = 3) in mat4 aModel;
 layout(location = 7) in vec4 aTint;
 uniform mat4 uViewProjection;
 uniform float uTime;
-out vec3 vColor;
-out vec3 vNormal;
-out vec2 vGlint;
-out float vWave;
-out float vAlpha;
+)";
+
+// Models that keep still: every face is flat and of one colour, so its light is the same at
+// every corner and each triangle is drawn in the colour of its last corner, lit there.
+constexpr const char* kFacetedVertex = R"(
+flat out vec4 vColor;
+void main() {
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    gl_Position = uViewProjection * world;
+    vec3 lit = Lit(aColor.rgb * aTint.rgb, normalize(mat3(aModel) * aNormal));
+    vColor = vec4(min(lit, vec3(1.0)), aTint.a);
+}
+)";
+
+constexpr const char* kFacetedFragment = R"(#version 330 core
+flat in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor;
+}
+)";
+
+// Water: vertices rise and fall with the swell by their share `wave` (the colour's alpha), which
+// bends the normal; the light is worked out at the vertices, and a glint runs over the pixels.
+constexpr const char* kSwellVertex = R"(
+out vec4 vColor;
+out vec3 vGlint;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     float wave = aColor.a;
@@ -43,44 +77,35 @@ void main() {
         normal = vec3(-wave * (0.042 * cos(a) + 0.04 * cos(b)), 1.0, -wave * (0.032 * cos(a) - 0.03 * cos(b)));
     }
     gl_Position = uViewProjection * world;
-    vColor = aColor.rgb * aTint.rgb;
-    vNormal = normal;
-    // The glint's two phases, in turns; linear in the position, so exact when interpolated.
-    vGlint = vec2(world.x * 1.7 + uTime * 1.2, world.z * 1.3 - uTime * 0.9) * 0.15915494;
-    vWave = wave;
-    vAlpha = aTint.a;
+    vColor = vec4(Lit(aColor.rgb * aTint.rgb, normalize(normal)), aTint.a);
+    // The glint's two phases, in turns (linear in the position, so exact when interpolated),
+    // and its strength.
+    vGlint = vec3(vec2(world.x * 1.7 + uTime * 1.2, world.z * 1.3 - uTime * 0.9) * 0.15915494, wave);
 }
 )";
 
-constexpr const char* kFragmentShader = R"(#version 330 core
-in vec3 vColor;
-in vec3 vNormal;
-in vec2 vGlint;
-in float vWave;
-in float vAlpha;
-uniform vec3 uLight;
+constexpr const char* kSwellFragment = R"(#version 330 core
+in vec4 vColor;
+in vec3 vGlint;
 out vec4 fragColor;
 // A triangle wave in step with sin(2 pi turns): a few operations instead of a sine.
 vec2 Swing(vec2 turns) {
     return 4.0 * abs(fract(turns - 0.25) - 0.5) - 1.0;
 }
 void main() {
-    vec3 n = normalize(vNormal);
-    float sun = max(dot(n, -uLight), 0.0);
-    float sky = 0.5 + 0.5 * n.y;
-    vec3 color = vColor * (0.42 + 0.22 * sky + 0.5 * sun);
-    if (vWave > 0.0) {
-        vec2 swing = Swing(vGlint);
-        float glint = swing.x * swing.y;
-        color += vec3(0.10, 0.12, 0.12) * vWave * max(glint, 0.0);
-    }
-    fragColor = vec4(min(color, vec3(1.0)), vAlpha);
+    vec2 swing = Swing(vGlint.xy);
+    vec3 color = vColor.rgb + vec3(0.10, 0.12, 0.12) * vGlint.z * max(swing.x * swing.y, 0.0);
+    fragColor = vec4(min(color, vec3(1.0)), vColor.a);
 }
 )";
 
 // Walking shoppers rise and fall this far (a share of their height) this often.
 constexpr float kBobHeight = 0.08f;
 constexpr float kBobRate = 9.0f;
+
+// How far the swell lifts or lowers a vertex that follows it fully, at most: its two waves'
+// heights together (see the vertex shader).
+constexpr float kSwellHeight = 0.12f + 0.05f;
 
 glm::mat4 WorldMatrix(const engine::Transform& at, const engine::Vector3& scale) {
     return glm::translate(glm::mat4(1.0f), at.position()) * glm::mat4_cast(at.rotation()) *
@@ -89,13 +114,19 @@ glm::mat4 WorldMatrix(const engine::Transform& at, const engine::Vector3& scale)
 
 }  // namespace
 
-WorldRenderer::WorldRenderer() : program_(kVertexShader, kFragmentShader) {
-    viewProjectionUniform_ = program_.Uniform("uViewProjection");
-    timeUniform_ = program_.Uniform("uTime");
+WorldRenderer::Shading::Shading(const std::string& vertex, const std::string& fragment)
+    : program(vertex, fragment),
+      viewProjection(program.Uniform("uViewProjection")),
+      time(program.Uniform("uTime")) {
     // The light never moves: the program keeps it from here on.
-    program_.Use();
-    glUniform3fv(program_.Uniform("uLight"), 1,
+    program.Use();
+    glUniform3fv(program.Uniform("uLight"), 1,
                  glm::value_ptr(glm::normalize(engine::Vector3(0.45f, -0.8f, 0.35f))));
+}
+
+WorldRenderer::WorldRenderer()
+    : faceted_(std::string(kInputs) + kLighting + kFacetedVertex, kFacetedFragment),
+      swelling_(std::string(kInputs) + kLighting + kSwellVertex, kSwellFragment) {
     glGenBuffers(1, &instanceBuffer_);
 }
 
@@ -112,7 +143,11 @@ WorldRenderer::Model& WorldRenderer::ModelOf(const std::string& mesh) {
     auto found = models_.find(mesh);
     if (found != models_.end()) return found->second;
     Model& model = models_[mesh];
-    const art::Mesh& source = library_.Get(mesh);
+    const art::Mesh& library = library_.Get(mesh);
+    for (const art::MeshVertex& vertex : library.vertices) model.wave = std::max(model.wave, vertex.wave);
+    // Flat-shaded models need no corners of their own for each face.
+    const art::Mesh shared = model.wave > 0.0f ? art::Mesh{} : ShareCorners(library);
+    const art::Mesh& source = model.wave > 0.0f ? library : shared;
     glGenVertexArrays(1, &model.vao);
     glGenBuffers(1, &model.vbo);
     glGenBuffers(1, &model.ibo);
@@ -136,6 +171,16 @@ WorldRenderer::Model& WorldRenderer::ModelOf(const std::string& mesh) {
     }
     glBindVertexArray(0);
     model.indexCount = static_cast<GLsizei>(source.indices.size());
+    if (!source.vertices.empty()) {
+        engine::Vector3 low = source.vertices.front().position;
+        engine::Vector3 high = low;
+        for (const art::MeshVertex& vertex : source.vertices) {
+            low = glm::min(low, vertex.position);
+            high = glm::max(high, vertex.position);
+        }
+        model.center = (low + high) * 0.5f;
+        model.radius = glm::length(high - low) * 0.5f;
+    }
     constexpr std::array<const char*, 4> kFloorsFromTheTop = {"lot", "street", "ground", "water"};
     const auto* layer = std::find(kFloorsFromTheTop.begin(), kFloorsFromTheTop.end(), mesh);
     model.floorLayer =
@@ -151,13 +196,13 @@ void WorldRenderer::Draw(const engine::Scene& scene, const View& view, float tim
         model->seeThrough.clear();
     }
     used_.clear();
+    const ViewVolume seen(view.viewProjection);
     for (const auto& owned : scene.objects()) {
         const engine::GameObject& object = *owned;
         if (object.destroyed() || !object.activeInHierarchy()) continue;
         const auto* visual = object.GetComponent<engine::Visual>();
         if (visual == nullptr || !visual->visible || visual->mesh.starts_with("particle/")) continue;
         Model& model = ModelOf(visual->mesh);
-        if (model.solid.empty() && model.seeThrough.empty()) used_.push_back(&model);
         Instance instance{WorldMatrix(*object.transform(), visual->scale), visual->color};
         if (visual->mesh.starts_with("shopper")) {
             const auto* animator = object.GetComponentInParent<engine::Animator>();
@@ -169,6 +214,14 @@ void WorldRenderer::Draw(const engine::Scene& scene, const View& view, float tim
                     glm::translate(glm::mat4(1.0f), engine::Vector3(0.0f, lift, 0.0f)) * instance.model;
             }
         }
+        // What the camera cannot see is not sent to be drawn.
+        const float scale =
+            std::max({glm::length(glm::vec3(instance.model[0])), glm::length(glm::vec3(instance.model[1])),
+                      glm::length(glm::vec3(instance.model[2]))});
+        if (!seen.MaySee(engine::Vector3(instance.model * glm::vec4(model.center, 1.0f)),
+                         model.radius * scale + model.wave * kSwellHeight))
+            continue;
+        if (model.solid.empty() && model.seeThrough.empty()) used_.push_back(&model);
         (visual->color.a < 0.999f ? model.seeThrough : model.solid).push_back(instance);
         ++stats.objects;
     }
@@ -190,9 +243,11 @@ void WorldRenderer::Draw(const engine::Scene& scene, const View& view, float tim
     glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, upload_.data());
 
-    program_.Use();
-    glUniformMatrix4fv(viewProjectionUniform_, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
-    glUniform1f(timeUniform_, time);
+    for (const Shading* shading : {&faceted_, &swelling_}) {
+        shading->program.Use();
+        glUniformMatrix4fv(shading->viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+        glUniform1f(shading->time, time);
+    }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     // Faces are wound so that cross(b - a, c - a) points out of the model; in the engine's
@@ -202,19 +257,25 @@ void WorldRenderer::Draw(const engine::Scene& scene, const View& view, float tim
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    for (Model* model : used_) DrawInstances(*model, model->first, model->solid.size(), stats);
+    const Shading* current = &swelling_;  // the last one given its uniforms above
+    for (Model* model : used_) DrawInstances(*model, model->first, model->solid.size(), current, stats);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     for (Model* model : used_)
-        DrawInstances(*model, model->first + model->solid.size(), model->seeThrough.size(), stats);
+        DrawInstances(*model, model->first + model->solid.size(), model->seeThrough.size(), current, stats);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
 }
 
 void WorldRenderer::DrawInstances(const Model& model, std::size_t first, std::size_t count,
-                                  FrameStats& stats) {
+                                  const Shading*& current, FrameStats& stats) {
     if (count == 0) return;
+    const Shading& shading = model.wave > 0.0f ? swelling_ : faceted_;
+    if (&shading != current) {
+        shading.program.Use();
+        current = &shading;
+    }
     glBindVertexArray(model.vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     const auto stride = static_cast<GLsizei>(sizeof(Instance));

@@ -23,7 +23,9 @@ struct FrameStats;
 // Draws every active object that has a visible Visual, with its named model, lit by one sun.
 // Objects that share a model are drawn together with one instanced call; tinted see-through
 // ones after the solid ones. Shoppers whose Animator says "IsMoving" bob as they walk; water
-// swells and glints with time.
+// swells and glints with time. Models are lit at their vertices (those that do not swell once
+// per face), so that a pixel takes a colour and at most adds the glint: the least work a
+// software rasteriser can be given per pixel.
 class WorldRenderer {
 public:
     WorldRenderer();
@@ -46,6 +48,11 @@ private:
         // 0 for what stands in the town; 1 to 4 for the floor tiles from the top one (lots)
         // down to the bottom one (water).
         int floorLayer = 0;
+        // The largest share of the water's swell that its vertices follow (0: they keep still).
+        float wave = 0.0f;
+        // A sphere around the model, in its own space.
+        engine::Vector3 center{0.0f};
+        float radius = 0.0f;
         std::vector<Instance> solid;
         std::vector<Instance> seeThrough;
         // Where this frame's instances start in the instance buffer: the solid ones, then
@@ -53,12 +60,22 @@ private:
         std::size_t first = 0;
     };
 
-    Model& ModelOf(const std::string& mesh);
-    void DrawInstances(const Model& model, std::size_t first, std::size_t count, FrameStats& stats);
+    // A program and the uniforms it is given every frame.
+    struct Shading {
+        Shading(const std::string& vertex, const std::string& fragment);
+        GlProgram program;
+        GLint viewProjection = -1;
+        GLint time = -1;
+    };
 
-    GlProgram program_;
-    GLint viewProjectionUniform_ = -1;
-    GLint timeUniform_ = -1;
+    Model& ModelOf(const std::string& mesh);
+    // Draws `count` instances from `first` with the model's program, switching to it from
+    // `current` when that is another.
+    void DrawInstances(const Model& model, std::size_t first, std::size_t count, const Shading*& current,
+                       FrameStats& stats);
+
+    Shading faceted_;
+    Shading swelling_;
     art::MeshLibrary library_;
     std::unordered_map<std::string, Model> models_;
     std::vector<Model*> used_;
