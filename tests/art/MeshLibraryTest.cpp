@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -44,6 +45,78 @@ TEST(MeshBuilderTest, BoxFacesPointOutAndItHasNoBottom) {
         EXPECT_GT(vertex.normal.y, -0.5f);
         // The outward normal leads away from the box's centre.
         EXPECT_GT(glm::dot(vertex.normal, vertex.position - Vector3(1.0f, 0.5f, 2.0f)), 0.0f);
+    }
+}
+
+TEST(MeshBuilderTest, FacesBuriedInABoxAreDropped) {
+    struct Case {
+        const char* what;
+        std::function<void(MeshBuilder&)> build;
+        std::size_t triangles;
+    };
+    const Vector3 red{1, 0, 0}, blue{0, 0, 1};
+    const Case cases[] = {
+        {"a wider box on top hides the lower one's top",
+         [&](MeshBuilder& b) {
+             b.Box({0, 0, 0}, {1, 1, 1}, red);
+             b.Box({0, 1, 0}, {2, 1, 2}, blue);
+         },
+         18},
+        {"boxes side by side hide the faces they share",
+         [&](MeshBuilder& b) {
+             b.Box({-0.5f, 0, 0}, {1, 1, 1}, red);
+             b.Box({0.5f, 0, 0}, {1, 1, 1}, blue);
+         },
+         16},
+        {"a pane set into a wall loses only its back",
+         [&](MeshBuilder& b) {
+             b.Box({0, 0, 0}, {4, 2, 1}, red);
+             b.Box({0, 0.5f, -0.52f}, {1, 1, 0.08f}, blue);
+         },
+         18},
+        {"a turned box inside another goes whole",
+         [&](MeshBuilder& b) {
+             b.Box({0, 0, 0}, {3, 3, 3}, red);
+             b.TurnedBox({0, 0.5f, 0}, {1, 1, 1}, 30.0f, blue);
+         },
+         10},
+        {"a top only partly covered stays",
+         [&](MeshBuilder& b) {
+             b.Box({0, 0, 0}, {2, 1, 2}, red);
+             b.Box({0, 1, 0}, {1, 1, 1}, blue);
+         },
+         20},
+        {"boxes meeting at an edge keep every face",
+         [&](MeshBuilder& b) {
+             b.Box({0, 0, 0}, {1, 1, 1}, red);
+             b.Box({1, 0, 1}, {1, 1, 1}, blue);
+         },
+         20},
+        {"a cylinder inside a box goes",
+         [&](MeshBuilder& b) {
+             b.Box({0, 0, 0}, {2, 2, 2}, red);
+             b.Cylinder({0, 0.5f, 0}, 0.5f, 0.5f, 6, blue);
+         },
+         10},
+        {"only boxes hide: a box inside a cylinder stays",
+         [&](MeshBuilder& b) {
+             b.Cylinder({0, 0, 0}, 2, 2, 8, red);
+             b.Box({0, 0.5f, 0}, {1, 1, 1}, blue);
+         },
+         34},
+    };
+    for (const Case& c : cases) {
+        Mesh mesh;
+        MeshBuilder builder(mesh);
+        c.build(builder);
+        builder.RemoveBuriedFaces();
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(mesh.triangleCount(), c.triangles);
+        ExpectOutwardWinding(mesh);
+        // The dropped faces' corners go with them.
+        std::vector<bool> used(mesh.vertices.size(), false);
+        for (const std::uint32_t index : mesh.indices) used.at(index) = true;
+        EXPECT_EQ(std::count(used.begin(), used.end(), false), 0);
     }
 }
 

@@ -67,6 +67,7 @@ void MeshBuilder::TurnedBox(const Vector3& base, const Vector3& size, float yawD
     auto corner = [&](float sx, float sy, float sz) {
         return base + Turn({sx * h.x, sy * h.y, sz * h.z}, cosYaw, sinYaw);
     };
+    blocks_.push_back({base, size, cosYaw, sinYaw});
     const Vector3 inside = base + Vector3(0.0f, size.y * 0.5f, 0.0f);
     const Vector3 p000 = corner(-1, 0, -1), p100 = corner(1, 0, -1), p110 = corner(1, 1, -1),
                   p010 = corner(-1, 1, -1), p001 = corner(-1, 0, 1), p101 = corner(1, 0, 1),
@@ -197,6 +198,46 @@ void MeshBuilder::Grid(const Vector3& base, float width, float depth, int cellsX
             Quad({xa, base.y, za}, {xb, base.y, za}, {xb, base.y, zb}, {xa, base.y, zb}, below, color, wave);
         }
     }
+}
+
+bool MeshBuilder::Buries(const Block& block, const Vector3* corners, const Vector3& normal) const {
+    // How far a corner may stray outside and still count as on the box's surface, and how far
+    // in front of the triangle its inside is probed.
+    constexpr float kSlack = 1e-4f;
+    constexpr float kProbe = 1e-3f;
+    const Vector3 half{block.size.x * 0.5f, block.size.y, block.size.z * 0.5f};
+    auto within = [&](const Vector3& point, float margin) {
+        const Vector3 local = Turn(point - block.base, block.cosYaw, -block.sinYaw);
+        return std::abs(local.x) <= half.x + margin && std::abs(local.z) <= half.z + margin &&
+               local.y >= -margin && local.y <= half.y + margin;
+    };
+    for (int i = 0; i < 3; ++i)
+        if (!within(corners[i], kSlack)) return false;
+    const Vector3 front = (corners[0] + corners[1] + corners[2]) / 3.0f + normal * kProbe;
+    return within(front, -kSlack);
+}
+
+void MeshBuilder::RemoveBuriedFaces() {
+    Mesh kept;
+    std::vector<std::uint32_t> renumbered(mesh_.vertices.size(), UINT32_MAX);
+    for (std::size_t t = 0; t + 2 < mesh_.indices.size(); t += 3) {
+        const Vector3 corners[3] = {mesh_.vertices[mesh_.indices[t]].position,
+                                    mesh_.vertices[mesh_.indices[t + 1]].position,
+                                    mesh_.vertices[mesh_.indices[t + 2]].position};
+        const Vector3& normal = mesh_.vertices[mesh_.indices[t]].normal;
+        if (std::any_of(blocks_.begin(), blocks_.end(),
+                        [&](const Block& block) { return Buries(block, corners, normal); }))
+            continue;
+        for (int k = 0; k < 3; ++k) {
+            const std::uint32_t index = mesh_.indices[t + static_cast<std::size_t>(k)];
+            if (renumbered[index] == UINT32_MAX) {
+                renumbered[index] = static_cast<std::uint32_t>(kept.vertices.size());
+                kept.vertices.push_back(mesh_.vertices[index]);
+            }
+            kept.indices.push_back(renumbered[index]);
+        }
+    }
+    mesh_ = std::move(kept);
 }
 
 }  // namespace harbour::art

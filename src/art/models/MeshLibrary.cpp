@@ -329,6 +329,7 @@ const Mesh& MeshLibrary::Get(std::string_view name) {
     B builder(mesh);
     const Mesh* result = nullptr;
     if (BuildNamed(name, builder)) {
+        builder.RemoveBuriedFaces();
         result = &storage_.emplace_back(std::move(mesh));
     } else {
         engine::Log::Warning("renderer: no model named \"{}\"; drawing a plain box", name);
