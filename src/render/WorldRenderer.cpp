@@ -288,6 +288,7 @@ void WorldRenderer::DrawInstances(const Model& model, std::size_t first, std::si
     glDrawElementsInstanced(GL_TRIANGLES, model.indexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(count));
     ++stats.drawCalls;
+    stats.triangles += static_cast<long>(model.indexCount / 3) * static_cast<long>(count);
 }
 
 }  // namespace harbour::render
