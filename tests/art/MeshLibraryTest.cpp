@@ -181,13 +181,14 @@ TEST(MeshLibraryTest, TownPiecesHaveModelsAndUnknownNamesGetALoggedBox) {
                              "shopper",
                              "shopper/3",
                              "shopper/12",
+                             "shopper/5/far",
                              "marker",
                              "marker/canBuild",
                              "marker/cannotBuild"}) {
         EXPECT_NE(&library.Get(name), &box) << name;
     }
     for (const char* name : {"building/MiscShop", "building/MiscShop/x", "building/Nowhere/1", "shopper/-1",
-                             "shopper/", "marker/other"}) {
+                             "shopper/", "shopper/far", "shopper/x/far", "marker/other"}) {
         EXPECT_EQ(&library.Get(name), &box) << name;
     }
     library.Get("no-such-model");  // asked again: no second line
@@ -196,7 +197,7 @@ TEST(MeshLibraryTest, TownPiecesHaveModelsAndUnknownNamesGetALoggedBox) {
                   lines.begin(), lines.end(),
                   [](const std::string& line) { return line.find("no-such-model") != std::string::npos; }),
               1);
-    EXPECT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines.size(), 9u);
 }
 
 TEST(MeshLibraryTest, ShopperVariantsDifferAndWaterAloneSwells) {
@@ -205,6 +206,32 @@ TEST(MeshLibraryTest, ShopperVariantsDifferAndWaterAloneSwells) {
               library.Get("shopper/1").vertices.front().color);
     for (const MeshVertex& vertex : library.Get("water").vertices) EXPECT_EQ(vertex.wave, 1.0f);
     for (const MeshVertex& vertex : library.Get("ground").vertices) EXPECT_EQ(vertex.wave, 0.0f);
+}
+
+// Shoppers are the town's most numerous models: each stays within a small budget of
+// triangles, and its coarse model, fewer still, keeps its outline.
+TEST(MeshLibraryTest, ShoppersAreCheapAndTheirCoarseModelsKeepTheOutline) {
+    MeshLibrary library;
+    auto extent = [](const Mesh& mesh) {
+        Vector3 low(1e9f), high(-1e9f);
+        for (const MeshVertex& vertex : mesh.vertices) {
+            low = glm::min(low, vertex.position);
+            high = glm::max(high, vertex.position);
+        }
+        return std::pair(low, high);
+    };
+    for (int variant = 0; variant < MeshLibrary::kShopperVariants; ++variant) {
+        const std::string name = "shopper/" + std::to_string(variant);
+        SCOPED_TRACE(name);
+        const Mesh& fine = library.Get(name);
+        const Mesh& coarse = library.Get(name + std::string(MeshLibrary::kCoarse));
+        EXPECT_LE(fine.triangleCount(), 54u);
+        EXPECT_LE(coarse.triangleCount(), 46u);
+        EXPECT_LT(coarse.triangleCount(), fine.triangleCount());
+        EXPECT_EQ(extent(coarse), extent(fine));
+        EXPECT_EQ(coarse.vertices.front().color, fine.vertices.front().color);
+        ExpectOutwardWinding(coarse);
+    }
 }
 
 }  // namespace
