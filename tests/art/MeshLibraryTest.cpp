@@ -48,7 +48,7 @@ TEST(MeshBuilderTest, BoxFacesPointOutAndItHasNoBottom) {
     }
 }
 
-TEST(MeshBuilderTest, FacesBuriedInABoxAreDropped) {
+TEST(MeshBuilderTest, FacesBuriedInAnotherShapeAreDropped) {
     struct Case {
         const char* what;
         std::function<void(MeshBuilder&)> build;
@@ -98,12 +98,30 @@ TEST(MeshBuilderTest, FacesBuriedInABoxAreDropped) {
              b.Cylinder({0, 0.5f, 0}, 0.5f, 0.5f, 6, blue);
          },
          10},
-        {"only boxes hide: a box inside a cylinder stays",
+        {"a box inside a cylinder goes",
          [&](MeshBuilder& b) {
              b.Cylinder({0, 0, 0}, 2, 2, 8, red);
              b.Box({0, 0.5f, 0}, {1, 1, 1}, blue);
          },
-         34},
+         24},
+        {"a trunk's top inside a cone goes, its sides out of the cone stay",
+         [&](MeshBuilder& b) {
+             b.Cylinder({0, 0, 0}, 0.15f, 0.7f, 5, red);
+             b.Cone({0, 0.5f, 0}, 0.8f, 1.1f, 6, blue);
+         },
+         16},
+        {"a box in a ball goes",
+         [&](MeshBuilder& b) {
+             b.Ball({0, 0, 0}, 2, 4, 8, red);
+             b.Box({0, 0, 0}, {0.5f, 0.5f, 0.5f}, blue);
+         },
+         48},
+        {"a shape with a face of no area buries nothing",
+         [&](MeshBuilder& b) {
+             b.Frustum({0, 0, 0}, 0.0f, 2.0f, 2.0f, 8, red);
+             b.Box({0, 1.0f, 0}, {0.2f, 0.2f, 0.2f}, blue);
+         },
+         18},
     };
     for (const Case& c : cases) {
         Mesh mesh;
