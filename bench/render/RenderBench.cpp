@@ -117,6 +117,7 @@ void BM_DrawBusyTown(benchmark::State& state) {
     state.counters["fragments"] = static_cast<double>(samples);
     state.counters["draw_calls"] = renderer.stats().drawCalls;
     state.counters["objects"] = renderer.stats().objects;
+    state.counters["triangles"] = static_cast<double>(renderer.stats().triangles);
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     scene.reset();

@@ -185,6 +185,11 @@ WorldRenderer::Model& WorldRenderer::ModelOf(const std::string& mesh) {
     const auto* layer = std::find(kFloorsFromTheTop.begin(), kFloorsFromTheTop.end(), mesh);
     model.floorLayer =
         layer == kFloorsFromTheTop.end() ? 0 : static_cast<int>(layer - kFloorsFromTheTop.begin()) + 1;
+    if (mesh.starts_with("shopper") && !mesh.ends_with(art::MeshLibrary::kCoarse)) {
+        // The map's elements stay where they are as it grows, so `model` is still good.
+        model.coarse = &ModelOf((mesh == "shopper" ? std::string("shopper/0") : mesh) +
+                                std::string(art::MeshLibrary::kCoarse));
+    }
     return model;
 }
 
@@ -202,7 +207,7 @@ void WorldRenderer::Draw(const engine::Scene& scene, const View& view, float tim
         if (object.destroyed() || !object.activeInHierarchy()) continue;
         const auto* visual = object.GetComponent<engine::Visual>();
         if (visual == nullptr || !visual->visible || visual->mesh.starts_with("particle/")) continue;
-        Model& model = ModelOf(visual->mesh);
+        Model& fine = ModelOf(visual->mesh);
         Instance instance{WorldMatrix(*object.transform(), visual->scale), visual->color};
         if (visual->mesh.starts_with("shopper")) {
             const auto* animator = object.GetComponentInParent<engine::Animator>();
@@ -218,6 +223,11 @@ void WorldRenderer::Draw(const engine::Scene& scene, const View& view, float tim
         const float scale =
             std::max({glm::length(glm::vec3(instance.model[0])), glm::length(glm::vec3(instance.model[1])),
                       glm::length(glm::vec3(instance.model[2]))});
+        // A shopper whose legs' gap is narrower than a pixel is drawn without it.
+        Model& model =
+            fine.coarse != nullptr && view.pixelsPerUnit * scale * art::MeshLibrary::kShopperLegGap < 1.0f
+                ? *fine.coarse
+                : fine;
         if (!seen.MaySee(engine::Vector3(instance.model * glm::vec4(model.center, 1.0f)),
                          model.radius * scale + model.wave * kSwellHeight))
             continue;
@@ -288,6 +298,7 @@ void WorldRenderer::DrawInstances(const Model& model, std::size_t first, std::si
     glDrawElementsInstanced(GL_TRIANGLES, model.indexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(count));
     ++stats.drawCalls;
+    stats.triangles += static_cast<long>(model.indexCount / 3) * static_cast<long>(count);
 }
 
 }  // namespace harbour::render

@@ -53,6 +53,8 @@ private:
         // A sphere around the model, in its own space.
         engine::Vector3 center{0.0f};
         float radius = 0.0f;
+        // The coarser model drawn in its place where it is small on screen, if it has one.
+        Model* coarse = nullptr;
         std::vector<Instance> solid;
         std::vector<Instance> seeThrough;
         // Where this frame's instances start in the instance buffer: the solid ones, then

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -44,6 +45,96 @@ TEST(MeshBuilderTest, BoxFacesPointOutAndItHasNoBottom) {
         EXPECT_GT(vertex.normal.y, -0.5f);
         // The outward normal leads away from the box's centre.
         EXPECT_GT(glm::dot(vertex.normal, vertex.position - Vector3(1.0f, 0.5f, 2.0f)), 0.0f);
+    }
+}
+
+TEST(MeshBuilderTest, FacesBuriedInAnotherShapeAreDropped) {
+    struct Case {
+        const char* what;
+        std::function<void(MeshBuilder&)> build;
+        std::size_t triangles;
+    };
+    const Vector3 red{1, 0, 0}, blue{0, 0, 1};
+    const Case cases[] = {
+        {"a wider box on top hides the lower one's top",
+         [&](MeshBuilder& b) {
+             b.Box({0, 0, 0}, {1, 1, 1}, red);
+             b.Box({0, 1, 0}, {2, 1, 2}, blue);
+         },
+         18},
+        {"boxes side by side hide the faces they share",
+         [&](MeshBuilder& b) {
+             b.Box({-0.5f, 0, 0}, {1, 1, 1}, red);
+             b.Box({0.5f, 0, 0}, {1, 1, 1}, blue);
+         },
+         16},
+        {"a pane set into a wall loses only its back",
+         [&](MeshBuilder& b) {
+             b.Box({0, 0, 0}, {4, 2, 1}, red);
+             b.Box({0, 0.5f, -0.52f}, {1, 1, 0.08f}, blue);
+         },
+         18},
+        {"a turned box inside another goes whole",
+         [&](MeshBuilder& b) {
+             b.Box({0, 0, 0}, {3, 3, 3}, red);
+             b.TurnedBox({0, 0.5f, 0}, {1, 1, 1}, 30.0f, blue);
+         },
+         10},
+        {"a top only partly covered stays",
+         [&](MeshBuilder& b) {
+             b.Box({0, 0, 0}, {2, 1, 2}, red);
+             b.Box({0, 1, 0}, {1, 1, 1}, blue);
+         },
+         20},
+        {"boxes meeting at an edge keep every face",
+         [&](MeshBuilder& b) {
+             b.Box({0, 0, 0}, {1, 1, 1}, red);
+             b.Box({1, 0, 1}, {1, 1, 1}, blue);
+         },
+         20},
+        {"a cylinder inside a box goes",
+         [&](MeshBuilder& b) {
+             b.Box({0, 0, 0}, {2, 2, 2}, red);
+             b.Cylinder({0, 0.5f, 0}, 0.5f, 0.5f, 6, blue);
+         },
+         10},
+        {"a box inside a cylinder goes",
+         [&](MeshBuilder& b) {
+             b.Cylinder({0, 0, 0}, 2, 2, 8, red);
+             b.Box({0, 0.5f, 0}, {1, 1, 1}, blue);
+         },
+         24},
+        {"a trunk's top inside a cone goes, its sides out of the cone stay",
+         [&](MeshBuilder& b) {
+             b.Cylinder({0, 0, 0}, 0.15f, 0.7f, 5, red);
+             b.Cone({0, 0.5f, 0}, 0.8f, 1.1f, 6, blue);
+         },
+         16},
+        {"a box in a ball goes",
+         [&](MeshBuilder& b) {
+             b.Ball({0, 0, 0}, 2, 4, 8, red);
+             b.Box({0, 0, 0}, {0.5f, 0.5f, 0.5f}, blue);
+         },
+         48},
+        {"a shape with a face of no area buries nothing",
+         [&](MeshBuilder& b) {
+             b.Frustum({0, 0, 0}, 0.0f, 2.0f, 2.0f, 8, red);
+             b.Box({0, 1.0f, 0}, {0.2f, 0.2f, 0.2f}, blue);
+         },
+         18},
+    };
+    for (const Case& c : cases) {
+        Mesh mesh;
+        MeshBuilder builder(mesh);
+        c.build(builder);
+        builder.RemoveBuriedFaces();
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(mesh.triangleCount(), c.triangles);
+        ExpectOutwardWinding(mesh);
+        // The dropped faces' corners go with them.
+        std::vector<bool> used(mesh.vertices.size(), false);
+        for (const std::uint32_t index : mesh.indices) used.at(index) = true;
+        EXPECT_EQ(std::count(used.begin(), used.end(), false), 0);
     }
 }
 
@@ -108,13 +199,14 @@ TEST(MeshLibraryTest, TownPiecesHaveModelsAndUnknownNamesGetALoggedBox) {
                              "shopper",
                              "shopper/3",
                              "shopper/12",
+                             "shopper/5/far",
                              "marker",
                              "marker/canBuild",
                              "marker/cannotBuild"}) {
         EXPECT_NE(&library.Get(name), &box) << name;
     }
     for (const char* name : {"building/MiscShop", "building/MiscShop/x", "building/Nowhere/1", "shopper/-1",
-                             "shopper/", "marker/other"}) {
+                             "shopper/", "shopper/far", "shopper/x/far", "marker/other"}) {
         EXPECT_EQ(&library.Get(name), &box) << name;
     }
     library.Get("no-such-model");  // asked again: no second line
@@ -123,7 +215,7 @@ TEST(MeshLibraryTest, TownPiecesHaveModelsAndUnknownNamesGetALoggedBox) {
                   lines.begin(), lines.end(),
                   [](const std::string& line) { return line.find("no-such-model") != std::string::npos; }),
               1);
-    EXPECT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines.size(), 9u);
 }
 
 TEST(MeshLibraryTest, ShopperVariantsDifferAndWaterAloneSwells) {
@@ -132,6 +224,32 @@ TEST(MeshLibraryTest, ShopperVariantsDifferAndWaterAloneSwells) {
               library.Get("shopper/1").vertices.front().color);
     for (const MeshVertex& vertex : library.Get("water").vertices) EXPECT_EQ(vertex.wave, 1.0f);
     for (const MeshVertex& vertex : library.Get("ground").vertices) EXPECT_EQ(vertex.wave, 0.0f);
+}
+
+// Shoppers are the town's most numerous models: each stays within a small budget of
+// triangles, and its coarse model, fewer still, keeps its outline.
+TEST(MeshLibraryTest, ShoppersAreCheapAndTheirCoarseModelsKeepTheOutline) {
+    MeshLibrary library;
+    auto extent = [](const Mesh& mesh) {
+        Vector3 low(1e9f), high(-1e9f);
+        for (const MeshVertex& vertex : mesh.vertices) {
+            low = glm::min(low, vertex.position);
+            high = glm::max(high, vertex.position);
+        }
+        return std::pair(low, high);
+    };
+    for (int variant = 0; variant < MeshLibrary::kShopperVariants; ++variant) {
+        const std::string name = "shopper/" + std::to_string(variant);
+        SCOPED_TRACE(name);
+        const Mesh& fine = library.Get(name);
+        const Mesh& coarse = library.Get(name + std::string(MeshLibrary::kCoarse));
+        EXPECT_LE(fine.triangleCount(), 54u);
+        EXPECT_LE(coarse.triangleCount(), 46u);
+        EXPECT_LT(coarse.triangleCount(), fine.triangleCount());
+        EXPECT_EQ(extent(coarse), extent(fine));
+        EXPECT_EQ(coarse.vertices.front().color, fine.vertices.front().color);
+        ExpectOutwardWinding(coarse);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "art/models/Mesh.h"
 #include "engine/Math.h"
 
@@ -48,13 +50,38 @@ public:
     void Quad(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d, const Vector3& inside,
               const Vector3& color, float wave = 0.0f);
 
+    // Drops the triangles buried in the model's shapes: a triangle that lies within a shape
+    // (its surface included) and faces into it is hidden by that shape from every side above
+    // the ground, as every shape is convex and lacks at most its bottom. Call once the model
+    // is complete.
+    void RemoveBuriedFaces();
+
 private:
+    // A plane bounding a shape: points p with dot(normal, p) <= offset are on its inner side.
+    struct Plane {
+        Vector3 normal;
+        float offset;
+    };
+    // A shape built so far, as the planes planes_[first, end).
+    struct Solid {
+        std::size_t first;
+        std::size_t end;
+    };
+
+    // Ends the shape whose faces' planes start at `first`, closing it at y = `bottom`.
+    void EndSolid(std::size_t first, float bottom);
+    // Ends a shape that is closed all round.
+    void EndSolid(std::size_t first);
+    bool Buries(const Solid& solid, const Vector3* corners, const Vector3& normal) const;
+
     // One flat convex face of `count` corners (in order around it), facing away from `inside`.
     void Face(const Vector3* corners, int count, const Vector3& inside, const Vector3& color, float wave);
     void Ring(const Vector3& base, float bottomRadius, float topRadius, float height, int sides,
               const Vector3& color);
 
     Mesh& mesh_;
+    std::vector<Plane> planes_;
+    std::vector<Solid> solids_;
 };
 
 }  // namespace harbour::art

@@ -191,20 +191,27 @@ void Balloon(B& b) {
         for (float z : {-0.4f, 0.4f}) b.Box({x, 0.7f, z}, {0.04f, 1.3f, 0.04f}, kDark);
 }
 
-// A person's legs and body, as shoppers and salesmen share them.
-void Figure(B& b, const Vector3& trousers, const Vector3& shirt) {
-    b.Box({-0.12f, 0, 0}, {0.18f, 0.7f, 0.22f}, trousers);
-    b.Box({0.12f, 0, 0}, {0.18f, 0.7f, 0.22f}, trousers);
+// A person's legs and body, as shoppers and salesmen share them; `coarse` puts the legs in one
+// block, closing the gap between them.
+void Figure(B& b, const Vector3& trousers, const Vector3& shirt, bool coarse = false) {
+    constexpr float kLeg = 0.18f;
+    if (coarse) {
+        b.Box({0, 0, 0}, {2 * kLeg + MeshLibrary::kShopperLegGap, 0.7f, 0.22f}, trousers);
+    } else {
+        const float x = (kLeg + MeshLibrary::kShopperLegGap) * 0.5f;
+        b.Box({-x, 0, 0}, {kLeg, 0.7f, 0.22f}, trousers);
+        b.Box({x, 0, 0}, {kLeg, 0.7f, 0.22f}, trousers);
+    }
     b.Box({0, 0.7f, 0}, {0.62f, 0.6f, 0.3f}, shirt);  // body and arms
 }
 
-void Shopper(B& b, int variant) {
+void Shopper(B& b, int variant, bool coarse) {
     static constexpr std::array<Vector3, MeshLibrary::kShopperVariants> kShirts{
         kRed, kBlue, kYellow, kGreen, kPink, kPurple, kOrange, kTeal};
     static const std::array<Vector3, 4> kTrousers{kDark, kBlue * 0.6f, kBrown, kGrey};
     static const std::array<Vector3, 4> kHair{kBrown, kDark, kYellow, kOrange * 0.7f};
     const std::size_t v = static_cast<std::size_t>(variant % MeshLibrary::kShopperVariants);
-    Figure(b, kTrousers[(v * 3 + 1) % kTrousers.size()], kShirts[v]);
+    Figure(b, kTrousers[(v * 3 + 1) % kTrousers.size()], kShirts[v], coarse);
     b.Box({0, 1.3f, 0}, {0.32f, 0.3f, 0.32f}, kSkin);
     b.Box({0, 1.6f, 0.02f}, {0.34f, 0.1f, 0.34f}, kHair[v % kHair.size()]);
     if (v % 2 == 1) b.Box({0, 0.95f, -0.19f}, {0.34f, 0.34f, 0.1f}, kWood);  // a shopping bag
@@ -297,13 +304,16 @@ bool BuildNamed(std::string_view name, B& b) {
         }
     }
     if (name == "shopper") {
-        Shopper(b, 0);
+        Shopper(b, 0, false);
         return true;
     }
     if (name.starts_with("shopper/")) {
-        const auto variant = ParseIndex(name.substr(8));
+        std::string_view rest = name.substr(8);
+        const bool coarse = rest.ends_with(MeshLibrary::kCoarse);
+        if (coarse) rest.remove_suffix(MeshLibrary::kCoarse.size());
+        const auto variant = ParseIndex(rest);
         if (!variant) return false;
-        Shopper(b, *variant);
+        Shopper(b, *variant, coarse);
         return true;
     }
     if (name == "marker" || name == "marker/canBuild" || name == "marker/cannotBuild") {
@@ -329,6 +339,7 @@ const Mesh& MeshLibrary::Get(std::string_view name) {
     B builder(mesh);
     const Mesh* result = nullptr;
     if (BuildNamed(name, builder)) {
+        builder.RemoveBuriedFaces();
         result = &storage_.emplace_back(std::move(mesh));
     } else {
         engine::Log::Warning("renderer: no model named \"{}\"; drawing a plain box", name);

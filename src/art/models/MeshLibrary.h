@@ -15,7 +15,8 @@ namespace harbour::art {
 //   one unit long), "beach/corner" (the shore round a corner), "quay" (a stone wall),
 //   "junction" and "junction/wedge" (the paving where streets cross),
 //   "pier", "berth", "track" (1 x 1 pieces), "station", "tree", "boat", "takeout_boat",
-//   "train", "balloon", "shopper" and "shopper/<n>" (colour variants, any n),
+//   "train", "balloon", "shopper" and "shopper/<n>" (colour variants, any n), "shopper/<n>/far"
+//   (the variant coarser, for when it is small on screen),
 //   "marker" or "marker/canBuild" and "marker/cannotBuild" (the sign over an unbuilt lot),
 //   "building/<name>/<stage>" (see BuildingModels).
 // Any other name gets a neutral box, and a log line the first time it is asked for.
@@ -27,6 +28,10 @@ public:
     static constexpr float kBeachDrop = 0.7f;
     // The height of the pier's deck.
     static constexpr float kPierDeckTop = 0.55f;
+    // The ending of a shopper's coarse model's name, and the finest detail that model leaves
+    // out (the gap between the legs, in the shopper's units): narrower than a pixel, it is lost.
+    static constexpr std::string_view kCoarse = "/far";
+    static constexpr float kShopperLegGap = 0.06f;
 
     const Mesh& Get(std::string_view name);
 
