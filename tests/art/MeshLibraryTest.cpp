@@ -116,12 +116,18 @@ TEST(MeshBuilderTest, FacesBuriedInAnotherShapeAreDropped) {
              b.Box({0, 0, 0}, {0.5f, 0.5f, 0.5f}, blue);
          },
          48},
-        {"a shape with a face of no area buries nothing",
+        {"a cone pointing down keeps its sides and buries what lies in it",
          [&](MeshBuilder& b) {
              b.Frustum({0, 0, 0}, 0.0f, 2.0f, 2.0f, 8, red);
              b.Box({0, 1.0f, 0}, {0.2f, 0.2f, 0.2f}, blue);
          },
-         18},
+         16},
+        {"a flat shape keeps only its faces with area and buries nothing",
+         [&](MeshBuilder& b) {
+             b.Box({0, 0, 0}, {2, 2, 2}, red);
+             b.Box({0, 2, 0}, {2.5f, 0.0f, 2.5f}, blue);
+         },
+         12},
     };
     for (const Case& c : cases) {
         Mesh mesh;

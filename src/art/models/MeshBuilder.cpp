@@ -100,7 +100,13 @@ void MeshBuilder::Ring(const Vector3& base, float bottomRadius, float topRadius,
         const Vector3 b0 = base + d0 * bottomRadius, b1 = base + d1 * bottomRadius;
         const Vector3 t0 = top + d0 * topRadius, t1 = top + d1 * topRadius;
         if (topRadius > 0.0f) {
-            Quad(b0, b1, t1, t0, inside, color);
+            // A cone pointing down has triangles for sides: a quad with two equal corners has no
+            // normal of its own.
+            if (bottomRadius > 0.0f) {
+                Quad(b0, b1, t1, t0, inside, color);
+            } else {
+                Triangle(base, t1, t0, inside, color);
+            }
             Triangle(top, t0, t1, inside, color);
         } else {
             Triangle(b0, b1, top, inside, color);
