@@ -24,7 +24,7 @@ constexpr double kMinutes = 180.0;
 #endif
 
 std::vector<SimulationMinute> Play(uint64_t seed) {
-    GameMgr::ResetForTests();
+    GameMgr::Unload();
     test::TempFolder folder;
     SimulationOptions options;
     options.minutes = kMinutes;
@@ -34,7 +34,7 @@ std::vector<SimulationMinute> Play(uint64_t seed) {
     options.dataDir = folder.path();
     std::vector<SimulationMinute> minutes;
     TownSimulation(options).Run([&minutes](const SimulationMinute& minute) { minutes.push_back(minute); });
-    GameMgr::ResetForTests();
+    GameMgr::Unload();
     return minutes;
 }
 

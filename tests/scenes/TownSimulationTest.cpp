@@ -19,7 +19,7 @@ using Strategy = AutoPlayer::Strategy;
 
 class TownSimulationTest : public ::testing::Test {
 protected:
-    ~TownSimulationTest() override { GameMgr::ResetForTests(); }
+    ~TownSimulationTest() override { GameMgr::Unload(); }
 
     // A run in a folder of its own, with its minutes as CSV text.
     struct Run {
@@ -41,7 +41,7 @@ protected:
     }
 
     static Run Simulate(const SimulationOptions& options) {
-        GameMgr::ResetForTests();
+        GameMgr::Unload();
         Run run;
         std::ostringstream csv;
         run.summary = TownSimulation(options).Run([&](const SimulationMinute& minute) {
