@@ -376,7 +376,7 @@ TEST_F(TownSceneTest, TheGreedyPlayerCollectsAMooredTakeOutBoat) {
         });
         return found;
     };
-    for (int second = 0; second < 600 && moored() == nullptr; ++second) runner->RunFor(1.0f);
+    for (int second = 0; second < 180 && moored() == nullptr; ++second) runner->RunFor(1.0f);
     TakeOutBoat* boat = moored();
     ASSERT_NE(boat, nullptr);
     std::vector<std::string> signals;
