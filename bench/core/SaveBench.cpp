@@ -30,7 +30,7 @@ void BM_AutoSaveFrame(benchmark::State& state) {
     const auto folder =
         std::filesystem::temp_directory_path() / ("harbour-autosave-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
-    GameMgr::ResetForTests();
+    GameMgr::Unload();
     GameMgr& gameMgr = GameMgr::Instance();
     gameMgr.SetArchiveMgr(std::make_unique<ArchiveMgr>(folder.string()));
     gameMgr.SetGameStatus(BusyStatus());
@@ -48,7 +48,7 @@ void BM_AutoSaveFrame(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["longest_us"] = longest;
-    GameMgr::ResetForTests();
+    GameMgr::Unload();
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_AutoSaveFrame)->Unit(benchmark::kMicrosecond)->Iterations(200);

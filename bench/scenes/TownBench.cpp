@@ -88,7 +88,7 @@ SimulationSummary RunFullTown(double minutes,
                               const std::function<void(const SimulationMinute&)>& onMinute = {}) {
     Folder save;
     Folder data;
-    GameMgr::ResetForTests();
+    GameMgr::Unload();
     SimulationOptions options;
     options.minutes = minutes;
     options.seed = 1;

@@ -39,7 +39,7 @@ public:
                  std::function<void(engine::Scene&)> build)
         : folder_(NewFolder()) {
         std::filesystem::create_directories(folder_);
-        GameMgr::ResetForTests();
+        GameMgr::Unload();
         GameMgr& gameMgr = GameMgr::Instance();
         gameMgr.SetArchiveMgr(std::make_unique<ArchiveMgr>(folder_.string()));
         gameMgr.SetGameConfig(config);
@@ -53,7 +53,7 @@ public:
     HeadlessTown& operator=(const HeadlessTown&) = delete;
     ~HeadlessTown() {
         runner_.reset();
-        GameMgr::ResetForTests();
+        GameMgr::Unload();
         std::filesystem::remove_all(folder_);
     }
 

@@ -191,7 +191,7 @@ int Simulate(const SimulateArguments& arguments, int& exitCode) {
                 PrintSummary(summary);
             }
             // The next run starts from a fresh process's state.
-            GameMgr::ResetForTests();
+            GameMgr::Unload();
         }
         if (csv.is_open()) {
             csv.close();

@@ -28,7 +28,7 @@ GameMgr& GameMgr::Instance() {
     return *instance;
 }
 
-void GameMgr::ResetForTests() {
+void GameMgr::Unload() {
     GameMgr& instance = Instance();
     instance._gameStatus.reset();
     instance._archiveMgr.reset();

@@ -38,7 +38,7 @@ public:
 
     static GameMgr& Instance();
     // Forgets the state, the configuration and the save manager, as at the start of the process.
-    static void ResetForTests();
+    static void Unload();
 
     // The live record itself.
     GameStatus& gameStatus();

@@ -258,8 +258,12 @@ TownLayout TownLayout::Read(std::string_view text) {
 
     const Reader wharf = root["touristWharf"];
     layout.touristWharf.position = wharf["position"].Point3();
-    layout.touristWharf.shoppersPerBoat = wharf["shoppersPerBoat"].Integer();
-    if (layout.touristWharf.shoppersPerBoat < 1) wharf["shoppersPerBoat"].Fail("expected at least 1");
+    layout.touristWharf.shoppersPerBoat.clear();
+    for (const Reader& item : wharf["shoppersPerBoat"].Items()) {
+        const int shoppers = item.Integer();
+        if (shoppers < 1) item.Fail("expected at least 1");
+        layout.touristWharf.shoppersPerBoat.push_back(shoppers);
+    }
     for (const Reader& item : wharf["berths"].Items()) {
         layout.touristWharf.berths.push_back(
             {item["mooringPoint"].Point3(), item["heading"].Point3(), ReadBox(item["landingArea"])});

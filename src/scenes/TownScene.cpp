@@ -309,13 +309,7 @@ private:
         shoppers->shopperTemplate = ShopperTemplate();
         controller_->shopperPool = shoppers;
         auto* boats = scene_.CreateGameObject("BoatPool")->AddComponent<BoatPool>();
-        boats->boatTemplate = [base = SearchingSeldom(BoatController::Template(), kBoatSize),
-                               shoppers = layout_.touristWharf.shoppersPerBoat](Scene& scene,
-                                                                                Transform* parent) {
-            GameObject* boat = base(scene, parent);
-            boat->GetComponent<BoatController>()->maxCapacity = shoppers;
-            return boat;
-        };
+        boats->boatTemplate = SearchingSeldom(BoatController::Template(), kBoatSize);
         controller_->boatPool = boats;
     }
 
@@ -350,6 +344,7 @@ private:
         auto* wharf = object->AddComponent<TouristWharfController>();
         wharf->gameController = controller_;
         wharf->shopType = ShopType::TouristWharf;
+        wharf->shoppersPerBoat = layout.shoppersPerBoat;
 
         // The berths are the only children of their container: a berth's lane follows its index.
         Transform* berths = scene_.CreateGameObject("Berths", object->transform())->transform();

@@ -92,7 +92,7 @@ struct SimulationSummary {
 
 // Runs start-up and the town headless with a fixed step, the seed's random numbers, a wall clock
 // that moves with game time from a fixed moment, and an auto-player. The same options give the
-// same minutes. The game manager must hold no state yet (a fresh process, or reset by a test).
+// same minutes. The game manager must hold no state yet (a fresh process, or after GameMgr::Unload()).
 class TownSimulation {
 public:
     // Game seconds that start-up may take before the town must be open.

@@ -6,6 +6,7 @@
 #include "world/BoatController.h"
 #include "world/BoatPool.h"
 #include "world/GameController.h"
+#include "world/TouristWharfController.h"
 
 namespace harbour {
 
@@ -40,6 +41,7 @@ void BoatSpawner::Release(const engine::Vector3& from) {
     }
     BoatController* boat = gameController->boatPool->Create(from);
     boat->gameController = gameController;
+    if (gameController->touristWharf != nullptr) boat->maxCapacity = gameController->touristWharf->ShoppersPerBoat();
     BridgeController* berth = gameController->GetEmptyBridge(targetWharf);
     boat->SetBackPoint(backPoint->position());
     if (berth != nullptr) {

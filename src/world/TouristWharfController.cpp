@@ -1,5 +1,6 @@
 #include "world/TouristWharfController.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "engine/GameObject.h"
@@ -61,6 +62,12 @@ int32_t TouristWharfController::GetOccupyBridgeCount() const {
         if (!berths[static_cast<size_t>(i)]->canPark()) ++occupied;
     }
     return occupied;
+}
+
+int32_t TouristWharfController::ShoppersPerBoat() const {
+    if (shoppersPerBoat.empty()) return 0;
+    const auto index = static_cast<size_t>(std::max(level, 1) - 1);
+    return shoppersPerBoat[std::min(index, shoppersPerBoat.size() - 1)];
 }
 
 void TouristWharfController::OnPointerClick() {

@@ -31,6 +31,8 @@ public:
     int32_t advertisingLevel = 0;
     // Boats per minute for the whole wharf.
     float shipStreamSpeed = 0.0f;
+    // Shoppers each boat lands, by wharf level from level 1; the last entry holds above.
+    std::vector<int32_t> shoppersPerBoat{5};
 
     // Sets the wharf up from its stored status; a wharf never set up stores its first status.
     void InitData(const ShopStatus& status);
@@ -40,6 +42,8 @@ public:
     void UpadvertisingLevel();
     // How many open berths hold or expect a boat.
     int32_t GetOccupyBridgeCount() const;
+    // The shoppers a boat released now lands at the wharf's level.
+    int32_t ShoppersPerBoat() const;
 
     void OnPointerClick() override;
 

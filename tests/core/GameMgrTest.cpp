@@ -18,13 +18,13 @@ constexpr double kNow = 1'700'000'000.0;
 class GameMgrTest : public ::testing::Test {
 protected:
     GameMgrTest() {
-        GameMgr::ResetForTests();
+        GameMgr::Unload();
         engine::Clock::SetSource([this] { return now_; });
         GameMgr::Instance().SetGameStatus(GameStatus{});
     }
     ~GameMgrTest() override {
         engine::Clock::Reset();
-        GameMgr::ResetForTests();
+        GameMgr::Unload();
     }
 
     GameMgr& mgr = GameMgr::Instance();
@@ -185,7 +185,7 @@ TEST_F(GameMgrSaveTest, QuitApplicationStampsAndSavesOnlyWhenAsked) {
 }
 
 TEST(GameMgrUnsetTest, NothingIsSavedOrPlayedBeforeStartUpSetsIt) {
-    GameMgr::ResetForTests();
+    GameMgr::Unload();
     GameMgr& mgr = GameMgr::Instance();
     EXPECT_THROW(mgr.coin(), std::logic_error);
     EXPECT_THROW(mgr.gameConfig(), std::logic_error);
@@ -194,7 +194,7 @@ TEST(GameMgrUnsetTest, NothingIsSavedOrPlayedBeforeStartUpSetsIt) {
 
     mgr.SetGameStatus(GameStatus{});
     EXPECT_THROW(mgr.SaveArchive(), std::logic_error);
-    GameMgr::ResetForTests();
+    GameMgr::Unload();
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ BootWidgets BuildBoot(engine::Scene& scene) {
 class LoadGameDataTest : public ::testing::Test {
 protected:
     LoadGameDataTest() {
-        GameMgr::ResetForTests();
+        GameMgr::Unload();
         engine::DataFolder::SetOverride(folder_.path());
         engine::Clock::SetSource([] { return kNow; });
         engine::Resources::RegisterText("Config/GameConfig", test::ValidConfigJson().dump());
@@ -64,7 +64,7 @@ protected:
         engine::Resources::Clear();
         engine::DataFolder::ClearOverride();
         engine::Clock::Reset();
-        GameMgr::ResetForTests();
+        GameMgr::Unload();
     }
 
     std::string savePath() const { return folder_.path().string() + ArchiveMgr::kSaveFile; }
@@ -127,7 +127,7 @@ TEST_F(LoadGameDataTest, TheTownOpensWhenTheBarPassesItsMarkAtAnyFrameRate) {
         int framesToOpen;
     };
     for (const Case& c : {Case{1.0f / 60, 59}, Case{1.0f / 30, 30}, Case{0.1f, 10}, Case{0.5f, 2}}) {
-        GameMgr::ResetForTests();
+        GameMgr::Unload();
         Boot(c.deltaTime);
         Steps(c.framesToOpen - 1);
         EXPECT_FALSE(inTown()) << c.deltaTime;
@@ -173,7 +173,7 @@ TEST_F(LoadGameDataTest, WithoutAConfigurationTheBarStopsAndTheTownNeverOpens) {
         const char* progress;
     };
     for (const Case& c : {Case{true, 0.5f, "1"}, Case{false, 0.0f, "0"}}) {
-        GameMgr::ResetForTests();
+        GameMgr::Unload();
         std::filesystem::remove(savePath());
         if (c.saved) WriteSave(1);
         engine::Resources::Clear();
@@ -200,7 +200,7 @@ TEST_F(LoadGameDataTest, InChineseTheStatusTextsAreTheOriginalOnes) {
     Steps(60);
     ASSERT_TRUE(inTown());
 
-    GameMgr::ResetForTests();
+    GameMgr::Unload();
     engine::Resources::Clear();
     Boot();
     boot_.loader->ConfigDataFileName = "Config/Absent";
@@ -228,7 +228,7 @@ TEST_F(LoadGameDataTest, ABrokenConfigurationStopsStartUpAndNamesTheProblem) {
                   "Loading the game configuration failed\nConfig/GameConfig: invalid JSON at line 1"},
          }) {
         runner_.reset();  // its runtime check is done before the log's sinks change
-        GameMgr::ResetForTests();
+        GameMgr::Unload();
         engine::Resources::RegisterText("Config/GameConfig", c.text);
         WriteSave(1);
         test::LogCapture log;

@@ -19,7 +19,7 @@ namespace {
 class NewGameTest : public ::testing::Test {
 protected:
     NewGameTest() {
-        GameMgr::ResetForTests();
+        GameMgr::Unload();
         engine::Clock::SetSource([] { return 1'700'000'000.0; });
         auto archive = std::make_unique<ArchiveMgr>(folder.path().string());
         save = archive->savePath();
@@ -32,7 +32,7 @@ protected:
     }
     ~NewGameTest() override {
         engine::Clock::Reset();
-        GameMgr::ResetForTests();
+        GameMgr::Unload();
     }
 
     test::TempFolder folder;

@@ -21,11 +21,11 @@ class BootSceneTest : public ::testing::Test {
 protected:
     BootSceneTest() {
         engine::DataFolder::SetOverride(folder.path());
-        GameMgr::ResetForTests();
+        GameMgr::Unload();
     }
     ~BootSceneTest() override {
         engine::DataFolder::ClearOverride();
-        GameMgr::ResetForTests();
+        GameMgr::Unload();
     }
 
     test::TempFolder folder;

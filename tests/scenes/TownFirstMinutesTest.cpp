@@ -39,7 +39,7 @@ class TownFirstMinutesTest : public ::testing::Test {
 protected:
     ~TownFirstMinutesTest() override {
         runner.reset();
-        GameMgr::ResetForTests();
+        GameMgr::Unload();
         engine::DataFolder::ClearOverride();
         engine::Clock::Reset();
         engine::Screen::Reset();
@@ -52,7 +52,7 @@ protected:
         engine::DataFolder::SetOverride(folder.path());
         if (save != nullptr) ArchiveMgr::WriteFile(folder.path().string() + ArchiveMgr::kSaveFile, *save);
         engine::Random::Seed(3);
-        GameMgr::ResetForTests();
+        GameMgr::Unload();
         runner = std::make_unique<engine::Runner>(0.1f);
         if (pastTutorial) {
             RegisterGameScenesPastTutorial(*runner);

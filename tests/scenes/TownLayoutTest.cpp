@@ -98,6 +98,10 @@ TEST(TownLayoutReadTest, NamesTheJsonPathOfEachProblem) {
              d["touristWharf"]["berths"][3]["landingArea"]["size"] = {6, 0};
          },
          "touristWharf.berths[3].landingArea.size", "above 0"},
+        {"boat without shoppers", [](json& d) { d["touristWharf"]["shoppersPerBoat"][1] = 0; },
+         "touristWharf.shoppersPerBoat[1]", "at least 1"},
+        {"no shoppers per boat", [](json& d) { d["touristWharf"]["shoppersPerBoat"] = json::array(); },
+         "touristWharf.shoppersPerBoat", "non-empty array"},
         {"bent track",
          [](json& d) {
              d["train"]["track"] = {{0, 0, 0}, {10, 0, 1}, {20, 0, 0}};

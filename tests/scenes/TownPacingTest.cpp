@@ -7,6 +7,7 @@
 
 #include "core/GameMgr.h"
 #include "core/TestSupport.h"
+#include "numbers/BigDecimal.h"
 #include "scenes/TownSimulation.h"
 
 namespace harbour {
@@ -24,7 +25,7 @@ constexpr double kMinutes = 180.0;
 #endif
 
 std::vector<SimulationMinute> Play(uint64_t seed) {
-    GameMgr::ResetForTests();
+    GameMgr::Unload();
     test::TempFolder folder;
     SimulationOptions options;
     options.minutes = kMinutes;
@@ -34,7 +35,7 @@ std::vector<SimulationMinute> Play(uint64_t seed) {
     options.dataDir = folder.path();
     std::vector<SimulationMinute> minutes;
     TownSimulation(options).Run([&minutes](const SimulationMinute& minute) { minutes.push_back(minute); });
-    GameMgr::ResetForTests();
+    GameMgr::Unload();
     return minutes;
 }
 
@@ -61,7 +62,7 @@ int64_t LongestGap(const std::vector<int64_t>& events, int64_t until) {
     return longest;
 }
 
-TEST(TownPacingTest, ThePaybackPlayerNeverHitsAWallInItsFirstHours) {
+TEST(TownPacingTest, ThePaybackPlayerNeverHitsAWallAndEarnsWhatTheHudPromises) {
     for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const std::vector<SimulationMinute> minutes = Play(seed);
@@ -82,6 +83,18 @@ TEST(TownPacingTest, ThePaybackPlayerNeverHitsAWallInItsFirstHours) {
 
         // Sales every minute after the first.
         for (size_t i = 1; i < minutes.size(); ++i) EXPECT_GT(minutes[i].sales, 0) << "minute " << i + 1;
+
+        // The shoppers keep up with the service the HUD promises: the sales of the five minutes
+        // ending at each check earn at least 70 % of the capacity shown over them.
+        for (const size_t end : {10u, 30u, 120u}) {
+            BigDecimal earned;
+            BigDecimal capacity;
+            for (size_t i = end - 5; i < end; ++i) {
+                earned += minutes[i].earned;
+                capacity += minutes[i].capacity;
+            }
+            EXPECT_GE(earned * BigDecimal(10), capacity * BigDecimal(7)) << "the five minutes to minute " << end;
+        }
     }
 }
 

@@ -51,7 +51,7 @@ protected:
         engine::Clock::SetSource([] { return 1'700'000'000.0; });
         engine::DataFolder::SetOverride(folder.path());
         engine::Random::Seed(1);
-        GameMgr::ResetForTests();
+        GameMgr::Unload();
         runner = std::make_unique<engine::Runner>(0.1f);
         RegisterGameScenesPastTutorial(*runner);
         runner->LoadScene(BootScene::kName);
@@ -62,7 +62,7 @@ protected:
     }
     ~TownSceneTest() override {
         runner.reset();
-        GameMgr::ResetForTests();
+        GameMgr::Unload();
         engine::DataFolder::ClearOverride();
         engine::Clock::Reset();
     }

@@ -25,12 +25,12 @@ TownTest::TownTest(uint32_t seed) {
     engine::DataFolder::SetOverride(folder.path());
     engine::Input::Reset();
     engine::Random::Seed(seed);
-    GameMgr::ResetForTests();
+    GameMgr::Unload();
 }
 
 TownTest::~TownTest() {
     runner.reset();
-    GameMgr::ResetForTests();
+    GameMgr::Unload();
     engine::Input::Reset();
     engine::DataFolder::ClearOverride();
     engine::Clock::Reset();

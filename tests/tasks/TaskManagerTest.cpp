@@ -66,14 +66,14 @@ TEST(TaskDataTest, InitDataTakesTheRecordAndStartsFromNothing) {
 class TaskManagerTest : public ::testing::Test {
 protected:
     TaskManagerTest() {
-        GameMgr::ResetForTests();
+        GameMgr::Unload();
         GameStatus status;
         status.Coin = 100;
         GameMgr::Instance().SetGameStatus(status);
         manager.TaskUpdateEvent.Add([this](const TaskData&) { ++updates; });
         manager.TaskCompleteEvent.Add([this](const TaskData&) { ++completions; });
     }
-    ~TaskManagerTest() override { GameMgr::ResetForTests(); }
+    ~TaskManagerTest() override { GameMgr::Unload(); }
 
     GameStatus& state() { return GameMgr::Instance().gameStatus(); }
 

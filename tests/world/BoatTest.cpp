@@ -97,6 +97,20 @@ TEST_F(BoatTest, ABoatMoorsOnItsLaneLandsFiveOneASecondAndLeavesOnceTheLastIsAbo
     EXPECT_LE(FlatDistance(boat->transform()->position(), spawners[0]->backPoint->position()), 2.0f);
 }
 
+TEST_F(BoatTest, EachBoatLandsTheShoppersOfTheWharfLevelItLeavesAt) {
+    status.TouristWharf.saleManCount = 1;
+    StartTown();
+    wharf->shoppersPerBoat = {3, 6, 9};
+    for (const int32_t expected : {3, 6, 9, 9}) {
+        SCOPED_TRACE("wharf level " + std::to_string(wharf->level));
+        ASSERT_TRUE(RunUntil([&] { return !Active().empty(); }, 15.0f));
+        EXPECT_EQ(Active().front()->maxCapacity, expected);
+        for (BoatController* boat : Active()) boat->Back();
+        ASSERT_TRUE(RunUntil([&] { return Active().empty(); }, 30.0f));
+        wharf->UpdateLevel();
+    }
+}
+
 TEST_F(BoatTest, WithoutAFreeBerthOrAnOpenShopTheBoatTurnsBackAtOnce) {
     for (const bool freeBerth : {false, true}) {
         SCOPED_TRACE(freeBerth ? "no open shop" : "no free berth");
