@@ -113,7 +113,7 @@ private:
     };
 
     Totals Take() const {
-        return {controller_.coinsEarned, controller_.salesCoins,     controller_.salesSettled,
+        return {controller_.coinsEarned, controller_.salesCoins,     controller_.GetSalesSettled(),
                 player_.purchases,       controller_.shoppersLanded, controller_.GetSalesmanTime()};
     }
 

@@ -143,10 +143,8 @@ void ShopInfoDialog::CheckIsEnough() {
 
 void ShopInfoDialog::ShowBusy() {
     if (busyText == nullptr) return;
-    const auto found =
-        std::find_if(gameController->shops.begin(), gameController->shops.end(),
-                     [this](const ShopController* shop) { return shop->shopType == _shopType; });
-    const double busy = found != gameController->shops.end() ? (*found)->recentBusy : 0.0;
+    const ShopController* shop = gameController->FindShop(_shopType);
+    const double busy = shop != nullptr ? shop->recentBusy : 0.0;
     busyText->text = std::to_string(static_cast<int>(std::lround(std::clamp(busy, 0.0, 1.0) * 100.0))) + "%";
 }
 

@@ -164,7 +164,6 @@ bool GameController::CanPay(const BigDecimal& money) const {
 
 void GameController::AddSaleCoin(const BigDecimal& num) {
     salesCoins += num;
-    ++salesSettled;
     AddCoin(num);
 }
 
@@ -307,6 +306,12 @@ GameController::SalesmanTime GameController::GetSalesmanTime() const {
         total.hired += shop->hiredSeconds;
         total.busy += shop->busySeconds;
     }
+    return total;
+}
+
+int64_t GameController::GetSalesSettled() const {
+    int64_t total = 0;
+    for (const ShopController* shop : shops) total += shop->salesCount;
     return total;
 }
 

@@ -85,11 +85,9 @@ public:
     const GameConfig* gameConfig = nullptr;
     // Every shop of the scene, cheapest base_cost first.
     std::vector<ShopController*> shops;
-    // What the town has taken in since it opened: every coin added, the coins of sales and the
-    // number of sales.
+    // What the town has taken in since it opened: every coin added and the coins of sales.
     BigDecimal coinsEarned;
     BigDecimal salesCoins;
-    int64_t salesSettled = 0;
     // Shoppers that boats and the train have landed.
     int64_t shoppersLanded = 0;
     struct SalesmanTime {
@@ -98,6 +96,10 @@ public:
     };
     // The salesman seconds of every built shop added up.
     SalesmanTime GetSalesmanTime() const;
+    // The sales that every shop has settled since the town opened.
+    int64_t GetSalesSettled() const;
+    // The town's controller of `shopType`, or none.
+    ShopController* FindShop(ShopType shopType) const;
     TouristWharfController* touristWharf = nullptr;
     TakeOutWharf* takeOutWharf = nullptr;
     TrainController* trainController = nullptr;
@@ -139,7 +141,7 @@ public:
     int32_t diamond() const;
     bool CoinIsEnough(const BigDecimal& num) const;
     void AddCoin(const BigDecimal& num);
-    // AddCoin for one settled sale, counted in salesCoins and salesSettled.
+    // AddCoin for one settled sale, counted in salesCoins.
     void AddSaleCoin(const BigDecimal& num);
     // Takes the coins and returns true, or logs "金币不足" and returns false with nothing changed.
     bool SubtractCoin(const BigDecimal& num);
@@ -211,7 +213,6 @@ private:
     void RemoveListen();
     // True when the coins cover `money`; otherwise logs "金币不足".
     bool CanPay(const BigDecimal& money) const;
-    ShopController* FindShop(ShopType shopType) const;
     // Raises the tutorial signal.
     void Teach(std::string_view signal) { newPlayerTeachUpdate.Invoke(signal); }
     void SaveOnQuit();
