@@ -406,9 +406,11 @@ void AutoPlayer::BuyByPayback() {
                     break;
                 }
                 case Spend::Kind::Build: {
+                    // A new shop sells to its share of the shoppers. The visits it draws from the
+                    // others do not count against it: it soon outgrows them.
                     const Shop& record = *spend.shop->shopCionfig;
-                    after.outlets.push_back(
-                        {Approx(record.GetShopSellPrice(1)), record.GetSalemanSpeed(1), 1.0});
+                    after.outlets.push_back({Approx(record.GetShopSellPrice(1)), record.GetSalemanSpeed(1),
+                                             EvenShare(landedPerMinute_, built + 1)});
                     break;
                 }
                 case Spend::Kind::Upgrade: {

@@ -68,20 +68,28 @@ struct RestoreEnvironment {
 };
 
 // The town's running totals, read at the end of each minute: a minute's flows are the change
-// since the reading before.
+// since the reading before. The capacity is sampled every game second, so a minute's earnings are
+// set against what the shops could serve over that same minute.
 class Meter {
 public:
     Meter(const engine::Scene& town, const GameController& controller, const AutoPlayer& player)
         : town_(town), controller_(controller), player_(player) {}
 
-    // The minute since the last reading; `sinceStart` gives the whole run's flows instead.
+    void Sample() {
+        capacitySum_ += controller_.GetAllShopProfitMinunte();
+        ++samples_;
+    }
+
+    // The minute since the last reading; `sinceStart` gives the whole run's flows instead, with
+    // the capacity at the end.
     SimulationMinute Read(int64_t minute, bool sinceStart = false) {
         const Totals now = Take();
         const Totals& from = sinceStart ? Totals{} : last_;
         SimulationMinute row;
         row.minute = minute;
         row.coins = controller_.coin();
-        row.capacity = controller_.GetAllShopProfitMinunte();
+        row.capacity = sinceStart || samples_ == 0 ? controller_.GetAllShopProfitMinunte()
+                                                   : capacitySum_ / BigDecimal(samples_);
         row.earned = now.sales - from.sales;
         row.earnedOther = (now.all - now.sales) - (from.all - from.sales);
         const double hired = now.time.hired - from.time.hired;
@@ -98,7 +106,11 @@ public:
         });
         row.tutorialLevel = GameMgr::Instance().newPlayerTeachLevel();
         row.taskLevel = GameMgr::Instance().taskLevel();
-        if (!sinceStart) last_ = now;
+        if (!sinceStart) {
+            last_ = now;
+            capacitySum_ = BigDecimal();
+            samples_ = 0;
+        }
         return row;
     }
 
@@ -121,6 +133,8 @@ private:
     const GameController& controller_;
     const AutoPlayer& player_;
     Totals last_;
+    BigDecimal capacitySum_;
+    int32_t samples_ = 0;
 };
 
 }  // namespace
@@ -231,9 +245,14 @@ SimulationSummary TownSimulation::Run(const std::function<void(const SimulationM
     SimulationSummary summary;
     const auto frames = static_cast<int64_t>(std::llround(options_.minutes * 60.0 / options_.step));
     int64_t minute = 0;
+    int64_t second = 0;
     for (int64_t frame = 1; frame <= frames; ++frame) {
         runner->Step();
         const double seconds = static_cast<double>(frame) * options_.step;
+        if (seconds + 1e-6 >= static_cast<double>(second + 1)) {
+            ++second;
+            meter.Sample();
+        }
         if (seconds + 1e-6 >= static_cast<double>(minute + 1) * 60.0) {
             ++minute;
             const SimulationMinute row = meter.Read(minute);

@@ -62,7 +62,15 @@ int64_t LongestGap(const std::vector<int64_t>& events, int64_t until) {
     return longest;
 }
 
+// The middle value (the mean of the middle two for an even count).
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t half = values.size() / 2;
+    return values.size() % 2 == 1 ? values[half] : (values[half - 1] + values[half]) / 2.0;
+}
+
 TEST(TownPacingTest, ThePaybackPlayerNeverHitsAWallAndEarnsWhatTheHudPromises) {
+    std::vector<std::vector<int64_t>> builtBySeed;
     for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const std::vector<SimulationMinute> minutes = Play(seed);
@@ -74,6 +82,12 @@ TEST(TownPacingTest, ThePaybackPlayerNeverHitsAWallAndEarnsWhatTheHudPromises) {
         ASSERT_GE(built.size(), 4u);
         EXPECT_LE(built[0], 3);
         EXPECT_LE(built[1], 12);
+        builtBySeed.push_back(built);
+
+        // The task chain: each task within 10 minutes of the one before in the first two hours.
+        const std::vector<int64_t> tasks =
+            Rises(minutes, 0, [](const SimulationMinute& minute) { return int64_t{minute.taskLevel}; });
+        EXPECT_LE(LongestGap(tasks, 120), 10);
 
         // Something worth buying at least every 10 minutes of the first two hours.
         std::vector<int64_t> purchases;
@@ -93,9 +107,25 @@ TEST(TownPacingTest, ThePaybackPlayerNeverHitsAWallAndEarnsWhatTheHudPromises) {
                 earned += minutes[i].earned;
                 capacity += minutes[i].capacity;
             }
-            EXPECT_GE(earned * BigDecimal(10), capacity * BigDecimal(7)) << "the five minutes to minute " << end;
+            EXPECT_GE(earned * BigDecimal(10), capacity * BigDecimal(7))
+                << "the five minutes to minute " << end;
         }
     }
+
+    // From the third building on, each takes longer to afford than the one before: the wait
+    // since the building before, the middle of the seeds' waits (one seed's boats and take-out
+    // boats move a wait by a few minutes either way). Two seeds have no middle worth the name.
+    if constexpr (kSeeds < 5) return;
+    size_t common = builtBySeed.front().size();
+    for (const std::vector<int64_t>& built : builtBySeed) common = std::min(common, built.size());
+    const auto medianWait = [&builtBySeed](size_t i) {
+        std::vector<double> waits;
+        for (const std::vector<int64_t>& built : builtBySeed)
+            waits.push_back(static_cast<double>(built[i] - built[i - 1]));
+        return Median(waits);
+    };
+    for (size_t i = 2; i < common; ++i)
+        EXPECT_GT(medianWait(i), medianWait(i - 1)) << "building " << i + 2 << " against building " << i + 1;
 }
 
 }  // namespace
