@@ -3,7 +3,6 @@
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
-#include "ui/Widgets.h"
 
 namespace harbour {
 
@@ -11,7 +10,7 @@ namespace {
 
 // Lays an image out by the point of its inner edge (`pivot`) at `at` from the middle, `size` large.
 void Place(engine::Image* image, engine::Vector2 pivot, engine::Vector2 size, engine::Vector2 at) {
-    Lay(image->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, pivot, size, at);
+    image->rectTransform()->Relayout({0.5f, 0.5f}, {0.5f, 0.5f}, pivot, size, at);
 }
 
 }  // namespace

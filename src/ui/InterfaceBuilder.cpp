@@ -61,8 +61,6 @@ using engine::TextAnchor;
 using engine::Transform;
 using engine::Vector2;
 
-constexpr Vector2 kReference{1280.0f, 720.0f};
-
 // The drawn coin and diamond icons.
 constexpr const char* kCoinIcon = "UI/Icon/Coin";
 constexpr const char* kDiamondIcon = "UI/Icon/Diamond";
@@ -574,8 +572,8 @@ UIController* BuildHud(Scene& scene, Transform* parent, GameController& gameCont
     Caption(scene, "Caption", taskButton, engine::N_("Tasks"), 24);
     Label(scene, "ManagerCaption", task, 18.0f, 80.0f, 120.0f, 34.0f, engine::N_("Manager:"), 20,
           Color(0.80f, 0.85f, 0.95f, 1.0f));
-    hud->isGeneralManageText =
-        Label(scene, "isGeneralManageText", task, 132.0f, 80.0f, 250.0f, 34.0f, "", 22, kIncome);
+    Label(scene, "isGeneralManageText", task, 132.0f, 80.0f, 250.0f, 34.0f, engine::N_("working"), 22,
+          kIncome);
 
     RectTransform* buildButton =
         Anchored(scene, "buildBtn", icons, {1.0f, 0.0f}, {-24.0f, 24.0f}, {200.0f, 92.0f});
@@ -700,7 +698,6 @@ Interface BuildInterface(Scene& scene, GameController& gameController) {
     scene.Build([&](Scene& into) {
         GameObject* canvasObject = into.CreateGameObject<RectTransform>("UICanvas");
         built.canvas = canvasObject->AddComponent<engine::Canvas>();
-        built.canvas->referenceResolution = kReference;
         built.fit = canvasObject->AddComponent<CanvasFit>();
         built.fit->canvas = built.canvas;
         canvasObject->AddComponent<Relabel>();

@@ -142,7 +142,6 @@ void ShopInfoDialog::CheckIsEnough() {
 }
 
 void ShopInfoDialog::ShowBusy() {
-    if (busyText == nullptr) return;
     const ShopController* shop = gameController->FindShop(_shopType);
     const double busy = shop != nullptr ? shop->recentBusy : 0.0;
     busyText->text = std::to_string(static_cast<int>(std::lround(std::clamp(busy, 0.0, 1.0) * 100.0))) + "%";

@@ -36,11 +36,9 @@ void UIController::Start() {
     Listen(gameController->ExitNewPlayerTeachEvent, [this] { ShowIcons(); });
     // The HUD's own lines follow a change of language at once.
     Listen(engine::Translation::changedEvent(), [this] {
-        isGeneralManageText->text = engine::Tr(kWorking);
         UpdateCoin();
         UpdateTaskState();
     });
-    isGeneralManageText->text = engine::Tr(kWorking);
     UpdateTaskState();
 }
 

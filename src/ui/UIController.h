@@ -13,21 +13,19 @@ class Transform;
 }  // namespace engine
 class GameController;
 
-// The heads-up display: coins, diamonds, income per minute, the manager and task lines, the
+// The heads-up display: coins, diamonds, income per minute, the task line, the
 // quick-service mark and the group of icons that the tutorial hides. It only reads the game
 // controller. A gain of coins ticks the counter up over kTickSeconds (a tap shows the total at
 // once); a spend shows at once.
 class UIController : public engine::Behaviour {
 public:
     static constexpr float kTickSeconds = 0.6f;
-    static constexpr const char* kWorking = engine::N_("working");
     static constexpr const char* kTaskCompleted = engine::N_("Task completed");
     static constexpr const char* kTaskUnfinished = engine::N_("There are unfinished tasks");
 
     engine::Text* Coin = nullptr;
     engine::Text* diamondText = nullptr;
     engine::Text* ProfitMinuete = nullptr;
-    engine::Text* isGeneralManageText = nullptr;
     engine::Text* taskStateText = nullptr;
     engine::GameObject* quickServeObj = nullptr;
     engine::GameObject* UIIcons = nullptr;

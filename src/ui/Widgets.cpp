@@ -25,20 +25,11 @@ RectTransform* WorldCanvas(engine::Scene& scene, std::string name, engine::Trans
     return rect;
 }
 
-void Lay(RectTransform* rect, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 sizeDelta,
-         Vector2 position) {
-    rect->anchorMin = anchorMin;
-    rect->anchorMax = anchorMax;
-    rect->pivot = pivot;
-    rect->sizeDelta = sizeDelta;
-    rect->SetAnchoredPosition(position);
-}
-
 RectTransform* Place(engine::Scene& scene, std::string name, engine::Transform* parent, Vector2 anchorMin,
                      Vector2 anchorMax, Vector2 pivot, Vector2 sizeDelta, Vector2 position) {
     engine::GameObject* object = scene.CreateGameObject<RectTransform>(std::move(name), parent);
     auto* rect = static_cast<RectTransform*>(object->transform());
-    Lay(rect, anchorMin, anchorMax, pivot, sizeDelta, position);
+    rect->Relayout(anchorMin, anchorMax, pivot, sizeDelta, position);
     return rect;
 }
 

@@ -22,9 +22,6 @@ inline constexpr float kWorldCanvasScale = 0.05f;
 engine::RectTransform* WorldCanvas(engine::Scene& scene, std::string name, engine::Transform* parent,
                                    const engine::Vector3& position, engine::Vector2 size);
 
-// Lays an element out by anchors, pivot, size and anchored position.
-void Lay(engine::RectTransform* rect, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
-         engine::Vector2 pivot, engine::Vector2 sizeDelta, engine::Vector2 position);
 // A new element of `parent` laid out by anchors, pivot, size and anchored position.
 engine::RectTransform* Place(engine::Scene& scene, std::string name, engine::Transform* parent,
                              engine::Vector2 anchorMin, engine::Vector2 anchorMax, engine::Vector2 pivot,

@@ -72,6 +72,11 @@ def read_png(path):
     return width, height, rows
 
 
+def near(colour, tolerance=6):
+    """A test for colours within `tolerance` of `colour` in every channel."""
+    return lambda c: max(abs(a - b) for a, b in zip(c, colour)) <= tolerance
+
+
 class Picture:
     def __init__(self, path):
         self.path = path
@@ -87,7 +92,7 @@ class Picture:
 
     def expect_near(self, x, y, colour, tolerance, what):
         got = self.at(x, y)
-        if max(abs(a - b) for a, b in zip(got, colour)) > tolerance:
+        if not near(colour, tolerance)(got):
             raise Failure(f"{what}: pixel ({x}, {y}) of {self.path} is {got}, expected about {colour}")
 
 
@@ -191,7 +196,7 @@ def case_boot_screen(case):
     for corner in [(4, 4), (WIDTH - 5, 4), (4, HEIGHT - 5), (WIDTH - 5, HEIGHT - 5)]:
         shot.expect_near(*corner, BACKGROUND, 12, "backdrop")
     shot.expect_near(890, 504, (58, 124, 174), 18, "the bar's track")
-    if shot.count(560, 60, 720, 320, lambda c: max(abs(a - b) for a, b in zip(c, BACKGROUND)) > 40) < 20000:
+    if shot.count(560, 60, 720, 320, lambda c: not near(BACKGROUND, 40)(c)) < 20000:
         raise Failure("no logo at the top")
     if shot.count(380, 375, 900, 435, white) < 3000:
         raise Failure("no title above the bar")
@@ -401,10 +406,6 @@ def case_new_game_keeps_backup(case):
     if json.loads(show.stdout)["newPlayerTeachLevel"] != 0:
         raise Failure("the save after the new game is not a fresh one")
     case.expect_log("new game: the previous save is kept as")
-
-
-def near(colour, tolerance=6):
-    return lambda c: max(abs(a - b) for a, b in zip(c, colour)) <= tolerance
 
 
 PANEL = (247, 247, 242)  # a dialog's panel

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +20,7 @@
 #include "render/FontSet.h"
 #include "render/GlyphAtlas.h"
 #include "render/TextLayout.h"
+#include "support/ScreenBox.h"
 #include "ui/DialogController.h"
 #include "ui/InterfaceFixture.h"
 #include "ui/SettingsDialog.h"
@@ -31,30 +31,9 @@ namespace harbour {
 namespace {
 
 using engine::GameObject;
-
-struct Box {
-    float left, bottom, right, top;
-
-    bool Contains(const Box& inner) const {
-        constexpr float kSlack = 0.5f;
-        return inner.left >= left - kSlack && inner.bottom >= bottom - kSlack &&
-               inner.right <= right + kSlack && inner.top <= top + kSlack;
-    }
-    bool Overlaps(const Box& other) const {
-        return std::min(right, other.right) > std::max(left, other.left) &&
-               std::min(top, other.top) > std::max(bottom, other.bottom);
-    }
-};
-
-std::ostream& operator<<(std::ostream& out, const Box& box) {
-    return out << "(" << box.left << ", " << box.bottom << ")-(" << box.right << ", " << box.top << ")";
-}
-
-Box BoxOf(const GameObject& object) {
-    engine::Vector3 corners[4];
-    static_cast<const engine::RectTransform*>(object.transform())->GetWorldCorners(corners);
-    return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
-}
+using test::Box;
+using test::BoxOf;
+using test::ScreenSize;
 
 std::string PathOf(const GameObject& object) {
     std::string path = object.name();
@@ -68,15 +47,6 @@ struct Part {
     const GameObject* object;
     Box box;
 };
-
-struct ScreenSize {
-    int width;
-    int height;
-};
-
-void PrintTo(const ScreenSize& size, std::ostream* out) {
-    *out << size.width << "x" << size.height;
-}
 
 class InterfaceInkTest : public test::InterfaceFixture, public ::testing::WithParamInterface<ScreenSize> {
 protected:
@@ -243,10 +213,7 @@ TEST_P(InterfaceInkTest, TheHudKeepsEverythingItMayShowAtOnceOnTheScreenAndApart
 INSTANTIATE_TEST_SUITE_P(Screens, InterfaceInkTest,
                          ::testing::Values(ScreenSize{720, 1280}, ScreenSize{1080, 2340},
                                            ScreenSize{540, 960}, ScreenSize{1280, 720}),
-                         [](const ::testing::TestParamInfo<ScreenSize>& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
-                         });
+                         test::ScreenName);
 
 }  // namespace
 }  // namespace harbour

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,6 +23,7 @@
 #include "scenes/BootScene.h"
 #include "scenes/GameScenes.h"
 #include "scenes/TownLayout.h"
+#include "support/ScreenBox.h"
 #include "tutorial/NewPlayerTeachController.h"
 #include "view/CameraMove.h"
 #include "world/BoatController.h"
@@ -32,6 +32,8 @@
 
 namespace harbour {
 namespace {
+
+using test::ScreenSize;
 
 // The shipped town booted with a fresh state on a screen of a given size, with or without the
 // tutorial.
@@ -106,15 +108,6 @@ std::vector<engine::Vector3> FirstPlaces(const TownLayout& layout) {
     return places;
 }
 
-struct ScreenSize {
-    int width;
-    int height;
-};
-
-void PrintTo(const ScreenSize& size, std::ostream* out) {
-    *out << size.width << "x" << size.height;
-}
-
 class FirstViewTest : public TownFirstMinutesTest, public ::testing::WithParamInterface<ScreenSize> {};
 
 TEST_P(FirstViewTest, TheFirstViewShowsTheRestaurantWharfTakeOutPierAndSecondLot) {
@@ -138,10 +131,7 @@ TEST_P(FirstViewTest, TheFirstViewShowsTheRestaurantWharfTakeOutPierAndSecondLot
 INSTANTIATE_TEST_SUITE_P(Screens, FirstViewTest,
                          ::testing::Values(ScreenSize{1280, 720}, ScreenSize{720, 1280},
                                            ScreenSize{1080, 2340}),
-                         [](const ::testing::TestParamInfo<ScreenSize>& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
-                         });
+                         test::ScreenName);
 
 TEST_F(TownFirstMinutesTest, OutsideTheTutorialABoatIsMooredAndShoppersWalkWithinSeconds) {
     Boot(true);

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
+#include "support/ScreenBox.h"
 #include "ui/BuildListDialog.h"
 #include "ui/CanvasFit.h"
 #include "ui/DialogController.h"
@@ -21,23 +22,9 @@ namespace harbour {
 namespace {
 
 using engine::GameObject;
-
-struct Box {
-    float left, bottom, right, top;
-
-    float width() const { return right - left; }
-    bool Contains(const Box& inner) const {
-        constexpr float kSlack = 0.5f;
-        return inner.left >= left - kSlack && inner.bottom >= bottom - kSlack &&
-               inner.right <= right + kSlack && inner.top <= top + kSlack;
-    }
-};
-
-Box BoxOf(const GameObject& object) {
-    engine::Vector3 corners[4];
-    static_cast<const engine::RectTransform*>(object.transform())->GetWorldCorners(corners);
-    return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
-}
+using test::Box;
+using test::BoxOf;
+using test::ScreenSize;
 
 Box ScreenBox() {
     return {0.0f, 0.0f, static_cast<float>(engine::Screen::width()),
@@ -53,11 +40,6 @@ protected:
     GameObject& PanelOf(const engine::Behaviour& dialog) const {
         return *dialog.transform()->Find("Panel")->gameObject();
     }
-};
-
-struct ScreenSize {
-    int width;
-    int height;
 };
 
 class BuildListShapeTest : public PortraitLayoutTest, public ::testing::WithParamInterface<ScreenSize> {};
@@ -88,10 +70,7 @@ TEST_P(BuildListShapeTest, TheRowsFillTheList) {
 INSTANTIATE_TEST_SUITE_P(Screens, BuildListShapeTest,
                          ::testing::Values(ScreenSize{720, 1280}, ScreenSize{1080, 2340},
                                            ScreenSize{1280, 720}),
-                         [](const ::testing::TestParamInfo<ScreenSize>& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
-                         });
+                         test::ScreenName);
 
 TEST_F(PortraitLayoutTest, TurningTheScreenRelaysOutAndTurningItBackRestoresTheLandscapeLayout) {
     StartInterface();
