@@ -1,10 +1,10 @@
 #include "engine/MessageCatalog.h"
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
+#include <system_error>
 #include <vector>
 
+#include "engine/DurableFile.h"
 #include "engine/Log.h"
 
 namespace harbour::engine {
@@ -14,7 +14,7 @@ namespace {
 constexpr std::uint32_t kMagic = 0x950412de;
 constexpr std::uint32_t kSwappedMagic = 0xde120495;
 // Far larger than any catalog of this game; a bigger file is not read.
-constexpr std::uintmax_t kLargestFile = 16 * 1024 * 1024;
+constexpr std::size_t kLargestFile = 16 * 1024 * 1024;
 
 class Reader {
 public:
@@ -76,18 +76,17 @@ MessageCatalog MessageCatalog::Parse(std::span<const std::byte> bytes) {
 }
 
 std::optional<MessageCatalog> MessageCatalog::Read(const std::filesystem::path& file) {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error) return std::nullopt;
-    if (size > kLargestFile) {
-        Log::Warning("catalog {}: {} bytes, larger than any catalog; not read", file.string(), size);
+    std::optional<std::vector<std::byte>> bytes;
+    try {
+        bytes = DurableFile::Read(file, kLargestFile);
+    } catch (const std::system_error& error) {
+        // The message names the file.
+        Log::Warning("catalog: {}; not read", error.what());
         return std::nullopt;
     }
-    std::ifstream in(file, std::ios::binary);
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in && !in.eof()) return std::nullopt;
+    if (!bytes) return std::nullopt;
     try {
-        return Parse(std::as_bytes(std::span(bytes.data(), bytes.size())));
+        return Parse(*bytes);
     } catch (const MessageCatalogError& fault) {
         Log::Warning("catalog {}: {}; not used", file.string(), fault.what());
         return std::nullopt;

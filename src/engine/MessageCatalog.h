@@ -25,7 +25,7 @@ class MessageCatalog {
 public:
     // Throws MessageCatalogError for bytes that are not a catalog.
     static MessageCatalog Parse(std::span<const std::byte> bytes);
-    // Nothing when the file is missing or unreadable; a damaged one is logged and skipped.
+    // Nothing when the file is missing; an unreadable or damaged one is logged and skipped.
     static std::optional<MessageCatalog> Read(const std::filesystem::path& file);
 
     // The translation of `original`, or nullptr.

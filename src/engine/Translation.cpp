@@ -34,7 +34,7 @@ std::optional<MessageCatalog> ReadCatalog(const std::filesystem::path& folder, L
 }
 
 std::string Lookup(const std::optional<MessageCatalog>& catalog, std::string_view english) {
-    if (catalog && !english.empty()) {
+    if (catalog) {
         if (const std::string* found = catalog->Find(english)) return *found;
     }
     return std::string(english);

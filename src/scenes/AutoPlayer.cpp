@@ -1,6 +1,7 @@
 #include "scenes/AutoPlayer.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -78,41 +79,20 @@ double EvenShare(double landedPerMinute, size_t shops) {
     return landedPerMinute * std::min(kVisitsPerShopper, count) / count;
 }
 
-// The cheapest spend seen so far.
-struct Cheapest {
-    std::optional<AutoPlayer::Spend> spend;
-
-    void Offer(const AutoPlayer::Spend& candidate) {
-        if (spend && !(candidate.cost < spend->cost)) return;
-        spend = candidate;
-    }
-};
+// By Strategy value.
+constexpr std::array<std::string_view, 3> kStrategyNames{"idle", "greedy", "payback"};
 
 }  // namespace
 
 bool AutoPlayer::ParseStrategy(std::string_view text, Strategy& strategy) {
-    if (text == "idle") {
-        strategy = Strategy::Idle;
-    } else if (text == "greedy") {
-        strategy = Strategy::Greedy;
-    } else if (text == "payback") {
-        strategy = Strategy::Payback;
-    } else {
-        return false;
-    }
+    const auto it = std::find(kStrategyNames.begin(), kStrategyNames.end(), text);
+    if (it == kStrategyNames.end()) return false;
+    strategy = static_cast<Strategy>(it - kStrategyNames.begin());
     return true;
 }
 
 std::string_view AutoPlayer::StrategyName(Strategy strategy) {
-    switch (strategy) {
-        case Strategy::Greedy:
-            return "greedy";
-        case Strategy::Payback:
-            return "payback";
-        case Strategy::Idle:
-            break;
-    }
-    return "idle";
+    return kStrategyNames[static_cast<size_t>(strategy)];
 }
 
 void AutoPlayer::Start() {
@@ -298,16 +278,15 @@ void AutoPlayer::Buy(const Spend& spend) {
     ++purchases;
 }
 
-bool AutoPlayer::BuyCheapest() {
-    Cheapest cheapest;
+void AutoPlayer::BuyCheapest() {
+    std::optional<Spend> cheapest;
     ForEachSpend([this, &cheapest](const Spend& spend) {
         // The build list's button is active only while the coins cover the building.
-        if (spend.kind != Spend::Kind::Build || gameController->CoinIsEnough(spend.cost))
-            cheapest.Offer(spend);
+        if (spend.kind != Spend::Kind::Build || gameController->CoinIsEnough(spend.cost)) {
+            if (!cheapest || spend.cost < cheapest->cost) cheapest = spend;
+        }
     });
-    if (!cheapest.spend || !gameController->CoinIsEnough(cheapest.spend->cost)) return false;
-    Buy(*cheapest.spend);
-    return true;
+    if (cheapest && gameController->CoinIsEnough(cheapest->cost)) Buy(*cheapest);
 }
 
 void AutoPlayer::CollectTaskReward() {

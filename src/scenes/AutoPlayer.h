@@ -83,6 +83,7 @@ public:
     // One round of decisions: collect, then buy by the strategy.
     void Decide();
 
+private:
     // A spend that a dialog offers: what it buys and for how much.
     struct Spend {
         enum class Kind { WharfExpansion, WharfAdvertising, Build, Upgrade, Hire, Raise };
@@ -92,7 +93,6 @@ public:
         ShopController* shop = nullptr;
     };
 
-private:
     // One tap on the tutorial's presented step, if it asks for one.
     void PlayTutorial();
     void TakeOffers();
@@ -107,8 +107,8 @@ private:
     void ForEachSpend(const std::function<void(const Spend&)>& offer) const;
     // Pays for the spend through the controller operation its button calls.
     void Buy(const Spend& spend);
-    // True when something was bought.
-    bool BuyCheapest();
+    // Buys the cheapest spend on offer when the coins cover it.
+    void BuyCheapest();
     void BuyByPayback();
     // Takes the finished task's reward as its dialog's control would.
     void CollectTaskReward();

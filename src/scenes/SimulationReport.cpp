@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 #include "numbers/NumberUnit.h"
@@ -130,14 +131,14 @@ void WritePanel(std::ostream& out, const SimulationReport::Run& run, double top)
 
 std::optional<double> SimulationReport::Log10(const BigDecimal& value) {
     if (value.Sign() <= 0) return std::nullopt;
-    const std::string text = value.ToString();
-    const std::string whole = text.substr(0, text.find('.'));
-    // A double holds up to about 308 digits; past that the leading digits carry the fraction of
-    // the logarithm and their count its whole part.
-    constexpr size_t kDoubleDigits = 300;
-    if (whole.size() < kDoubleDigits) return std::log10(std::stod(text));
-    constexpr size_t kLead = 15;
-    return static_cast<double>(whole.size() - kLead) + std::log10(std::stod(whole.substr(0, kLead)));
+    // The mantissa is fraction * 2^bits, the fraction in [0.5, 1).
+    long bits = 0;
+    const double fraction = mpz_get_d_2exp(&bits, value.Mantissa.get_mpz_t());
+    // Through the whole double where the mantissa fits one, so that a power of ten comes out whole.
+    const double mantissa = bits <= std::numeric_limits<double>::max_exponent
+                                ? std::log10(std::ldexp(fraction, static_cast<int>(bits)))
+                                : std::log10(fraction) + static_cast<double>(bits) * std::log10(2.0);
+    return mantissa + value.Exponent;
 }
 
 void SimulationReport::Write(std::ostream& out, const std::vector<Run>& runs) {

@@ -258,7 +258,6 @@ TownLayout TownLayout::Read(std::string_view text) {
 
     const Reader wharf = root["touristWharf"];
     layout.touristWharf.position = wharf["position"].Point3();
-    layout.touristWharf.shoppersPerBoat.clear();
     for (const Reader& item : wharf["shoppersPerBoat"].Items()) {
         const int shoppers = item.Integer();
         if (shoppers < 1) item.Fail("expected at least 1");

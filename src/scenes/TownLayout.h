@@ -77,7 +77,7 @@ struct TouristWharfLayout {
     engine::Vector3 position{0.0f};
     // Shoppers each tourist boat lands, by the wharf's level from level 1 (the last entry for every
     // level above), each at least 1.
-    std::vector<int32_t> shoppersPerBoat{5};
+    std::vector<int32_t> shoppersPerBoat;
     // In opening order.
     std::vector<BerthLayout> berths;
     std::vector<SpawnerLayout> spawners;

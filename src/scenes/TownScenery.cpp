@@ -136,7 +136,7 @@ float Area(std::span<const Vector2> polygon) {
     return polygon.size() < 3 ? 0.0f : std::abs(SignedArea(polygon)) * 0.5f;
 }
 
-// The unit normal of a convex polygon's edge `e` (from corner e to the next), pointing inward.
+// The unit normal of a simple polygon's edge `e` (from corner e to the next), pointing inward.
 Vector2 Inward(std::span<const Vector2> polygon, size_t e) {
     const Vector2 edge = glm::normalize(polygon[(e + 1) % polygon.size()] - polygon[e]);
     const Vector2 left(-edge.y, edge.x);
@@ -175,16 +175,15 @@ float KerbAlong(std::span<const Vector2> street, size_t e) {
     return length > across ? across * kKerbShare : 0.0f;
 }
 
-// The names and models of the flat pieces a polygon is covered with, and the height they lie at.
+// The names and models of the flat pieces a polygon is covered with.
 struct FlatPieces {
     const char* name;
     const char* mesh;
     const char* wedgeName;
     const char* wedgeMesh;
-    float top;
 };
-constexpr FlatPieces kGroundPieces{"Ground", "ground", "GroundWedge", "ground/wedge", 0.0f};
-constexpr FlatPieces kJunctionPieces{"Junction", "junction", "JunctionWedge", "junction/wedge", 0.0f};
+constexpr FlatPieces kGroundPieces{"Ground", "ground", "GroundWedge", "ground/wedge"};
+constexpr FlatPieces kJunctionPieces{"Junction", "junction", "JunctionWedge", "junction/wedge"};
 
 class SceneryBuilder {
 public:
@@ -269,8 +268,8 @@ private:
             const float west = std::max(w.at0, w.at1);
             const float east = std::min(e.at0, e.at1);
             if (east - west > kSliver)
-                AddVisual(scene_, pieces.name, parent, pieces.mesh,
-                          {(west + east) * 0.5f, pieces.top, middle}, 0.0f, {east - west, 1.0f, depth});
+                AddVisual(scene_, pieces.name, parent, pieces.mesh, {(west + east) * 0.5f, 0.0f, middle},
+                          0.0f, {east - west, 1.0f, depth});
             // The right angle lies at the inner end of the slanting edge, on the side where it
             // reaches farthest out.
             if (std::abs(w.at1 - w.at0) > kSliver)
@@ -290,7 +289,7 @@ private:
         const bool turned = toX != toZ;
         const float yaw = toZ > 0.0f ? (toX > 0.0f ? 0.0f : -90.0f) : (toX > 0.0f ? 90.0f : 180.0f);
         const Vector2 center = corner + Vector2(toX * width, toZ * depth) * 0.5f;
-        AddVisual(scene_, pieces.wedgeName, parent, pieces.wedgeMesh, {center.x, pieces.top, center.y}, yaw,
+        AddVisual(scene_, pieces.wedgeName, parent, pieces.wedgeMesh, {center.x, 0.0f, center.y}, yaw,
                   turned ? Vector3(depth, 1.0f, width) : Vector3(width, 1.0f, depth));
     }
 
@@ -300,12 +299,10 @@ private:
         engine::Transform* shore = scene_.CreateGameObject("Coast", root_)->transform();
         const auto& coast = layout_.island;
         const size_t n = coast.size();
-        const float winding = SignedArea(coast) < 0.0f ? -1.0f : 1.0f;
         for (size_t i = 0; i < n; ++i) {
             const Vector2& a = coast[i];
             const Vector2& b = coast[(i + 1) % n];
-            const Vector2 along = glm::normalize(b - a);
-            const Vector2 out = Vector2(along.y, -along.x) * winding;
+            const Vector2 out = -Inward(coast, i);
             const float length = glm::distance(a, b);
             // Round every corner, where one strip and the next part or meet.
             AddVisual(scene_, "BeachCorner", shore, "beach/corner", Shore(a), 0.0f, Vector3(1.0f));

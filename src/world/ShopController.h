@@ -90,8 +90,6 @@ public:
 
     bool isBuilded() const { return shopState != ShopState::Close; }
     bool canShop() const { return shopState == ShopState::Vacant; }
-    // busySeconds over hiredSeconds, 0 before any salesman time.
-    double utilisation() const { return hiredSeconds > 0.0 ? busySeconds / hiredSeconds : 0.0; }
     // The requirement is met and the coins cover the build cost.
     bool CanBuild() const;
     // What keeps an unbuilt lot from being built ("Build the General Store first", "Needs 2.50K

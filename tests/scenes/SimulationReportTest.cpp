@@ -10,7 +10,7 @@
 namespace harbour {
 namespace {
 
-TEST(SimulationReportTest, Log10OfAnyAmountAndNoneBelowOne) {
+TEST(SimulationReportTest, Log10OfAnyPositiveAmountAndNoneForZeroOrLess) {
     const struct {
         const char* value;
         std::optional<double> log;
