@@ -1,16 +1,22 @@
 #include "tutorial/NewPlayerTeachController.h"
 
+#include <algorithm>
+
 #include "config/GameConfig.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
+#include "engine/Graphic.h"
 #include "engine/Log.h"
+#include "engine/PointerDispatcher.h"
 #include "engine/RectTransform.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "tutorial/MaskController.h"
 #include "tutorial/NewPlayerTeachResume.h"
 #include "tutorial/NewTeachDialog.h"
 #include "ui/DialogController.h"
+#include "ui/ScrollList.h"
 #include "view/CameraMove.h"
 #include "world/BoatController.h"
 #include "world/GameController.h"
@@ -154,13 +160,8 @@ void NewPlayerTeachController::ShowWorldFinger(const ProccessConfig& step) {
     if (!FingerPoint(step, point)) return;
     worldFingger->transform()->SetPosition(point);
     worldFingger->SetActive(true);
-    const engine::Camera* camera = engine::Camera::main(scene());
-    if (camera == nullptr) return;
-    const engine::Vector3 screen = camera->WorldToScreenPoint(point);
-    engine::Vector2 local;
-    // When the point cannot be placed on the canvas the whole screen stays dimmed.
-    if (canvas->ScreenPointToLocalPointInRectangle(*canvas->rectTransform(), {screen.x, screen.y}, local))
-        mask->Show({local.x, local.y, 0.0f}, kWorldHole, kWorldHole);
+    pointedPlace_ = point;
+    FollowPlace(point);
 }
 
 engine::Routine NewPlayerTeachController::ShowUiFingger(std::vector<int32_t> pos) {
@@ -176,14 +177,89 @@ engine::Routine NewPlayerTeachController::ShowUiFingger(std::vector<int32_t> pos
         engine::Log::Error("the HUD finger has {} anchors, not anchor {}", uiFinggerPoint.size(), index);
         co_return;
     }
+    // The step may have ended in the frame waited.
+    const ProccessConfig* step = presentedStep();
+    if (step == nullptr || step->type != kUIFinggerStep) co_return;
+    pointedControl_ = uiFinggerPoint[static_cast<size_t>(index)];
+    FollowControl(*pointedControl_);
+}
+
+void NewPlayerTeachController::LateUpdate() {
+    if (pointedControl_ != nullptr) {
+        FollowControl(*pointedControl_);
+    } else if (pointedPlace_) {
+        FollowPlace(*pointedPlace_);
+    }
+}
+
+namespace {
+
+bool OnScreen(engine::Vector2 screen) {
+    return screen.x >= 0.0f && screen.y >= 0.0f && screen.x < static_cast<float>(engine::Screen::width()) &&
+           screen.y < static_cast<float>(engine::Screen::height());
+}
+
+// The screen point of a point of the interface.
+engine::Vector2 ScreenPointOf(const engine::RectTransform& element, const engine::Vector3& world) {
+    const engine::Canvas* canvas = element.gameObject()->GetComponentInParent<engine::Canvas>();
+    if (canvas == nullptr || canvas->renderMode == engine::Canvas::RenderMode::ScreenSpaceOverlay)
+        return {world.x, world.y};
+    const engine::Camera* camera = canvas->worldCamera != nullptr
+                                       ? canvas->worldCamera
+                                       : engine::Camera::main(element.gameObject()->scene());
+    if (camera == nullptr) return {-1.0f, -1.0f};
+    const engine::Vector3 screen = camera->WorldToScreenPoint(world);
+    return {screen.x, screen.y};
+}
+
+}  // namespace
+
+void NewPlayerTeachController::FollowControl(engine::RectTransform& control) {
+    for (engine::Transform* at = &control; at != nullptr; at = at->parent()) {
+        if (auto* list = at->gameObject()->GetComponent<ScrollList>()) {
+            list->ScrollIntoView(control);
+            break;
+        }
+    }
     // The finger points at the middle of the control, wherever the control's pivot lies.
-    const engine::RectTransform& anchor = *uiFinggerPoint[static_cast<size_t>(index)];
-    const engine::Rect area = anchor.rect();
-    UIFingger->SetPosition(
-        anchor.TransformPoint({area.x + area.width * 0.5f, area.y + area.height * 0.5f, 0.0f}));
-    UIFingger->gameObject()->SetActive(true);
+    const engine::Rect area = control.rect();
+    const engine::Vector3 centre =
+        control.TransformPoint({area.x + area.width * 0.5f, area.y + area.height * 0.5f, 0.0f});
+    UIFingger->SetPosition(centre);
     const engine::Vector2 at = UIFingger->anchoredPosition();
-    mask->Show({at.x, at.y, 0.0f}, kUiHole, kUiHole);
+    const engine::Vector3 maskScale = mask->transform()->lossyScale();
+    const engine::Vector3 scale = control.lossyScale();
+    const float width = area.width * scale.x / std::max(maskScale.x, 1e-6f) + 2.0f * kUiHoleMargin;
+    const float height = area.height * scale.y / std::max(maskScale.y, 1e-6f) + 2.0f * kUiHoleMargin;
+    mask->Show({at.x, at.y, 0.0f}, width, height);
+    // A control hidden in its place (a price button whose inactive twin stands there) still
+    // takes the finger while its part of the interface is shown.
+    const engine::Transform* place = control.gameObject()->activeInHierarchy()
+                                         ? static_cast<engine::Transform*>(&control)
+                                         : control.parent();
+    const engine::Vector2 screen = ScreenPointOf(control, centre);
+    const engine::Graphic* hit =
+        OnScreen(screen) ? engine::PointerDispatcher::RaycastUI(scene(), screen) : nullptr;
+    const bool reachable = place != nullptr && place->gameObject()->activeInHierarchy() && hit != nullptr &&
+                           hit->transform()->IsChildOf(*place);
+    UIFingger->gameObject()->SetActive(reachable);
+    if (!reachable) mask->Hide();
+}
+
+void NewPlayerTeachController::FollowPlace(const engine::Vector3& place) {
+    const engine::Camera* camera = engine::Camera::main(scene());
+    if (camera == nullptr) return;
+    const engine::Vector3 projected = camera->WorldToScreenPoint(place);
+    const engine::Vector2 screen{projected.x, projected.y};
+    engine::Vector2 local;
+    // When the point cannot be placed on the canvas the whole screen stays dimmed.
+    if (!canvas->ScreenPointToLocalPointInRectangle(*canvas->rectTransform(), screen, local)) {
+        mask->Show({0.0f, 0.0f, 0.0f}, 0.0f, 0.0f);
+        return;
+    }
+    mask->Show({local.x, local.y, 0.0f}, kWorldHole, kWorldHole);
+    // A dialog over the place: the mask opens so that the player can close it.
+    if (OnScreen(screen) && engine::PointerDispatcher::RaycastUI(scene(), screen) != nullptr) mask->Hide();
 }
 
 void NewPlayerTeachController::ComplateProccess() {
@@ -198,6 +274,8 @@ void NewPlayerTeachController::ComplateProccess() {
     } else if (step.type == kUIFinggerStep) {
         UIFingger->gameObject()->SetActive(false);
     }
+    pointedControl_ = nullptr;
+    pointedPlace_.reset();
     if (clickTarget != nullptr) clickTarget->SetActive(false);
     cameraMove->SetFollow(nullptr);
     teachState.AddProccess();

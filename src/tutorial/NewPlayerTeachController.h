@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -40,9 +41,10 @@ public:
     static constexpr std::string_view kUIFinggerStep = "UIFingger";
     // Where a "FollowFirstBoat" step puts the first boat, on its way to berth 0.
     static constexpr engine::Vector3 kFirstBoatPoint{50.83321f, 1.0f, 190.3565f};
-    // Holes of the mask around a finger, in canvas units.
+    // The hole of the mask around a world finger, in canvas units.
     static constexpr float kWorldHole = 500.0f;
-    static constexpr float kUiHole = 200.0f;
+    // How far the hole around a control reaches past its edges, in canvas units.
+    static constexpr float kUiHoleMargin = 10.0f;
 
     GameController* gameController = nullptr;
     NewTeachDialog* teachDialog = nullptr;
@@ -72,6 +74,9 @@ public:
     // Lets go of the controller's events at once: a dialog hidden later in the scene's teardown
     // still raises tutorial signals.
     void OnDestroy() override;
+    // The finger and the hole follow what the presented step points at, wherever the layout,
+    // a scroll list or the camera has moved it this frame.
+    void LateUpdate() override;
 
     void ReponseEvent(std::string_view eve);
     // The full-screen tap target's action.
@@ -91,9 +96,17 @@ private:
     engine::Routine ShowUiFingger(std::vector<int32_t> pos);
     void ComplateProccess();
     void ShowWorldFinger(const ProccessConfig& step);
+    // Lays the HUD finger and the hole out on the control: a control in a scroll list is
+    // scrolled into view first. A control that something else covers, or that is off the
+    // screen, gets neither: the mask opens, so that the player can clear the way.
+    void FollowControl(engine::RectTransform& control);
+    void FollowPlace(const engine::Vector3& place);
     void RemoveAppearHandlers();
     void LetEscapeClose(bool closes);
 
+    // What the presented step points at: a control of the interface or a place in the world.
+    engine::RectTransform* pointedControl_ = nullptr;
+    std::optional<engine::Vector3> pointedPlace_;
     engine::Subscription teachHandle_;
     engine::Subscription boatHandle_;
     engine::Subscription shopperHandle_;

@@ -42,6 +42,22 @@ bool ScrollList::IsCellShown(std::size_t index) const {
     return top >= -kEpsilon && top + cellSize.y <= viewport->rect().height + kEpsilon;
 }
 
+bool ScrollList::ScrollIntoView(const engine::Transform& element) {
+    const engine::Transform* cell = &element;
+    while (cell != nullptr && cell->parent() != content) cell = cell->parent();
+    if (cell == nullptr) return false;
+    if (content->childCount() != laidOut_) Layout();
+    std::size_t index = 0;
+    while (index < content->childCount() && content->GetChild(index) != cell) ++index;
+    if (IsCellShown(index)) return true;
+    const auto perRow = static_cast<std::size_t>(std::max(columns, 1));
+    const float top = static_cast<float>(index / perRow) * rowPitch();
+    // Above the view: its row comes first; below it: its row comes last.
+    const float lowest = top + cellSize.y - viewport->rect().height;
+    SetOffset(top < offset_ ? top : std::ceil(lowest / rowPitch() - kEpsilon / rowPitch()) * rowPitch());
+    return true;
+}
+
 void ScrollList::SetOffset(float value) {
     offset_ = std::clamp(value, 0.0f, maxOffset());
     content->SetAnchoredPosition({0.0f, offset_});

@@ -10,7 +10,8 @@ namespace harbour {
 
 namespace engine {
 class RectTransform;
-}
+class Transform;
+}  // namespace engine
 
 // A scrolling grid: lays the children of `content` (each `cellSize` large) out in rows of
 // `columns` cells from the top of `viewport` and scrolls them with the wheel or a vertical drag over the
@@ -37,6 +38,9 @@ public:
     float rowPitch() const { return cellSize.y + spacing.y; }
     // Whether the cell at `index` lies wholly inside the viewport at the current offset.
     bool IsCellShown(std::size_t index) const;
+    // Scrolls by whole rows, as little as needed, until the cell holding `element` (a cell or
+    // anything inside one) lies wholly in view; false when `element` is in no cell of `content`.
+    bool ScrollIntoView(const engine::Transform& element);
     // Lays the cells out anew in rows of `perRow`, each resized to `size` (what is below a cell
     // keeps its anchored place); the first row in view stays in view.
     void SetGrid(int perRow, engine::Vector2 size);

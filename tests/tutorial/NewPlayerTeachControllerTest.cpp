@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/GameMgr.h"
@@ -16,12 +17,14 @@
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
+#include "numbers/BigDecimal.h"
 #include "tutorial/MaskController.h"
 #include "tutorial/NewPlayerTeachController.h"
 #include "tutorial/NewTeachDialog.h"
 #include "tutorial/TeachFixture.h"
 #include "ui/BtnController.h"
 #include "ui/ParkingInfoDialog.h"
+#include "ui/ScrollList.h"
 #include "ui/ShopInfoDialog.h"
 #include "view/CameraMove.h"
 #include "world/AStarPath.h"
@@ -54,6 +57,16 @@ protected:
         boat->isCanBack = false;
         boat->_boatState = BoatController::BoatState::Parking;
         return boat;
+    }
+    // A tap where the HUD finger points lands on `control`, and the hole lies around it.
+    void ExpectFingerOn(const engine::GameObject& control) const {
+        ASSERT_TRUE(teach->UIFingger->gameObject()->activeInHierarchy());
+        const Vector2 centre = CentreOf(control);
+        EXPECT_LT(glm::distance(Vector2(teach->UIFingger->position()), centre), 0.5f);
+        EXPECT_LT(glm::distance(HoleCentre(), teach->UIFingger->anchoredPosition()), 0.5f);
+        const engine::Graphic* hit = engine::PointerDispatcher::RaycastUI(*runner->scene(), centre);
+        ASSERT_NE(hit, nullptr);
+        EXPECT_TRUE(hit->transform()->IsChildOf(*control.transform())) << hit->gameObject()->name();
     }
 };
 
@@ -149,7 +162,11 @@ TEST_F(NewPlayerTeachTest, AStopTheGameStepFreezesTimeWhileTheHudFingerStillAppe
     ASSERT_TRUE(Shown("UIFingger"));
     const Vector2 build = CentreOf(*ui.buttons->buildBtn->gameObject());
     EXPECT_LT(glm::distance(Vector2(teach->UIFingger->position()), build), 0.5f);
-    EXPECT_EQ(HoleSize(), Vector2(NewPlayerTeachController::kUiHole));
+    // The hole fits the button, so that the controls beside it stay dimmed.
+    const auto* button = static_cast<const engine::RectTransform*>(ui.buttons->buildBtn->transform());
+    const Vector2 fit =
+        Vector2(button->rect().width, button->rect().height) + 2.0f * NewPlayerTeachController::kUiHoleMargin;
+    EXPECT_LT(glm::distance(HoleSize(), fit), 0.5f);
     EXPECT_LT(glm::distance(HoleCentre(), teach->UIFingger->anchoredPosition()), 0.5f);
     // The hole lets a tap reach the button; the mask catches one beside it.
     const engine::Graphic* inHole = engine::PointerDispatcher::RaycastUI(*runner->scene(), build);
@@ -186,6 +203,65 @@ TEST_F(NewPlayerTeachTest, TheHudAnchorsFollowTheScriptAndTheBuildListsStoreButt
     Step();
     ASSERT_EQ(teach->uiFinggerPoint.size(), 8u);
     EXPECT_EQ(teach->uiFinggerPoint.back(), controller->newBuildBtn);
+}
+
+TEST_F(NewPlayerTeachTest, AControlInAScrolledListIsScrolledIntoViewAndTheFingerAndHoleLieOnIt) {
+    config.NewPlayerTeach.BuildSecondShop = {
+        Script("UIFingger", "EnoughSecondBuild", "BuildNewShop", false, {7})};
+    status.Coin = BigDecimal::Parse("100000");
+    StartTeach(4);
+    // The player scrolled the list to its end before the chapter came.
+    controller->OpenDialog(Dialog::BuildListDialog, 0);
+    Step();
+    auto* list = Find("buildListDialog")->GetComponentInChildren<ScrollList>();
+    ASSERT_NE(list, nullptr);
+    list->SetOffset(list->maxOffset());
+    ASSERT_NE(controller->newBuildBtn, nullptr);
+    Signal(TeachSignal::EnoughSecondBuild);
+    controller->OpenDialog(Dialog::BuildListDialog, 0);
+    Step();
+    Step();
+    ExpectFingerOn(*controller->newBuildBtn->gameObject());
+    Tap(*controller->newBuildBtn->gameObject());
+    EXPECT_EQ(StoredLevel(), 5);
+}
+
+TEST_F(NewPlayerTeachTest, TheFingerAndHoleFollowTheirControlWhenTheScreenTurns) {
+    config.NewPlayerTeach.UpdateWharf = {Script("UIFingger", "Auto", "WharfUplevel", false, {2})};
+    status.Coin = BigDecimal::Parse("100000");
+    engine::Screen::SetSize(720, 1280);
+    StartTeach(2);
+    controller->OpenDialog(Dialog::ParkingInfoDialog, 0);
+    Step();
+    Step();
+    engine::GameObject& expand = *ui.parkingInfoDialog->upLevelBtn;
+    ExpectFingerOn(expand);
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
+        engine::Screen::SetSize(width, height);
+        Step();
+        ExpectFingerOn(expand);
+    }
+    Tap(expand);
+    EXPECT_EQ(StoredLevel(), 3);
+}
+
+TEST_F(NewPlayerTeachTest, AControlThatIsNotOnScreenOpensTheMaskUntilItComesBack) {
+    config.NewPlayerTeach.UpdateShop = {Script("UIFingger", "Auto", "ShopArriveTen", false, {0})};
+    StartTeach(1);
+    Step();
+    Step();
+    // The shop dialog is closed: no finger, and nothing dimmed that would keep the player from
+    // opening it again.
+    EXPECT_FALSE(teach->UIFingger->gameObject()->activeInHierarchy());
+    EXPECT_EQ(HoleSize(), ScreenHole());
+    controller->OpenDialog(Dialog::ShopInfoDialog, static_cast<int32_t>(ShopType::RestaurantShop));
+    Step();
+    ExpectFingerOn(*ui.shopInfoDialog->upLevelBtn);
+    // A dialog over it opens the mask too.
+    controller->OpenDialog(Dialog::TaskDialog, 0);
+    Step();
+    EXPECT_FALSE(teach->UIFingger->gameObject()->activeInHierarchy());
+    EXPECT_EQ(HoleSize(), ScreenHole());
 }
 
 // "CloseWharfDialog" lets the first boat go only when it completes the step.
