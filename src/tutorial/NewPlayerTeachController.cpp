@@ -114,6 +114,11 @@ void NewPlayerTeachController::RemoveAppearHandlers() {
 void NewPlayerTeachController::ShowProgress() {
     if (teachState.isComplate()) return;
     teachState.Appear();
+    if (NewPlayerTeachResume::StepPassed(teachState.currentConfig().disappearEvent,
+                                         *gameController->gameConfig)) {
+        ComplateProccess();
+        return;
+    }
     LetEscapeClose(false);
     mask->Show({0.0f, 0.0f, 0.0f}, 0.0f, 0.0f);
     const ProccessConfig& step = teachState.currentConfig();
@@ -170,6 +175,7 @@ engine::Routine NewPlayerTeachController::ShowUiFingger(std::vector<int32_t> pos
         co_return;
     }
     const int32_t index = pos[0];
+    const ProccessConfig* step = presentedStep();
     co_await engine::NextFrame{};
     if (index > static_cast<int32_t>(uiFinggerPoint.size()) - 1 && gameController->newBuildBtn != nullptr)
         uiFinggerPoint.push_back(gameController->newBuildBtn);
@@ -178,8 +184,7 @@ engine::Routine NewPlayerTeachController::ShowUiFingger(std::vector<int32_t> pos
         co_return;
     }
     // The step may have ended in the frame waited.
-    const ProccessConfig* step = presentedStep();
-    if (step == nullptr || step->type != kUIFinggerStep) co_return;
+    if (step == nullptr || presentedStep() != step) co_return;
     pointedControl_ = uiFinggerPoint[static_cast<size_t>(index)];
     FollowControl(*pointedControl_);
 }

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "tasks/TaskType.h"
 #include "world/GameController.h"
+#include "world/TeachSignal.h"
 
 namespace harbour {
 
@@ -43,7 +44,26 @@ bool TakeOutCollected(const GameMgr& gameMgr, const GameConfig& config) {
     return false;
 }
 
+bool WharfExpanded(const GameMgr& gameMgr, const GameConfig& config) {
+    const ShopStatus wharf = gameMgr.GetShopStatus(ShopTypeName(ShopType::TouristWharf));
+    const Shop* record = config.GetShopConfig(ShopType::TouristWharf);
+    const int32_t start = record != nullptr ? record->initLevel() : 1;
+    return wharf.isOpen && wharf.saleManCount > start;
+}
+
+bool AdvertisingAtThree(const GameMgr& gameMgr) {
+    return gameMgr.GetShopStatus(ShopTypeName(ShopType::TouristWharf)).level >= kAdvertisingThree;
+}
+
 }  // namespace
+
+bool NewPlayerTeachResume::StepPassed(std::string_view disappearEvent, const GameConfig& config) {
+    const GameMgr& gameMgr = GameMgr::Instance();
+    if (disappearEvent == TeachSignal::ShopArriveTen) return ShopAtTen(gameMgr);
+    if (disappearEvent == TeachSignal::WharfUplevel) return WharfExpanded(gameMgr, config);
+    if (disappearEvent == TeachSignal::WharfAdUplevelThree) return AdvertisingAtThree(gameMgr);
+    return false;
+}
 
 bool NewPlayerTeachResume::ChapterPassed(int32_t level, const GameConfig& config) {
     const GameMgr& gameMgr = GameMgr::Instance();
@@ -55,12 +75,8 @@ bool NewPlayerTeachResume::ChapterPassed(int32_t level, const GameConfig& config
             return false;
         case 1:
             return ShopAtTen(gameMgr);
-        case 2: {
-            const ShopStatus wharf = gameMgr.GetShopStatus(ShopTypeName(ShopType::TouristWharf));
-            const Shop* record = config.GetShopConfig(ShopType::TouristWharf);
-            const int32_t start = record != nullptr ? record->initLevel() : 1;
-            return wharf.isOpen && wharf.saleManCount > start && wharf.level >= kAdvertisingThree;
-        }
+        case 2:
+            return WharfExpanded(gameMgr, config) && AdvertisingAtThree(gameMgr);
         case 3:
             return TakeOutCollected(gameMgr, config);
         case 4:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace harbour {
 
@@ -27,6 +28,11 @@ public:
     static bool ChapterPassed(int32_t level, const GameConfig& config);
     // The stored level, moved on past every chapter the state has passed (stored, step 0).
     static void SkipPassedChapters(GameController& gameController);
+    // Whether the state already holds what a step ending on `disappearEvent` asks for (a shop at
+    // level 10, the wharf expanded, advertising at level 3), as when a game saved midway through
+    // a chapter goes on from its first step: such a step is passed over, since its signal would
+    // not come again, or only at a price the player never meant to pay twice.
+    static bool StepPassed(std::string_view disappearEvent, const GameConfig& config);
 };
 
 }  // namespace harbour

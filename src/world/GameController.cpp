@@ -89,8 +89,9 @@ void GameController::Update() {
     if (now < lastAutoSave_) lastAutoSave_ = now;
     if (now - lastAutoSave_ >= kAutoSaveSeconds) {
         lastAutoSave_ = now;
-        // Written on the save worker: the frame only serialises.
-        if (!isNewPlayerTeaching) GameMgr::Instance().AutoSave();
+        // Written on the save worker: the frame only serialises. The tutorial saves too, so
+        // that a first game closed midway keeps its progress.
+        GameMgr::Instance().AutoSave();
     }
 }
 
@@ -105,7 +106,7 @@ void GameController::OnDestroy() {
 }
 
 void GameController::SaveOnQuit() {
-    GameMgr::Instance().QuitApplication(!isNewPlayerTeaching);
+    GameMgr::Instance().QuitApplication(true);
 }
 
 void GameController::AddShop(ShopController* shop) {

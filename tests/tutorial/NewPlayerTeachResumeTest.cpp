@@ -38,6 +38,8 @@ TEST_P(NewPlayerTeachResumeTest, ASaveGoesOnFromTheFirstChapterWhoseGoalItHasNot
     EXPECT_EQ(teach->isOver(), c.expected > 5);
 }
 
+class TeachResumeStepTest : public test::TeachFixture {};
+
 void Played(GameStatus& s) {
     s.serveCustomerCount = 3;
 }
@@ -94,6 +96,22 @@ INSTANTIATE_TEST_SUITE_P(
                              4},
                       Resume{"TutorialOver", "the tutorial already over", 6, SecondShop, 6}),
     [](const ::testing::TestParamInfo<Resume>& info) { return std::string(info.param.name); });
+
+// A game saved midway through the wharf's chapter, after the expansion: the chapter goes on from
+// its first step, but the expansion's step is passed over, so the player is not asked to pay for
+// a second one.
+TEST_F(TeachResumeStepTest, AResumedChapterPassesOverTheStepsWhoseGoalTheSaveHasMet) {
+    config.NewPlayerTeach.UpdateWharf = {Talk(), Script("UIFingger", "Auto", "WharfUplevel", false, {2}),
+                                         Script("UIFingger", "Auto", "WharfAdUplevelThree", false, {3})};
+    status.RestaurantShop = {12, true, 1, 1};
+    status.TouristWharf = {1, true, 2, 0};
+    StartTeach(2);
+    ASSERT_EQ(teach->teachState._proccess, 0);
+    teach->ClickAnyWhere();
+    EXPECT_EQ(teach->teachState._proccess, 2);
+    ASSERT_NE(teach->presentedStep(), nullptr);
+    EXPECT_EQ(teach->presentedStep()->disappearEvent, "WharfAdUplevelThree");
+}
 
 }  // namespace
 }  // namespace harbour

@@ -129,39 +129,32 @@ TEST_F(DebugResetTest, SecondaryPressesDoNothingOutsideDebugMode) {
     EXPECT_FALSE(Saved());
 }
 
-class SavingTest : public test::TownFixture {};
+// Pausing, closing and the minute's autosave all save, in the tutorial too: a first game closed
+// midway keeps its progress.
+class SavingTest : public test::TownFixture, public ::testing::WithParamInterface<bool> {};
 
-TEST_F(SavingTest, PauseStampsTheQuitTimeAndSavesExceptDuringTheTutorial) {
+TEST_P(SavingTest, PauseStampsTheQuitTimeAndSaves) {
     StartTown();
-    controller->isNewPlayerTeaching = true;
+    controller->isNewPlayerTeaching = GetParam();
     now += 10;
     runner->Pause(true);
     EXPECT_EQ(state().quitAppTime, now);
-    EXPECT_FALSE(Saved());
-
-    controller->isNewPlayerTeaching = false;
-    now += 10;
-    runner->Pause(false);
     ASSERT_TRUE(Saved());
     EXPECT_EQ(ArchiveMgr::ReadFile(savePath()).quitAppTime, now);
 }
 
-TEST_F(SavingTest, ClosingTheTownSavesExceptDuringTheTutorial) {
+TEST_P(SavingTest, ClosingTheTownSaves) {
     StartTown();
+    controller->isNewPlayerTeaching = GetParam();
     now += 30;
     runner.reset();
     ASSERT_TRUE(Saved());
     EXPECT_EQ(ArchiveMgr::ReadFile(savePath()).quitAppTime, now);
-
-    std::filesystem::remove(savePath());
-    StartTown();
-    controller->isNewPlayerTeaching = true;
-    runner.reset();
-    EXPECT_FALSE(Saved());
 }
 
-TEST_F(SavingTest, SavesEveryMinuteOfWallTimeOutsideTheTutorial) {
+TEST_P(SavingTest, SavesEveryMinuteOfWallTime) {
     StartTown();
+    controller->isNewPlayerTeaching = GetParam();
     now += 59;
     Step();
     EXPECT_FALSE(Saved());
@@ -170,20 +163,16 @@ TEST_F(SavingTest, SavesEveryMinuteOfWallTimeOutsideTheTutorial) {
     ASSERT_TRUE(Saved());
     EXPECT_EQ(ArchiveMgr::ReadFile(savePath()).quitAppTime, now);
 
-    std::filesystem::remove(savePath());
-    controller->isNewPlayerTeaching = true;
-    now += 120;
-    Step();
-    EXPECT_FALSE(Saved());
-
     // A clock set back does not hold the saves off until it catches up.
-    controller->isNewPlayerTeaching = false;
+    std::filesystem::remove(savePath());
     now -= 3600;
     Step();
     now += 60;
     Step();
     EXPECT_TRUE(Saved());
 }
+
+INSTANTIATE_TEST_SUITE_P(InTheTutorial, SavingTest, ::testing::Bool());
 
 }  // namespace
 }  // namespace harbour

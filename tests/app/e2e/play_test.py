@@ -174,8 +174,8 @@ def expect_town(picture, restaurant):
 
 def past_tutorial(play, data=None):
     """A fresh game in `data` (default: the case's folder) whose save is past the tutorial, as the
-    town leaves it: a fresh run saves only the boot's state (nothing is saved while the tutorial
-    runs), so a second run past the tutorial saves the town's own."""
+    town leaves it: a fresh run saves the town in its first chapter, which a second run past the
+    tutorial plays on from."""
     folder = data or play.data
     play.play(Script(), data=folder)
     state = json.loads(play.run("save", "show", "--data-dir", folder))
