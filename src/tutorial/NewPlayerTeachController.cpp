@@ -16,6 +16,7 @@
 #include "tutorial/NewPlayerTeachResume.h"
 #include "tutorial/NewTeachDialog.h"
 #include "ui/DialogController.h"
+#include "ui/DialogInputGuard.h"
 #include "ui/ScrollList.h"
 #include "view/CameraMove.h"
 #include "world/BoatController.h"
@@ -217,6 +218,14 @@ engine::Vector2 ScreenPointOf(const engine::RectTransform& element, const engine
     return {screen.x, screen.y};
 }
 
+// Whether `hit` is the input guard of the dialog that holds `control`, which lets presses through
+// a moment after the dialog opened.
+bool GuardsItsDialog(const engine::Graphic& hit, const engine::RectTransform& control) {
+    const engine::Transform* dialog = hit.transform()->parent();
+    return dialog != nullptr && dialog->gameObject()->GetComponent<DialogInputGuard>() != nullptr &&
+           control.IsChildOf(*dialog);
+}
+
 }  // namespace
 
 void NewPlayerTeachController::FollowControl(engine::RectTransform& control) {
@@ -246,7 +255,7 @@ void NewPlayerTeachController::FollowControl(engine::RectTransform& control) {
     const engine::Graphic* hit =
         OnScreen(screen) ? engine::PointerDispatcher::RaycastUI(scene(), screen) : nullptr;
     const bool reachable = place != nullptr && place->gameObject()->activeInHierarchy() && hit != nullptr &&
-                           hit->transform()->IsChildOf(*place);
+                           (hit->transform()->IsChildOf(*place) || GuardsItsDialog(*hit, control));
     UIFingger->gameObject()->SetActive(reachable);
     if (!reachable) mask->Hide();
 }

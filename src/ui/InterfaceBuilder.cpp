@@ -33,6 +33,7 @@
 #include "ui/CoinFlight.h"
 #include "ui/ContinueClickBtn.h"
 #include "ui/DialogController.h"
+#include "ui/DialogInputGuard.h"
 #include "ui/DiamondDialog.h"
 #include "ui/ParkingInfoDialog.h"
 #include "ui/PortraitLayout.h"
@@ -72,6 +73,7 @@ constexpr float kSpringSeconds = 0.16f;
 constexpr int kFlyingCoins = 8;
 
 // The palette.
+constexpr Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr Color kBackdrop{0.02f, 0.06f, 0.14f, 0.55f};
 constexpr Color kPanel{0.97f, 0.97f, 0.95f, 1.0f};
 constexpr Color kCard{0.89f, 0.92f, 0.97f, 1.0f};
@@ -188,6 +190,9 @@ DialogFrame MakeDialog(Scene& scene, const std::string& name, RectTransform* pan
     RectTransform* close = Anchored(scene, "Close", header, {1.0f, 0.5f}, {-14.0f, 0.0f}, {60.0f, 60.0f});
     frame.close = MakeButton(close, kClose);
     Caption(scene, "Cross", close, "X", 32);
+    // Over the panel: presses are held off for a moment after the dialog opens.
+    auto* guard = frame.root->AddComponent<DialogInputGuard>();
+    guard->shield = Paint(Inset(scene, "inputGuard", frame.root->transform()), kClear)->gameObject();
     return frame;
 }
 

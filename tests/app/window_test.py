@@ -362,7 +362,7 @@ def case_settings_survive_restart(case):
     """Settings changed in the dialog (opened from the HUD's gear) hold after a restart."""
     case.require_town()
     case.finished_tutorial_save()  # the tutorial hides the HUD's icons, the gear among them
-    case.play("wait 110\ntap-ui settingsBtn\nwait 3\ntap-ui musicDown\nwait 1\ntap-ui musicDown\nwait 1\n"
+    case.play("wait 110\ntap-ui settingsBtn\nwait 15\ntap-ui musicDown\nwait 1\ntap-ui musicDown\nwait 1\n"
               "tap-ui muteToggle\nwait 1\ntap-ui frameRateToggle\nwait 1\ntap-ui Close\nwait 1\nquit\n")
     with open(os.path.join(case.data, "settings.json")) as f:
         settings = json.load(f)
@@ -393,7 +393,7 @@ def case_new_game_keeps_backup(case):
     played = os.path.join(case.data, "gamesave.save")
     with open(played, "rb") as f:
         before = f.read()
-    case.play("wait 110\ntap-ui settingsBtn\nwait 3\ntap-ui newGameBtn\nwait 3\ntap-ui confirmNo\nwait 3\n"
+    case.play("wait 110\ntap-ui settingsBtn\nwait 15\ntap-ui newGameBtn\nwait 3\ntap-ui confirmNo\nwait 3\n"
               "tap-ui newGameBtn\nwait 3\ntap-ui confirmYes\nwait 60\nquit\n")
     backups = [name for name in os.listdir(case.data) if name.startswith("gamesave.save.before-new-game-")]
     if len(backups) != 1:

@@ -59,7 +59,8 @@ protected:
         return boat;
     }
     // A tap where the HUD finger points lands on `control`, and the hole lies around it.
-    void ExpectFingerOn(const engine::GameObject& control) const {
+    void ExpectFingerOn(const engine::GameObject& control) {
+        WaitForDialogs();
         ASSERT_TRUE(teach->UIFingger->gameObject()->activeInHierarchy());
         const Vector2 centre = CentreOf(control);
         EXPECT_LT(glm::distance(Vector2(teach->UIFingger->position()), centre), 0.5f);

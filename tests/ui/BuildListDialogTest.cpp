@@ -157,7 +157,7 @@ TEST_F(BuildListDialogTest, OpenedForAShopTheListShowsThatShopsRow) {
 TEST_F(BuildListDialogTest, TheScrollBarShowsTheShareInViewAndTheScrollPosition) {
     StartInterface();
     Open();
-    Step();
+    WaitForDialogs();
     ScrollList& list = scroll();
     ASSERT_NE(list.scrollTrack, nullptr);
     EXPECT_TRUE(list.scrollTrack->gameObject()->activeSelf());
@@ -183,7 +183,7 @@ TEST_F(BuildListDialogTest, TheScrollBarShowsTheShareInViewAndTheScrollPosition)
 TEST_F(BuildListDialogTest, TheListScrollsByWholeRowsAndDrawsOnlyRowsInView) {
     StartInterface();
     Open();
-    Step();
+    WaitForDialogs();
     ScrollList& list = scroll();
     const std::vector<BuildListItem*> rows = Rows();
     // Eight cards of two columns fit at 720 pixels.
@@ -212,7 +212,7 @@ TEST_F(BuildListDialogTest, TheListScrollsByWholeRowsAndDrawsOnlyRowsInView) {
     controller->AddCoin(BigDecimal(10'000));
     controller->CloseDialog(Dialog::BuildListDialog);
     Open();
-    Step();
+    WaitForDialogs();
     const engine::Vector2 start = CentreOf(*RowOf(ShopType::MiscShop)->build->gameObject());
     engine::Input::BeginFrame();
     engine::Input::PressPointer(start);

@@ -73,7 +73,12 @@ engine::Vector2 InterfaceFixture::CentreOf(const engine::GameObject& widget) {
     return engine::Vector2((corners[0] + corners[2]) * 0.5f);
 }
 
+void InterfaceFixture::WaitForDialogs() {
+    for (int frame = 0; frame < 100 && runner->scene()->Find("inputGuard") != nullptr; ++frame) Step();
+}
+
 void InterfaceFixture::Tap(const engine::GameObject& widget) {
+    WaitForDialogs();
     const engine::Vector2 at = CentreOf(widget);
     engine::Input::BeginFrame();
     engine::Input::PressPointer(at);

@@ -35,7 +35,10 @@ protected:
     // The text of the active object of that name.
     const std::string& TextOf(std::string_view name) const;
     bool Shown(std::string_view name) const;
-    // A press on the centre of the widget in one frame and its release in the next.
+    // Frames until every dialog shown takes presses, as a player sees it open before tapping.
+    void WaitForDialogs();
+    // A press on the centre of the widget in one frame and its release in the next, once every
+    // dialog shown takes presses.
     void Tap(const engine::GameObject& widget);
     void Tap(std::string_view name);
     // The centre of a widget in screen pixels.

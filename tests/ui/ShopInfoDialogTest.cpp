@@ -162,6 +162,7 @@ TEST_F(ShopInfoDialogTest, EachButtonPaysItsPriceAndRefillsTheDialog) {
 TEST_F(ShopInfoDialogTest, HoldingUpgradeLevelsOncePerClickUntilTheCoinsRunShort) {
     // 225 + 337.5 + 506.25 pays three levels from level 2; the fourth costs 759.375.
     Open(ShopStatus{2, true, 1, 1}, "1100");
+    WaitForDialogs();
     const engine::Vector2 at = CentreOf(*Find("upLevelBtn"));
     engine::Input::BeginFrame();
     engine::Input::PressPointer(at);
@@ -179,6 +180,37 @@ TEST_F(ShopInfoDialogTest, HoldingUpgradeLevelsOncePerClickUntilTheCoinsRunShort
     engine::Input::BeginFrame();
     engine::Input::ReleasePointer(at);
     runner->Step();
+}
+
+// A double click on the shop: the first click opens the dialog, the second lands on its upgrade
+// button at once, and buys nothing; nor does a press that began before the dialog was shown, however
+// long it is held. A tap once the dialog has settled buys.
+TEST_F(ShopInfoDialogTest, ADialogTakesNoPressAtOnceAfterOpeningNorOneThatBeganBefore) {
+    Open(ShopStatus{2, true, 1, 1}, "10000");
+    const engine::Vector2 at = CentreOf(*Find("upLevelBtn"));
+    const auto press = [&](bool down) {
+        engine::Input::BeginFrame();
+        if (down) {
+            engine::Input::PressPointer(at);
+        } else {
+            engine::Input::ReleasePointer(at);
+        }
+        runner->Step();
+    };
+    press(true);
+    press(false);
+    EXPECT_EQ(storedLevel(), 2);
+
+    controller->CloseDialog(Dialog::ShopInfoDialog);
+    Step();
+    press(true);
+    controller->OpenDialog(Dialog::ShopInfoDialog, static_cast<int32_t>(ShopType::RestaurantShop));
+    RunFor(1.0f);
+    press(false);
+    EXPECT_EQ(storedLevel(), 2);
+
+    Tap("upLevelBtn");
+    EXPECT_EQ(storedLevel(), 3);
 }
 
 TEST_F(ShopInfoDialogTest, AnnouncesOpeningAndClosingAndRefillsForAnotherShopWhileShown) {

@@ -194,13 +194,13 @@ def case_upgrade_restaurant(play):
     past_tutorial(play)
     script = Script()
     script.step("step-1.png")
-    tap = script.add("tap-object RestaurantShop", "wait 10")
+    tap = script.add("tap-object RestaurantShop", "wait 20")
     script.step("step-2.png")
     # Each press of the upgrade button clicks once at once; a tap is released before it repeats.
     first = script.add("tap-ui upLevelBtn", "wait 40")
     second = script.add("tap-ui upLevelBtn", "wait 40")
     script.step("step-3.png")
-    script.add("tap-ui Close", "wait 10")
+    script.add("tap-ui Close", "wait 20")
     script.step("step-4.png")
     play.play(script)
     restaurant = play.expect_target(tap, "press", 'the object "RestaurantShop"')
@@ -236,9 +236,9 @@ def case_build_second_shop(play):
     before = play.save()
 
     script = Script()
-    open_list = script.add("tap-ui buildBtn", "wait 10")
+    open_list = script.add("tap-ui buildBtn", "wait 20")
     script.step("step-1.png")
-    build = script.add("tap-ui build", "wait 10")
+    build = script.add("tap-ui build", "wait 20")
     script.step("step-2.png")
     play.play(script)
     play.expect_target(open_list, "press", 'the interface element "buildBtn"')
@@ -265,7 +265,7 @@ def case_hold_upgrade_to_task(play):
     past_tutorial(play, os.path.join(play.workdir, "probe"))
     past_tutorial(play)
     probe = Script()
-    probe.add("tap-object RestaurantShop", "wait 10")
+    probe.add("tap-object RestaurantShop", "wait 20")
     button = probe.add("tap-ui upLevelBtn", "wait 1")
     play.play(probe, data=os.path.join(play.workdir, "probe"))
     x, y = play.expect_target(button, "press", 'the interface element "upLevelBtn"')
@@ -276,14 +276,14 @@ def case_hold_upgrade_to_task(play):
     if target - start != 9:
         raise Failure(f"the first task wants the restaurant {target - start} levels up; this case holds for 9")
     script = Script()
-    script.add("tap-object RestaurantShop", "wait 10")
+    script.add("tap-object RestaurantShop", "wait 20")
     # Held, the button clicks at 0, 0.49, 0.97, 1.44, 1.90, 2.35, 2.80, 3.23 and 3.66 s; the next
     # click would come at 4.07 s.
-    hold = script.add(f"drag {x} {y} {x} {y} 230", "wait 10")
+    hold = script.add(f"drag {x} {y} {x} {y} 230", "wait 20")
     script.step("step-1.png")
-    script.add("tap-ui Close", "wait 10", "tap-ui taskBtn", "wait 10")
+    script.add("tap-ui Close", "wait 20", "tap-ui taskBtn", "wait 20")
     script.step("step-2.png")
-    collect = script.add("tap-ui rewardBtn", "wait 10")
+    collect = script.add("tap-ui rewardBtn", "wait 20")
     script.step("step-3.png")
     play.play(script)
     play.expect_target(hold, "release", 'the interface element "upLevelBtn"')
@@ -309,7 +309,7 @@ def case_quick_taps_upgrade(play):
     start = play.save()["RestaurantShop"]["level"]
 
     script = Script()
-    script.add("tap-object RestaurantShop", "wait 10")
+    script.add("tap-object RestaurantShop", "wait 20")
     taps = [script.add("tap-ui upLevelBtn", "wait 14") for _ in range(10)]  # a tap every 15 frames
     script.step("step-1.png")
     play.play(script)
@@ -334,7 +334,7 @@ def case_drag_over_building(play):
     script = Script()
     drag = script.add(f"drag {x} {y} {x + 40} {y + 10} 20", "wait 20")
     script.step("step-1.png")
-    tap = script.add("tap-object RestaurantShop", "wait 10")
+    tap = script.add("tap-object RestaurantShop", "wait 20")
     script.step("step-2.png")
     play.play(script)
     play.expect_target(drag, "press", 'the object "RestaurantShop"')
@@ -386,7 +386,7 @@ def case_offline_income(play):
 
     script = Script()
     script.step("step-1.png")
-    accept = script.add("tap-ui acceptBtn", "wait 10")
+    accept = script.add("tap-ui acceptBtn", "wait 20")
     script.step("step-2.png")
     output = play.play(script)
     play.expect_target(accept, "press", 'the interface element "acceptBtn"')
@@ -420,9 +420,9 @@ def case_quick_service_bubble(play):
     script = Script()
     script.add("wait 150")  # the bubble is announced and slides into its place
     script.step("step-1.png")
-    bubble = script.add("tap-ui QuickServiceBubble", "wait 10")
+    bubble = script.add("tap-ui QuickServiceBubble", "wait 20")
     script.step("step-2.png")
-    accept = script.add("tap-ui acceptBtn", "wait 10")
+    accept = script.add("tap-ui acceptBtn", "wait 20")
     script.step("step-3.png")
     script.add("wait 70")
     script.step("step-4.png")
@@ -458,9 +458,9 @@ def case_balloon_gift(play):
     script = Script()
     script.add("wait 60")  # announced at 2 s, then a second's flight
     script.step("step-1.png")
-    tap = script.add("tap-object HotBall", "wait 10")
+    tap = script.add("tap-object HotBall", "wait 20")
     script.step("step-2.png")
-    accept = script.add("tap-ui acceptBtn", "wait 10")
+    accept = script.add("tap-ui acceptBtn", "wait 20")
     script.step("step-3.png")
     output = play.play(script)
     play.expect_target(tap, "press", 'the object "HotBall"')
@@ -494,7 +494,8 @@ def case_play_tutorial(play):
     def hud_finger(taps=1):
         for _ in range(taps):
             # The upgrade buttons repeat while held: one click per tap half a second apart.
-            script.add(f"wait-for UIFingger {long_wait}", "tap-ui UIFingger", "wait 40")
+            # A dialog just opened takes presses a moment later.
+            script.add(f"wait-for UIFingger {long_wait}", "wait 15", "tap-ui UIFingger", "wait 40")
 
     def world_finger(settle=30):
         return script.add(f"wait-for worldFingger {long_wait}", f"wait {settle}", "tap-object worldFingger") + 2
