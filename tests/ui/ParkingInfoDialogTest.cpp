@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "config/ProccessConfig.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
@@ -11,6 +16,7 @@
 #include "ui/ParkingInfoDialog.h"
 #include "world/BridgeController.h"
 #include "world/GameController.h"
+#include "world/TeachSignal.h"
 #include "world/TouristWharfController.h"
 
 namespace harbour {
@@ -116,6 +122,26 @@ TEST_F(ParkingInfoDialogTest, ExpansionAndAdvertisingRedrawFromTheWharfsNewValue
     EXPECT_EQ(TextOf("advertisingLevelText"), "2");
     EXPECT_EQ(TextOf("serviceSpeed"), "1.59 a minute");
     EXPECT_EQ(controller->coin(), BigDecimal(1000 - 60 - 20));
+}
+
+// The tutorial's talk names the advertising level the dialog shows when the step's signal comes.
+TEST_F(ParkingInfoDialogTest, TheTutorialsAdvertisingGoalIsTheLevelItsTalkAndTheDialogName) {
+    const std::vector<ProccessConfig>& steps = config.NewPlayerTeach.UpdateWharf;
+    const auto goal = std::find_if(steps.begin(), steps.end(), [](const ProccessConfig& step) {
+        return step.disappearEvent == TeachSignal::WharfAdUplevelThree;
+    });
+    ASSERT_NE(goal, steps.begin());
+    ASSERT_NE(goal, steps.end());
+    std::smatch level;
+    ASSERT_TRUE(std::regex_search((goal - 1)->talk, level, std::regex("advertising to level ([0-9]+)")))
+        << (goal - 1)->talk;
+    Open(ShopStatus{0, true, 1, 0}, "1000000");
+    bool signalled = false;
+    const engine::Subscription signal = controller->newPlayerTeachUpdate.Subscribe(
+        [&](std::string_view eve) { signalled = signalled || eve == TeachSignal::WharfAdUplevelThree; });
+    for (int tap = 0; tap < 10 && !signalled; ++tap) Tap("upAdvertisingLevelBtn");
+    ASSERT_TRUE(signalled);
+    EXPECT_EQ(TextOf("advertisingLevelText"), level[1].str());
 }
 
 }  // namespace
