@@ -152,7 +152,11 @@ void PointerDispatcher::Release(Scene& scene) {
     if (collider == nullptr || hit != nullptr) return;
     const Camera* camera = Camera::main(scene);
     if (camera == nullptr || RaycastWorld(scene, *camera, screen) != collider) return;
-    GameObject& object = *collider->gameObject();
+    ClickCollider(*collider);
+}
+
+void PointerDispatcher::ClickCollider(BoxCollider& collider) {
+    GameObject& object = *collider.gameObject();
     const std::size_t count = object.components().size();
     for (std::size_t i = 0; i < count && i < object.components().size(); ++i) {
         auto* behaviour = dynamic_cast<Behaviour*>(object.components()[i].get());

@@ -36,6 +36,8 @@ public:
     static Graphic* RaycastUI(const Scene& scene, Vector2 screen);
     // The collider hit first by the camera's ray through a screen point, or null.
     static BoxCollider* RaycastWorld(const Scene& scene, const Camera& camera, Vector2 screen);
+    // Every active behaviour of the collider's object gets OnPointerClick, as on a tap.
+    static void ClickCollider(BoxCollider& collider);
 
 private:
     friend class Selectable;

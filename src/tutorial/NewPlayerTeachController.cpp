@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "config/GameConfig.h"
+#include "engine/BoxCollider.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/PointerDispatcher.h"
 #include "engine/RectTransform.h"
@@ -127,6 +129,7 @@ void NewPlayerTeachController::ShowProgress() {
         teachDialog->gameObject()->SetActive(true);
         teachDialog->SetContent(step.talk);
         teachDialog->SetFace(step.face);
+        teachDialog->ShowContinueHint(step.disappearEvent == kClick);
     } else if (step.type == kFollowFirstBoat) {
         if (followBoat != nullptr) {
             followBoat->transform()->SetPosition(kFirstBoatPoint);
@@ -322,8 +325,20 @@ void NewPlayerTeachController::ReponseEvent(std::string_view eve) {
 
 void NewPlayerTeachController::ClickAnyWhere() {
     if (teachState.isComplate()) return;
-    if (teachState.currentConfig().disappearEvent == kClick && teachState.proccessisShow())
-        ComplateProccess();
+    if (teachState.currentConfig().disappearEvent != kClick || !teachState.proccessisShow()) return;
+    ComplateProccess();
+    // A talk that asks for a tap on what the next finger points at: a tap on it does both.
+    if (pointedPlace_) TapPointedObject(engine::Input::pointerPosition());
+}
+
+void NewPlayerTeachController::TapPointedObject(engine::Vector2 screen) {
+    const engine::Camera* camera = engine::Camera::main(scene());
+    if (camera == nullptr || engine::PointerDispatcher::RaycastUI(scene(), screen) != nullptr) return;
+    const engine::Vector3 place = camera->WorldToScreenPoint(*pointedPlace_);
+    engine::BoxCollider* tapped = engine::PointerDispatcher::RaycastWorld(scene(), *camera, screen);
+    if (tapped != nullptr &&
+        tapped == engine::PointerDispatcher::RaycastWorld(scene(), *camera, {place.x, place.y}))
+        engine::PointerDispatcher::ClickCollider(*tapped);
 }
 
 void NewPlayerTeachController::FirstBoatAppear(BoatController* boat) {

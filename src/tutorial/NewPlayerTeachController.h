@@ -101,6 +101,8 @@ private:
     // screen, gets neither: the mask opens, so that the player can clear the way.
     void FollowControl(engine::RectTransform& control);
     void FollowPlace(const engine::Vector3& place);
+    // Passes a tap at `screen` on to the world object under the world finger when it lands there.
+    void TapPointedObject(engine::Vector2 screen);
     void RemoveAppearHandlers();
     void LetEscapeClose(bool closes);
 

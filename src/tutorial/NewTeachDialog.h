@@ -11,6 +11,7 @@
 namespace harbour {
 
 namespace engine {
+class GameObject;
 class Image;
 class Text;
 }  // namespace engine
@@ -20,10 +21,13 @@ class NewTeachDialog : public engine::Behaviour {
 public:
     engine::Text* talkContent = nullptr;
     engine::Image* face = nullptr;
+    // "Tap to continue", shown only while a tap ends the talk; may be absent.
+    engine::GameObject* continueHint = nullptr;
     // The face pictures, indexed by a step's `face`.
     std::vector<std::shared_ptr<const engine::Sprite>> sprites;
 
     void SetContent(const std::string& content);
+    void ShowContinueHint(bool shown);
     // An index outside `sprites` logs an error and keeps the face shown.
     void SetFace(int32_t index);
     void Close();

@@ -101,8 +101,9 @@ NewTeachDialog* BuildTalkBox(Scene& scene, Transform* parent) {
           engine::TextAnchor::MiddleCenter);
     dialog->talkContent = Write(Inset(scene, "talkContent", box, 295.0f, 45.0f, 35.0f, 25.0f), "", 30,
                                 kTalkInk, engine::TextAnchor::UpperLeft);
-    Write(Anchored(scene, "Hint", box, {1.0f, 0.0f}, {-24.0f, 12.0f}, {300.0f, 36.0f}),
-          engine::N_("Tap to continue"), 20, kHintInk, engine::TextAnchor::MiddleRight);
+    dialog->continueHint = Write(Anchored(scene, "Hint", box, {1.0f, 0.0f}, {-24.0f, 12.0f}, {300.0f, 36.0f}),
+                                 engine::N_("Tap to continue"), 20, kHintInk, engine::TextAnchor::MiddleRight)
+                               ->gameObject();
     box->gameObject()->SetActive(false);
     return dialog;
 }

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "core/GameMgr.h"
+#include "engine/BoxCollider.h"
 #include "engine/Button.h"
+#include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
@@ -32,6 +34,7 @@
 #include "world/BoatPool.h"
 #include "world/BridgeController.h"
 #include "world/GameController.h"
+#include "world/ShopController.h"
 #include "world/ShopperController.h"
 #include "world/TeachSignal.h"
 
@@ -57,6 +60,14 @@ protected:
         boat->isCanBack = false;
         boat->_boatState = BoatController::BoatState::Parking;
         return boat;
+    }
+    void TapAt(Vector2 screen) {
+        engine::Input::BeginFrame();
+        engine::Input::PressPointer(screen);
+        runner->Step();
+        engine::Input::BeginFrame();
+        engine::Input::ReleasePointer(screen);
+        runner->Step();
     }
     // A tap where the HUD finger points lands on `control`, and the hole lies around it.
     void ExpectFingerOn(const engine::GameObject& control) {
@@ -359,18 +370,53 @@ TEST_F(NewPlayerTeachTest, EscapeLeavesTheDialogsOpenWhileAStepIsShown) {
     EXPECT_FALSE(Shown("taskDialog"));
 }
 
-TEST_F(NewPlayerTeachTest, TheTalkBoxShowsTheStepsTextAndFace) {
+TEST_F(NewPlayerTeachTest, TheTalkBoxShowsTheStepsTextAndFaceAndOffersATapOnlyWhereATapEndsIt) {
     ProccessConfig happy = Talk();
     happy.talk = "Splendid!";
     happy.face = 1;
-    config.NewPlayerTeach.FirstSell = {Talk(), happy};
+    config.NewPlayerTeach.FirstSell = {Talk(), happy,
+                                       Talk(std::string(TeachSignal::FirstShopperShoppingComplete))};
     StartTeach(0);
     EXPECT_EQ(TextOf("talkContent"), "Hello");
     EXPECT_EQ(teach->teachDialog->face->sprite, teach->teachDialog->sprites.at(0));
+    EXPECT_TRUE(Shown("Hint"));
     Tap("clickTarget");
     EXPECT_EQ(TextOf("talkContent"), "Splendid!");
     EXPECT_EQ(teach->teachDialog->face->sprite, teach->teachDialog->sprites.at(1));
     EXPECT_NE(teach->teachDialog->sprites.at(0), teach->teachDialog->sprites.at(1));
+    Tap("clickTarget");
+    // This talk ends on the sale, not on a tap.
+    ASSERT_TRUE(Shown("teachDialog"));
+    EXPECT_FALSE(runner->scene()->Find("Hint"));
+}
+
+// "Tap it to open its page": the tap that ends the talk, on the restaurant the next finger points
+// at, opens it.
+TEST_F(NewPlayerTeachTest, ATapThatEndsATalkOnWhatTheNextFingerPointsAtTapsIt) {
+    status.RestaurantShop = {1, true, 1, 0};
+    StartTeach(1);
+    ShopController* restaurant = controller->FindShop(ShopType::RestaurantShop);
+    ASSERT_NE(restaurant, nullptr);
+    const engine::Vector3 at = restaurant->transform()->position();
+    config.NewPlayerTeach.UpdateShop = {
+        Talk(), Script("WorldFingger", "Auto", "OpenShopDialog", false,
+                       {static_cast<int32_t>(at.x), static_cast<int32_t>(at.y), static_cast<int32_t>(at.z)})};
+    restaurant->gameObject()->AddComponent<engine::BoxCollider>()->size = {12.0f, 12.0f, 12.0f};
+    engine::Camera* eye = engine::Camera::main(*runner->scene());
+    eye->transform()->SetPosition(at + engine::Vector3(0.0f, 100.0f, 0.0f));
+    teach->teachState.InitTeachData(&config.NewPlayerTeach.UpdateShop);
+    teach->ReponseEvent("Auto");
+    ASSERT_NE(teach->presentedStep(), nullptr);
+    const engine::Vector3 screen = eye->WorldToScreenPoint(at);
+    // A tap beside it only ends the talk.
+    TapAt({screen.x + 300.0f, screen.y});
+    EXPECT_EQ(teach->teachState._proccess, 1);
+    EXPECT_FALSE(Shown("shopInfoDialog"));
+    teach->teachState.InitTeachData(&config.NewPlayerTeach.UpdateShop);
+    teach->ReponseEvent("Auto");
+    TapAt({screen.x, screen.y});
+    EXPECT_TRUE(Shown("shopInfoDialog"));
+    EXPECT_EQ(StoredLevel(), 2);
 }
 
 TEST(MaskControllerTest, FourImagesFrameTheHoleAndHidingOpensItPastTheScreen) {
