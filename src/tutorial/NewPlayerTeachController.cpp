@@ -170,6 +170,7 @@ void NewPlayerTeachController::ShowWorldFinger(const ProccessConfig& step) {
     worldFingger->transform()->SetPosition(point);
     worldFingger->SetActive(true);
     pointedPlace_ = point;
+    ClearTheWayTo(nullptr);
     FollowPlace(point);
 }
 
@@ -190,7 +191,20 @@ engine::Routine NewPlayerTeachController::ShowUiFingger(std::vector<int32_t> pos
     // The step may have ended in the frame waited.
     if (step == nullptr || presentedStep() != step) co_return;
     pointedControl_ = uiFinggerPoint[static_cast<size_t>(index)];
+    ClearTheWayTo(pointedControl_);
     FollowControl(*pointedControl_);
+}
+
+void NewPlayerTeachController::ClearTheWayTo(const engine::Transform* control) {
+    if (control == nullptr || dialogRouter == nullptr) {
+        gameController->CloseAllDialogEvent.Invoke();
+        return;
+    }
+    for (const Dialog dialog : DialogController::kAllDialogs) {
+        const engine::GameObject* object = dialogRouter->DialogObject(dialog);
+        if (object != nullptr && object->activeSelf() && !control->IsChildOf(*object->transform()))
+            gameController->CloseDialog(dialog);
+    }
 }
 
 void NewPlayerTeachController::LateUpdate() {
@@ -308,10 +322,8 @@ void NewPlayerTeachController::ComplateProccess() {
 void NewPlayerTeachController::ReponseEvent(std::string_view eve) {
     if (teachState.isComplate()) return;
     const ProccessConfig& step = teachState.currentConfig();
-    if (step.Event == eve) {
-        if (!teachState.proccessisShow()) ShowProgress();
-        if (eve != kAuto) gameController->CloseAllDialogEvent.Invoke();
-    }
+    // A step presented by its event closes only the dialogs in the way of what it points at.
+    if (step.Event == eve && !teachState.proccessisShow()) ShowProgress();
     if (teachState.isComplate() || &teachState.currentConfig() != &step) return;
     if (step.disappearEvent == eve && teachState.proccessisShow()) {
         ComplateProccess();

@@ -101,6 +101,9 @@ private:
     // screen, gets neither: the mask opens, so that the player can clear the way.
     void FollowControl(engine::RectTransform& control);
     void FollowPlace(const engine::Vector3& place);
+    // Closes the dialogs that cover `control` (every dialog for a place in the world, null): the
+    // ones that hold it, and a dialog the player reads during a talk, stay open.
+    void ClearTheWayTo(const engine::Transform* control);
     // Passes a tap at `screen` on to the world object under the world finger when it lands there.
     void TapPointedObject(engine::Vector2 screen);
     void RemoveAppearHandlers();

@@ -123,8 +123,12 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelStartTest,
                              return std::string(info.param.what);
                          });
 
-TEST_F(NewPlayerTeachTest, AWaitingStepIsPresentedByItsEventAndClosesTheOpenDialogs) {
-    config.NewPlayerTeach.BuildSecondShop = {Script("talk", "EnoughSecondBuild", "Click", true), Talk()};
+// The talk leaves the player's dialog open; the finger that follows closes it, since it covers
+// the HUD's build button, but not the dialog that holds the next finger's button.
+TEST_F(NewPlayerTeachTest, AWaitingStepIsPresentedByItsEventAndClosesOnlyTheDialogsInTheWayOfItsTarget) {
+    config.NewPlayerTeach.BuildSecondShop = {Script("talk", "EnoughSecondBuild", "Click", true),
+                                             Script("UIFingger", "Auto", "OpenBuildDialog", false, {5}),
+                                             Script("UIFingger", "Auto", "BuildNewShop", false, {7})};
     StartTeach(4);
     controller->OpenDialog(Dialog::TaskDialog, 0);
     Step();
@@ -134,7 +138,7 @@ TEST_F(NewPlayerTeachTest, AWaitingStepIsPresentedByItsEventAndClosesTheOpenDial
     Signal(TeachSignal::EnoughSecondBuild);
     Step();
     EXPECT_NE(teach->presentedStep(), nullptr);
-    EXPECT_FALSE(Shown("taskDialog"));
+    EXPECT_TRUE(Shown("taskDialog"));
     EXPECT_TRUE(Shown("teachDialog"));
     EXPECT_EQ(HoleSize(), Vector2(0.0f));
     EXPECT_FALSE(controller->isNewPlayerTeaching);
@@ -142,6 +146,13 @@ TEST_F(NewPlayerTeachTest, AWaitingStepIsPresentedByItsEventAndClosesTheOpenDial
     Tap("clickTarget");
     EXPECT_EQ(teach->teachState._proccess, 1);
     EXPECT_NE(teach->presentedStep(), nullptr);
+    Step();
+    EXPECT_FALSE(Shown("taskDialog"));
+    Tap(*ui.buttons->buildBtn->gameObject());
+    EXPECT_EQ(teach->teachState._proccess, 2);
+    Step();
+    Step();
+    EXPECT_TRUE(Shown("buildListDialog"));
 }
 
 TEST_F(NewPlayerTeachTest, ATapEndsOnlyAPresentedClickStepAndAnEventMayPresentAndEndAStepAtOnce) {
