@@ -236,6 +236,11 @@ void GameWindow::SetFullscreen(bool fullscreen) {
     UpdateSize();
 }
 
+void GameWindow::Resize(int width, int height) {
+    SDL_SetWindowSize(window_, width, height);
+    UpdateSize();
+}
+
 bool GameWindow::fullscreen() const {
     return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }

@@ -47,6 +47,8 @@ public:
     void WaitForEvent(int milliseconds);
     void Swap();
     void SetFullscreen(bool fullscreen);
+    // A size in points, for a window that is not full screen.
+    void Resize(int width, int height);
     bool fullscreen() const;
     // The window's size in points (what --window and the settings give).
     void GetSize(int& width, int& height) const;

@@ -113,6 +113,13 @@ std::string ParseLine(const std::vector<std::string_view>& words, ScriptCommand&
         command.text = words[1];
         return {};
     }
+    if (name == "resize") {
+        command.kind = Kind::Resize;
+        if (auto problem = expect(2, "a size: WIDTH HEIGHT"); !problem.empty()) return problem;
+        if (auto problem = points(2); !problem.empty()) return problem;
+        if (command.x1 < 1.0f || command.y1 < 1.0f) return "a window is at least 1 x 1";
+        return {};
+    }
     if (name == "pause" || name == "resume" || name == "quit") {
         command.kind = name == "pause" ? Kind::Pause : name == "resume" ? Kind::Resume : Kind::Quit;
         return expect(0, "nothing");

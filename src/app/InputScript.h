@@ -22,6 +22,8 @@ namespace harbour::app {
 //   scroll STEPS                 turn the wheel (positive away from the user)
 //   key NAME                     press a key: Escape, F3, F11, Space, Return, Backspace or Tab
 //   screenshot FILE              write this frame as a PNG once it is drawn
+//   resize WIDTH HEIGHT          the window takes that size (points), as when the player turns
+//                                a phone or drags the window's edge
 //   pause / resume               the app goes to the background / comes back
 //   quit                         close the window
 struct ScriptCommand {
@@ -35,6 +37,7 @@ struct ScriptCommand {
         Scroll,
         Key,
         Screenshot,
+        Resize,
         Pause,
         Resume,
         Quit
@@ -47,7 +50,7 @@ struct ScriptCommand {
     float y1 = 0.0f;
     float x2 = 0.0f;
     float y2 = 0.0f;
-    // wait and drag: frames; wait-for: the most frames; scroll: steps.
+    // resize: the size in x1 and y1. wait and drag: frames; wait-for: the most frames; scroll: steps.
     int frames = 0;
     float steps = 0.0f;
     // Object, element or key name, or file.

@@ -154,6 +154,9 @@ bool ScriptPlayer::Run(const ScriptCommand& command, const engine::Scene* scene)
         case Kind::Screenshot:
             if (hooks_.screenshot) hooks_.screenshot(command.text);
             return false;
+        case Kind::Resize:
+            if (hooks_.resize) hooks_.resize(static_cast<int>(command.x1), static_cast<int>(command.y1));
+            return true;
         case Kind::Pause:
         case Kind::Resume:
             if (hooks_.pause) hooks_.pause(command.kind == Kind::Pause);

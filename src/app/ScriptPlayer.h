@@ -18,8 +18,9 @@ namespace harbour::app {
 // window's own events, Feed runs the commands that are due: an input command (tap, drag,
 // scroll, key) takes the frame, and its gesture the frames it needs (a tap presses in one
 // frame and releases in the next; a drag presses, moves for its frames, then releases);
-// wait lets frames pass, wait-for until an object of its name is active; screenshot, pause and resume go on
-// with the next command at once. The log names what each press and each release lands on.
+// wait lets frames pass, wait-for until an object of its name is active; resize takes the frame; screenshot,
+// pause and resume go on with the next command at once. The log names what each press and each release lands
+// on.
 class ScriptPlayer {
 public:
     struct Hooks {
@@ -27,6 +28,8 @@ public:
         std::function<void()> quit;
         // Asks for the frame being made to be written to the file once drawn.
         std::function<void(const std::string& file)> screenshot;
+        // Gives the window a size in points.
+        std::function<void(int width, int height)> resize;
     };
 
     ScriptPlayer(std::vector<ScriptCommand> commands, Hooks hooks);

@@ -144,8 +144,10 @@ int WindowFrontEnd::Run(const Options& options) {
         engine::Log::Info("window: the app {}", paused ? "goes to the background" : "comes back");
         runner->Pause(paused);
     };
-    ScriptPlayer script(options.script, {pause, [&running] { running = false; },
-                                         [&shots](const std::string& file) { shots.emplace_back(file); }});
+    ScriptPlayer script(options.script,
+                        {pause, [&running] { running = false; },
+                         [&shots](const std::string& file) { shots.emplace_back(file); },
+                         [&window](int width, int height) { window->Resize(width, height); }});
     FpsReadout readout;
     FrameTimes times;
     long long drawCalls = 0;

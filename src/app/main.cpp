@@ -42,8 +42,9 @@ Examples:
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Harbour Town: an idle tycoon game of a small harbour town.\n"
-                 "Without a subcommand, starts the game (same as 'harbour play')."};
+    CLI::App app{
+        "Harbour Town: an idle tycoon game of a small harbour town.\n"
+        "Without a subcommand, starts the game (same as 'harbour play')."};
     app.require_subcommand(0, 1);
     app.footer(kManual);
     app.set_version_flag("--version", std::string("harbour ") + harbour::app::kVersion + " (commit " +

@@ -19,6 +19,9 @@ public:
     enum class FillOrigin { Start, End };
 
     std::shared_ptr<const Sprite> sprite;
+    // A plain rectangle drawn square and hard-edged, so that pieces laid edge to edge (a mask cut
+    // around a hole) meet without a seam; otherwise its corners are rounded and its edges smooth.
+    bool sharpEdges = false;
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
     FillOrigin fillOrigin = FillOrigin::Start;

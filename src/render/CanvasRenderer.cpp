@@ -264,7 +264,7 @@ void CanvasRenderer::DrawImage(const engine::Image& image, const engine::RectTra
         batch_.Add(quad, texture);
         return;
     }
-    quad.radius = frame.fullScreen ? 0.0f : Radius(area);
+    quad.radius = image.sharpEdges ? QuadBatch::kSharpEdges : frame.fullScreen ? 0.0f : Radius(area);
     if (control != nullptr && control->interactable && !control->isPressed()) {
         // A soft shadow under buttons that can be pressed.
         QuadBatch::Quad shadow = quad;

@@ -58,7 +58,7 @@ float Coverage(float distance) {
 void main() {
     vec4 color = vColor;
     if (vShape == 0) {
-        color.a *= Coverage(RoundedBox(vLocal, vHalf, vRadius));
+        if (vRadius >= 0.0) color.a *= Coverage(RoundedBox(vLocal, vHalf, vRadius));
     } else if (vShape == 1) {
         color *= texture(uSprite, vUv);
     } else if (vShape == 2) {

@@ -19,6 +19,8 @@ struct FrameStats;
 class QuadBatch {
 public:
     enum class Shape { RoundedRect, Sprite, Glyph, Diamond };
+    // A RoundedRect radius for a square without smoothed edges: each pixel is the quad's or not.
+    static constexpr float kSharpEdges = -1.0f;
 
     // A quad's corners in world space (lower left, upper left, upper right, lower right) and
     // the quad's own size, which the shapes are measured in.

@@ -75,7 +75,10 @@ MaskController* BuildMask(Scene& scene, Transform* parent) {
     RectTransform* root = Inset(scene, "mask", parent);
     auto* mask = root->gameObject()->AddComponent<MaskController>();
     const auto piece = [&](const char* name) {
-        return Paint(Anchored(scene, name, root, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}), kDim);
+        engine::Image* image =
+            Paint(Anchored(scene, name, root, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}), kDim);
+        image->sharpEdges = true;
+        return image;
     };
     mask->leftMask = piece("leftMask");
     mask->upMask = piece("upMask");

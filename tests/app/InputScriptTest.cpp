@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/InputScript.h"
@@ -40,8 +41,9 @@ TEST(ParseInputScriptTest, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
         "screenshot out/a.png\n"
         "pause\n"
         "resume\n"
-        "quit");
-    ASSERT_EQ(commands.size(), 11u);
+        "quit\n"
+        "resize 720 1280");
+    ASSERT_EQ(commands.size(), 12u);
     EXPECT_EQ(commands[0].kind, Kind::Wait);
     EXPECT_EQ(commands[0].frames, 3);
     EXPECT_EQ(commands[0].line, 2);
@@ -59,6 +61,8 @@ TEST(ParseInputScriptTest, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ(commands[7].text, "out/a.png");
     EXPECT_EQ(commands[8].kind, Kind::Pause);
     EXPECT_EQ(commands[10].kind, Kind::Quit);
+    EXPECT_EQ(commands[11].kind, Kind::Resize);
+    EXPECT_FLOAT_EQ(commands[11].y1, 1280.0f);
 }
 
 TEST(ParseInputScriptTest, ABadLineIsNamedByNumberAndText) {
@@ -73,6 +77,7 @@ TEST(ParseInputScriptTest, ABadLineIsNamedByNumberAndText) {
         {"wait -2", "\"-2\" is not a number of frames: \"wait -2\""},
         {"wait 1.5", "\"1.5\" is not a number of frames: \"wait 1.5\""},
         {"drag 0 0 9 9 0", "\"0\" is not a number of frames (1 or more): \"drag 0 0 9 9 0\""},
+        {"resize 0 720", "a window is at least 1 x 1: \"resize 0 720\""},
         {"scroll", "\"scroll\" takes a number of wheel steps: \"scroll\""},
         {"key F4", "unknown key \"F4\" (keys: Escape, F3, F11, Space, Return, Backspace, Tab): \"key F4\""},
         {"quit now", "\"quit\" takes nothing: \"quit now\""},
@@ -175,7 +180,8 @@ protected:
     ScriptPlayer Player(const char* script) {
         return ScriptPlayer(ParseInputScript(script),
                             {[this](bool paused) { pauses_.push_back(paused); }, [this] { ++quits_; },
-                             [this](const std::string& file) { shots_.push_back(file); }});
+                             [this](const std::string& file) { shots_.push_back(file); },
+                             [this](int width, int height) { sizes_.emplace_back(width, height); }});
     }
 
     engine::Runner runner_;
@@ -184,6 +190,7 @@ protected:
     std::vector<bool> pauses_;
     int quits_ = 0;
     std::vector<std::string> shots_;
+    std::vector<std::pair<int, int>> sizes_;
 };
 
 TEST_F(ScriptPlayerTest, TapsReachTheButtonAndTheColliderThatTheyName) {
@@ -230,8 +237,8 @@ TEST_F(ScriptPlayerTest, ADragPressesMovesOverItsFramesAndReleases) {
     EXPECT_EQ(engine::Input::GetAxis("Mouse ScrollWheel"), 0.0f);
 }
 
-TEST_F(ScriptPlayerTest, WaitsPausesShotsAndQuit) {
-    ScriptPlayer player = Player("pause\nwait 2\nresume\nscreenshot a.png\nkey F3\nquit");
+TEST_F(ScriptPlayerTest, WaitsPausesShotsResizesAndQuit) {
+    ScriptPlayer player = Player("pause\nwait 2\nresume\nscreenshot a.png\nkey F3\nresize 720 1280\nquit");
     Frames(player, 1);
     EXPECT_EQ(pauses_, std::vector<bool>{true});
     Frames(player, 2);
@@ -241,6 +248,8 @@ TEST_F(ScriptPlayerTest, WaitsPausesShotsAndQuit) {
     EXPECT_EQ(pauses_, (std::vector<bool>{true, false}));
     EXPECT_EQ(shots_, std::vector<std::string>{"a.png"});
     EXPECT_TRUE(engine::Input::GetKeyDown(engine::KeyCode::F3));
+    Frames(player, 1);
+    EXPECT_EQ(sizes_, (std::vector<std::pair<int, int>>{{720, 1280}}));
     EXPECT_EQ(quits_, 0);
     Frames(player, 1);
     EXPECT_EQ(quits_, 1);

@@ -554,6 +554,47 @@ def case_play_tutorial(play):
         raise Failure(f"the restaurant is at level {state['RestaurantShop']['level']}, expected 10 or more")
 
 
+def at_chapter(play, chapter, coins):
+    """A save in the tutorial's chapter `chapter` with the goals of the earlier ones met and `coins`."""
+    play.play(Script())
+    state = play.save()
+    state["newPlayerTeachLevel"] = chapter
+    state["RestaurantShop"]["level"] = 10
+    state["TouristWharf"].update(level=3, saleManCount=2)
+    state["takeOutCount"] = 1
+    state["serveCustomerCount"] = 5
+    state["Coin"] = coin_text(coins)
+    play.write_save(state)
+
+
+def case_second_shop_after_scrolling(play):
+    """The second-shop chapter after the player scrolled the build list to its end and tapped an
+    unbuilt lot (which opens the list at its row): the finger still finds the General Store's build
+    button, and the tutorial ends with the store built."""
+    cost = Decimal(str(play.config["ShopConfig"]["MiscShop"]["build_cost"]))
+    at_chapter(play, 4, cost - 1)  # the next sale pays for it
+    wait = 60 * 90
+    script = Script()
+    script.add("tap-ui buildBtn", "wait 20", "drag 640 560 640 160 20", "wait 20", "drag 640 560 640 160 20",
+               "wait 20")
+    script.step("step-1.png")
+    script.add("tap-ui Close", "wait 20", "tap-object BakeryShop", "wait 20", "tap-ui Close", "wait 20")
+    script.add(f"wait-for clickTarget {wait}", "tap-ui clickTarget")
+    script.add(f"wait-for UIFingger {wait}", "wait 15", "tap-ui UIFingger", "wait 20")
+    script.add(f"wait-for UIFingger {wait}", "wait 15")
+    script.step("step-2.png")
+    build = script.add("tap-ui UIFingger", "wait 20")
+    for _ in range(4):
+        script.add(f"wait-for clickTarget {wait}", "tap-ui clickTarget")
+    script.add("wait 30")
+    play.play(script)
+    play.expect_target(build, "press", 'the interface element "build"')
+    state = play.save()
+    if state["newPlayerTeachLevel"] != 6 or not state["MiscShop"]["isOpen"]:
+        raise Failure(f"tutorial level {state['newPlayerTeachLevel']}, General Store {state['MiscShop']}; "
+                      "expected the tutorial over and the store built")
+
+
 CASES = {name[len("case_"):]: function for name, function in globals().items() if name.startswith("case_")}
 
 
