@@ -478,78 +478,144 @@ def case_balloon_gift(play):
                       f"({after['serveCustomerCount']} customers served during the run)")
 
 
+class TutorialScript(Script):
+    """A part of the tutorial played as a new player would: a tap on each talk, and at each finger
+    the window turned to portrait and back, then a tap where the finger points."""
+
+    LONG_WAIT = 60 * 180  # frames: the longest a step may take to come
+    PORTRAIT, LANDSCAPE = "resize 360 640", "resize 640 360"
+
+    def talk(self, shot=None):
+        self.add(f"wait-for clickTarget {self.LONG_WAIT}")
+        if shot is not None:
+            self.step(shot)
+        return self.add("tap-ui clickTarget")
+
+    def turn(self):
+        self.add(self.PORTRAIT, "wait 10", self.LANDSCAPE, "wait 10")
+
+    def hud_finger(self, taps=1):
+        for _ in range(taps):
+            # The upgrade buttons repeat while held: one click per tap half a second apart. The
+            # turns also let a dialog just opened take presses.
+            self.add(f"wait-for UIFingger {self.LONG_WAIT}")
+            self.turn()
+            self.add("tap-ui UIFingger", "wait 40")
+
+    def world_finger(self, settle=30):
+        self.add(f"wait-for worldFingger {self.LONG_WAIT}", f"wait {settle}")
+        self.turn()
+        return self.add("tap-object worldFingger")
+
+
 def case_play_tutorial(play):
     """A fresh game played through the six chapters of the tutorial, tapping where the fingers
-    point and anywhere on the talks; the save has the tutorial over and the General Store built.
-    Each chapter's first step is kept as chapter-N.png."""
-    long_wait = 60 * 180  # frames: the longest a step may take to come
-    script = Script()
+    point and anywhere on the talks, the window turned at every finger, and quit and started again
+    in the middle of every chapter: each save holds the chapter and the levels bought, and the last
+    has the tutorial over and the General Store built. Each chapter's first step is kept as
+    chapter-N.png."""
+    start_level = int(play.config["ShopConfig"]["RestaurantShop"]["initial_leve"])
+    def expect(what, got, wanted):
+        if got != wanted:
+            raise Failure(f"{what}: the save holds {got}, expected {wanted}")
 
-    def talk(chapter=None):
-        script.add(f"wait-for clickTarget {long_wait}")
-        if chapter is not None:
-            script.step(f"chapter-{chapter}.png")
-        return script.add("tap-ui clickTarget")
-
-    def hud_finger(taps=1):
-        for _ in range(taps):
-            # The upgrade buttons repeat while held: one click per tap half a second apart.
-            # A dialog just opened takes presses a moment later.
-            script.add(f"wait-for UIFingger {long_wait}", "wait 15", "tap-ui UIFingger", "wait 40")
-
-    def world_finger(settle=30):
-        return script.add(f"wait-for worldFingger {long_wait}", f"wait {settle}", "tap-object worldFingger") + 2
-
-    # The first sale: the boat moors, its first shopper is served.
-    greeting = talk(0)
-    talk()
-    talk()
-    # Upgrading the restaurant to level 10.
-    talk(1)
-    restaurant = world_finger()
-    talk()
-    hud_finger(9)
-    talk()
-    hud_finger()
-    # The wharf: one more berth, advertising to level 3, then its page closed.
-    talk(2)
-    wharf = world_finger()
-    talk()
-    hud_finger()
-    talk()
-    hud_finger(3)
-    talk()
-    hud_finger()
-    # The take-out boat at the small pier.
-    talk(3)
-    # The first take-out boat may still be on its way to the pier.
-    take_out = world_finger(settle=60 * 20)
-    talk()
-    # The take-out payout covers the second shop: its chapter follows at once.
-    talk(4)
-    hud_finger(2)
-    # The closing talks, with a look over the bay.
-    for chapter in (5, None, None, None):
-        talk(chapter)
+    # The first sale: the boat moors, its first shopper is served; quit after the greeting.
+    script = TutorialScript()
+    greeting = script.talk("chapter-0.png")
+    play.play(script, window="640x360", timeout=600)
+    play.expect_target(greeting, "press", 'the interface element "clickTarget"')
+    state = play.save()
+    expect("tutorial level after a quit in chapter 0", state["newPlayerTeachLevel"], 0)
+    wharf = state["TouristWharf"]["saleManCount"]
+    script = TutorialScript()
+    for _ in range(3):
+        script.talk()
+    # Upgrading the restaurant to level 10: quit after four levels.
+    script.talk("chapter-1.png")
+    restaurant = script.world_finger()
+    script.talk()
+    script.hud_finger(4)
+    script.add("wait 20")
+    play.play(script, window="640x360", timeout=600)
+    play.expect_target(restaurant, "press", 'the object "RestaurantShop"')
+    state = play.save()
+    expect("tutorial level after a quit in chapter 1", state["newPlayerTeachLevel"], 1)
+    expect("restaurant level after four upgrades", state["RestaurantShop"]["level"], start_level + 4)
+    coins = Decimal(state["Coin"])
+    if coins == Decimal(str(play.config["Initial_gold"])):
+        raise Failure(f"the save after a sale and four upgrades still holds the starting {coins} coins")
+    script = TutorialScript()
+    script.talk()
+    script.world_finger()
+    script.talk()
+    script.hud_finger(5)
+    script.talk()
+    script.hud_finger()
+    # The wharf: one more berth, then quit; on the restart the expansion is not asked for again.
+    script.talk("chapter-2.png")
+    wharf_tap = script.world_finger()
+    script.talk()
+    script.hud_finger()
+    script.add("wait 20")
+    play.play(script, window="640x360", timeout=600)
+    play.expect_target(wharf_tap, "press", 'the object "TouristWharf"')
+    state = play.save()
+    expect("tutorial level after a quit in chapter 2", state["newPlayerTeachLevel"], 2)
+    expect("restaurant level", state["RestaurantShop"]["level"], start_level + 9)
+    expect("wharf level after its expansion", state["TouristWharf"]["saleManCount"], wharf + 1)
+    script = TutorialScript()
+    script.talk()
+    script.world_finger()
+    script.talk()
+    script.talk()
+    script.hud_finger(3)
+    script.talk()
+    script.hud_finger()
+    # The take-out boat at the small pier: quit after its first talk.
+    script.talk("chapter-3.png")
+    script.add("wait 20")
+    play.play(script, window="640x360", timeout=600)
+    state = play.save()
+    expect("tutorial level after a quit in chapter 3", state["newPlayerTeachLevel"], 3)
+    expect("wharf level", state["TouristWharf"]["saleManCount"], wharf + 1)
+    script = TutorialScript()
+    script.talk()
+    # The first take-out boat comes 30 game seconds after the start (talks stop the clock) and
+    # then sails to the pier.
+    take_out = script.world_finger(settle=60 * 45)
+    script.talk()
+    # The take-out payout covers the second shop: its chapter follows at once. Quit after its talk.
+    script.talk("chapter-4.png")
+    script.add("wait 20")
+    play.play(script, window="640x360", timeout=600)
+    _, boat = play.pointer(take_out, "press")
+    if "Boat" not in boat:
+        raise Failure(f"the take-out finger's tap landed on {boat}, not a take-out boat")
+    expect("tutorial level after a quit in chapter 4", play.save()["newPlayerTeachLevel"], 4)
+    script = TutorialScript()
+    script.talk()
+    script.hud_finger(2)
+    # The closing talks, with a look over the bay: quit after the first.
+    script.talk("chapter-5.png")
+    script.add("wait 20")
+    play.play(script, window="640x360", timeout=600)
+    state = play.save()
+    expect("tutorial level after a quit in chapter 5", state["newPlayerTeachLevel"], 5)
+    expect("General Store built", state["MiscShop"]["isOpen"], True)
+    script = TutorialScript()
+    for _ in range(4):
+        script.talk()
     script.add("wait 30")
     script.step("end.png")
-    play.play(script, window="640x360", timeout=1140)
+    play.play(script, window="640x360", timeout=600)
 
-    play.expect_target(greeting, "press", 'the interface element "clickTarget"')
-    play.expect_target(restaurant, "press", 'the object "RestaurantShop"')
-    play.expect_target(wharf, "press", 'the object "TouristWharf"')
-    _, boat = play.pointer(take_out, "press")
-    if "TakeOutBoat" not in boat and "Boat" not in boat:
-        raise Failure(f"the take-out finger's tap landed on {boat}, not a take-out boat")
     for chapter in range(6):
         picture = play.picture(f"chapter-{chapter}.png")
         if picture.count(0, 0, picture.width, picture.height, talk_box) < picture.width * picture.height // 10:
             raise Failure(f"{picture.path}: the harbour master's talk box is not shown")
     state = play.save()
-    if state["newPlayerTeachLevel"] != 6:
-        raise Failure(f"the stored tutorial level is {state['newPlayerTeachLevel']}, expected 6")
-    if not state["MiscShop"]["isOpen"]:
-        raise Failure(f"the General Store is not built after the tutorial: {state['MiscShop']}")
+    expect("tutorial level at the end", state["newPlayerTeachLevel"], 6)
+    expect("General Store built", state["MiscShop"]["isOpen"], True)
     if state["RestaurantShop"]["level"] < 10:
         raise Failure(f"the restaurant is at level {state['RestaurantShop']['level']}, expected 10 or more")
 
