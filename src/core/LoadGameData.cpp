@@ -102,6 +102,10 @@ void LoadGameData::Update() {
     const float step = engine::Time::deltaTime();
     progressSlide->SetValue(value < target ? std::min(value + step, target) : std::max(value - step, target));
     if (progressSlide->value() < kOpenAt) return;
+    // The status follows the bar: the first line says the game is loaded once the bar is full.
+    const std::string loading = engine::Tr(kLoadingConfig);
+    if (configLoaded_ && bug->text.starts_with(loading))
+        bug->text = engine::Tr(kConfigLoaded) + bug->text.substr(loading.size());
     StartCoroutine(GameMgr::Instance().OpenScene(scene()));
     if (pregress != nullptr) pregress->text = engine::Tr(kDone);
     SetEnabled(false);
@@ -111,7 +115,7 @@ void LoadGameData::LoadGameConfig() {
     bug->text = engine::Tr(kLoadingConfig);
     try {
         if (std::optional<GameConfig> config = LoadJson::GetGameConfig(ConfigDataFileName)) {
-            bug->text = engine::Tr(kConfigLoaded);
+            configLoaded_ = true;
             GameMgr::Instance().SetGameConfig(std::move(*config));
             ++_progress;
         } else {

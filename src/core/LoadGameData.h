@@ -46,6 +46,8 @@ private:
 
     int32_t _progress = 0;
     int32_t _total = 2;
+    // The configuration is in; "Game loaded" waits for the bar to fill.
+    bool configLoaded_ = false;
     // Joined when the boot scene ends.
     RuntimeCheck _runtimeCheck;
 };

@@ -97,9 +97,19 @@ TEST_F(LoadGameDataTest, ProgressTextCountsEachLoadThenSaysDone) {
     Boot();
     boot_.loader->LoadGameConfig();
     EXPECT_EQ(boot_.pregress->text, "1");
-    EXPECT_EQ(boot_.bug->text, "Game loaded");
     boot_.loader->LoadArchive(GameStatus{});
     EXPECT_EQ(boot_.pregress->text, "2");
+}
+
+// The status follows the bar: the game is not said to be loaded while the bar fills.
+TEST_F(LoadGameDataTest, TheStatusSaysTheGameIsLoadingWhileTheBarFills) {
+    WriteSave(3);
+    Boot();
+    while (!inTown() && boot_.loader->progressSlide->value() < 0.5f) {
+        runner_->Step();
+        ASSERT_FALSE(inTown());
+        EXPECT_EQ(boot_.bug->text, "Loading the game configuration") << boot_.loader->progressSlide->value();
+    }
 }
 
 TEST_F(LoadGameDataTest, AStoredStateIsLoadedAndCountedAndTheTownOpens) {
@@ -107,7 +117,6 @@ TEST_F(LoadGameDataTest, AStoredStateIsLoadedAndCountedAndTheTownOpens) {
     Boot();
     Steps(1);
     EXPECT_EQ(boot_.pregress->text, "2");
-    EXPECT_EQ(boot_.bug->text, "Game loaded");
     EXPECT_EQ(GameMgr::Instance().gameTimes(), 4);
     EXPECT_EQ(GameMgr::Instance().coin(), BigDecimal(555));
     EXPECT_EQ(GameMgr::Instance().gameConfig().initCoin(), "1000");
@@ -196,7 +205,7 @@ TEST_F(LoadGameDataTest, InChineseTheStatusTextsAreTheOriginalOnes) {
     engine::Translation::Use(engine::Language::SimplifiedChinese);
     Boot();
     Steps(1);
-    EXPECT_EQ(boot_.bug->text, "加载游戏成功");
+    EXPECT_EQ(boot_.bug->text, "加载游戏配置");
     Steps(60);
     ASSERT_TRUE(inTown());
 
@@ -248,7 +257,8 @@ TEST_F(LoadGameDataTest, ADamagedSaveIsKeptAsideAndAFreshGameStarts) {
     Boot();
     Steps(1);
     EXPECT_EQ(boot_.bug->text,
-              "Game loaded\nYour save could not be read; it was kept aside and a new game was started.");
+              "Loading the game configuration\nYour save could not be read; it was kept aside and a new game "
+              "was started.");
     EXPECT_EQ(GameMgr::Instance().coin(), BigDecimal(1000));
     EXPECT_EQ(ArchiveMgr::ReadFile(savePath()).gameTimes, 0);
     int keptAside = 0;
@@ -286,7 +296,8 @@ TEST_F(LoadGameDataTest, ASaveWithAValueNoConfigurationAllowsIsDamagedAndTheBack
     Boot();
     Steps(1);
     EXPECT_EQ(boot_.bug->text,
-              "Game loaded\nYour latest save could not be read; the previous save was restored.");
+              "Loading the game configuration\nYour latest save could not be read; the previous save was "
+              "restored.");
     EXPECT_EQ(GameMgr::Instance().coin(), BigDecimal(7));
     EXPECT_EQ(GameMgr::Instance().GetShopStatus("RestaurantShop").saleManCount, 0);
     EXPECT_EQ(GameMgr::Instance().notice(),

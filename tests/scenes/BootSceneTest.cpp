@@ -44,7 +44,7 @@ TEST_F(BootSceneTest, AHeadlessRunnerStartsInTheBootSceneAndReachesTheTownWithTh
         EXPECT_EQ(loader->pregress, nullptr);
         ASSERT_NE(loader->bug, nullptr);
         ASSERT_NE(loader->progressSlide, nullptr);
-        EXPECT_EQ(loader->bug->text, "Game loaded");
+        EXPECT_EQ(loader->bug->text, "Loading the game configuration");
         const engine::GameObject* title = runner.scene()->Find("Title");
         ASSERT_NE(title, nullptr);
         EXPECT_EQ(title->GetComponent<engine::Text>()->text, "Harbour Town");
