@@ -23,6 +23,7 @@
 #include "view/CameraMove.h"
 #include "world/BoatController.h"
 #include "world/GameController.h"
+#include "world/ShopController.h"
 #include "world/ShopperController.h"
 #include "world/TeachSignal.h"
 
@@ -207,6 +208,15 @@ void NewPlayerTeachController::ClearTheWayTo(const engine::Transform* control) {
     }
 }
 
+void NewPlayerTeachController::FrameFirstShops() {
+    const std::vector<ShopController*>& shops = gameController->shops;
+    if (shops.empty()) return;
+    engine::Vector3 middle = shops.front()->transform()->position();
+    if (shops.size() > 1) middle = (middle + shops[1]->transform()->position()) * 0.5f;
+    alphaPoint->SetPosition(middle);
+    cameraMove->SetBuildFollow(alphaPoint);
+}
+
 void NewPlayerTeachController::LateUpdate() {
     if (pointedControl_ != nullptr) {
         FollowControl(*pointedControl_);
@@ -314,6 +324,7 @@ void NewPlayerTeachController::ComplateProccess() {
         mask->Hide();
         gameController->AddNewTeachNextLevel();
         StartNewPlayerTime();
+        if (isOver()) FrameFirstShops();
     } else if (teachState.currentConfig().Event == kAuto) {
         ShowProgress();
     }

@@ -104,6 +104,9 @@ private:
     // Closes the dialogs that cover `control` (every dialog for a place in the world, null): the
     // ones that hold it, and a dialog the player reads during a talk, stay open.
     void ClearTheWayTo(const engine::Transform* control);
+    // When the tutorial ends, the camera glides back to the first two shops (the player may pan
+    // at once).
+    void FrameFirstShops();
     // Passes a tap at `screen` on to the world object under the world finger when it lands there.
     void TapPointedObject(engine::Vector2 screen);
     void RemoveAppearHandlers();

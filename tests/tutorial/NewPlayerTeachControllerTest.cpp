@@ -355,6 +355,11 @@ TEST_F(NewPlayerTeachTest, AfterTheLastStepOfLevelFiveTheTutorialIsOver) {
     Tap("clickTarget");
     EXPECT_EQ(StoredLevel(), 6);
     EXPECT_TRUE(teach->isOver());
+    // The view goes back to the two shops the tutorial built up.
+    const engine::Vector3 shops =
+        (controller->shops[0]->transform()->position() + controller->shops[1]->transform()->position()) *
+        0.5f;
+    EXPECT_LT(glm::distance(camera->fo->position(), shops), 0.01f);
     EXPECT_FALSE(controller->isNewPlayerTeaching);
     EXPECT_TRUE(Shown("UIIcons"));
     EXPECT_FALSE(Shown("teachDialog"));
