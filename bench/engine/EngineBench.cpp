@@ -55,7 +55,7 @@ void BM_AdvanceTweens(benchmark::State& state) {
             .SetEase(Ease::InOutSine)
             .SetLoops(-1, LoopType::Yoyo);
     }
-    for (auto _ : state) scene.tweens().Advance(1.0f / 60);
+    for (auto _ : state) scene.tweens().Advance(1.0f / 60, 1.0f / 60);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_AdvanceTweens)->Arg(1000)->Unit(benchmark::kMicrosecond);

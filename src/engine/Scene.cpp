@@ -203,7 +203,7 @@ void Scene::Step(float unscaledDeltaTime) {
         [](Behaviour* behaviour) { Guarded(*behaviour, "Update", [behaviour] { behaviour->Update(); }); });
     invokes_.RunDue(Time::timeAsDouble());
     routines_.ResumeDue(Time::frameCount(), Time::timeAsDouble(), Time::realtimeAsDouble());
-    tweens_.Advance(Time::deltaTime());
+    tweens_.Advance(Time::deltaTime(), Time::unscaledDeltaTime());
     lateUpdates_.Flush();
     lateUpdates_.ForEach([](Behaviour* behaviour) {
         Guarded(*behaviour, "LateUpdate", [behaviour] { behaviour->LateUpdate(); });

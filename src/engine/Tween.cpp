@@ -56,6 +56,11 @@ Tween& Tween::SetDelay(float seconds) {
     return *this;
 }
 
+Tween& Tween::SetUnscaled() {
+    unscaled_ = true;
+    return *this;
+}
+
 Tween& Tween::From(const Vector3& value) {
     if (property_ == Property::Rotation || property_ == Property::LocalRotation) {
         fromRotation_ = Transform::FromEuler(value);

@@ -36,6 +36,9 @@ public:
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
     // Waits this many seconds before the first run.
     Tween& SetDelay(float seconds);
+    // Runs on unscaled time, so that it plays on while the game's time stands still (the
+    // interface's own feedback).
+    Tween& SetUnscaled();
     // Starts from `value` instead of the value at creation, and puts the target there at
     // once. Rotations take Euler degrees; single-axis moves take the float overload.
     Tween& From(const Vector3& value);
@@ -52,6 +55,7 @@ public:
     float duration() const { return duration_; }
     int loops() const { return loops_; }
     int completedLoops() const { return completedLoops_; }
+    bool unscaled() const { return unscaled_; }
 
 private:
     friend class Tweens;
@@ -76,6 +80,7 @@ private:
     LoopType loopType_ = LoopType::Restart;
     Ease ease_ = Ease::Linear;
     bool killed_ = false;
+    bool unscaled_ = false;
     std::function<void()> onComplete_;
 };
 

@@ -77,7 +77,7 @@ bool Tweens::IsTweening(const Transform& target) const {
                        [&target](const auto& tween) { return !tween->killed_ && tween->target_ == &target; });
 }
 
-void Tweens::Advance(float deltaTime) {
+void Tweens::Advance(float deltaTime, float unscaledDeltaTime) {
     ++busy_;
     // Tweens started during this step (say from a completion) begin in the next one.
     const std::size_t count = running_.size();
@@ -88,7 +88,7 @@ void Tweens::Advance(float deltaTime) {
             tween.killed_ = true;
             continue;
         }
-        if (!tween.Advance(deltaTime) || !tween.onComplete_) continue;
+        if (!tween.Advance(tween.unscaled_ ? unscaledDeltaTime : deltaTime) || !tween.onComplete_) continue;
         auto call = std::move(tween.onComplete_);
         try {
             call();

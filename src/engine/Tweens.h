@@ -32,7 +32,8 @@ public:
     void KillAll();
     bool IsTweening(const Transform& target) const;
 
-    void Advance(float deltaTime);
+    // Scaled tweens by `deltaTime`, unscaled ones by `unscaledDeltaTime`.
+    void Advance(float deltaTime, float unscaledDeltaTime);
     // Drops the tweens whose target object is marked destroyed, before the object is freed.
     void DropDestroyedTargets();
     std::size_t activeCount() const;

@@ -11,7 +11,11 @@ void ScalePop(engine::Transform& target, float scale, float seconds, float hold)
     engine::Tweens& tweens = target.gameObject()->scene().tweens();
     tweens.Kill(target);
     target.SetLocalScale(engine::Vector3(scale));
-    tweens.ScaleTo(target, engine::Vector3(1.0f), seconds).SetDelay(hold).SetEase(engine::Ease::OutCubic);
+    // The interface answers at once whether or not the game's time runs (a talk stops it).
+    tweens.ScaleTo(target, engine::Vector3(1.0f), seconds)
+        .SetDelay(hold)
+        .SetEase(engine::Ease::OutCubic)
+        .SetUnscaled();
 }
 
 }  // namespace harbour

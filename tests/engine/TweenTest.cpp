@@ -47,13 +47,17 @@ TEST_F(TweenTest, EasesShapeProgressAndEndExactly) {
     EXPECT_NEAR(x(), 8 * (1 - std::cos(glm::half_pi<float>() / 2)), 1e-3);
 }
 
-TEST_F(TweenTest, FromJumpsAtOnceAndTimeScaleZeroFreezes) {
+TEST_F(TweenTest, FromJumpsAtOnceAndTimeScaleZeroFreezesAllButUnscaledTweens) {
     target->SetLocalPosition({3, 1, 2});
     scene.tweens().LocalMoveX(*target, 10, 1).From(-10);
     EXPECT_EQ(target->localPosition(), Vector3(-10, 1, 2));
+    Transform* pop = scene.CreateGameObject("pop")->transform();
+    pop->SetLocalScale(Vector3(1.2f));
+    scene.tweens().ScaleTo(*pop, Vector3(1.0f), 0.5f).SetUnscaled();
     Time::SetTimeScale(0);
     Frames(10);
     EXPECT_EQ(x(), -10);
+    EXPECT_EQ(pop->localScale(), Vector3(1.0f));
     Time::SetTimeScale(1);
     Frames(10);
     EXPECT_FLOAT_EQ(x(), 10);
