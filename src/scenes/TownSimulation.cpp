@@ -224,11 +224,15 @@ SimulationSummary TownSimulation::Run(const std::function<void(const SimulationM
     }
     runner->LoadScene(BootScene::kName);
     for (float waited = 0.0f; runner->scene()->name() != GameMgr::kTownScene; waited += options_.step) {
-        if (waited >= kBootSeconds) {
-            const auto* loader = runner->scene()->FindObjectOfType<LoadGameData>();
+        const auto* loader = runner->scene()->FindObjectOfType<LoadGameData>();
+        const bool choosing = loader != nullptr && !loader->choices().empty();
+        if (waited >= kBootSeconds || choosing) {
             const std::string status = loader != nullptr && loader->bug != nullptr ? loader->bug->text : "";
-            throw SimulationError("the town did not open after " + std::to_string(kBootSeconds) +
-                                  " s of start-up: " + (status.empty() ? "no status" : status));
+            // Nothing plays over files that could not be read: the player chooses in the game.
+            throw SimulationError(choosing
+                                      ? "no copy of the save can be read, so nothing was played: " + status
+                                      : "the town did not open after " + std::to_string(kBootSeconds) +
+                                            " s of start-up: " + (status.empty() ? "no status" : status));
         }
         runner->Step();
     }

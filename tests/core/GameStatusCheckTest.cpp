@@ -38,11 +38,6 @@ TEST(GameStatusCheck, ValuesNoConfigurationAllowsAreDamage) {
         {"taskLevel is 2147483647, above 10000", [](GameStatus& s) { s.taskLevel = 2147483647; }},
         {"diamond is -5, below 0", [](GameStatus& s) { s.diamond = -5; }},
         {"gameTimes is -1, below 0", [](GameStatus& s) { s.gameTimes = -1; }},
-        {"quitAppTime is not a time stamp", [](GameStatus& s) { s.quitAppTime = std::nan(""); }},
-        {"cutOffOnlineTime is not a time stamp",
-         [](GameStatus& s) { s.cutOffOnlineTime = std::numeric_limits<double>::infinity(); }},
-        {"todayFirstOnlineTime is not a time stamp", [](GameStatus& s) { s.todayFirstOnlineTime = -3; }},
-        {"quitAppTime lies too far in the future", [](GameStatus& s) { s.quitAppTime = kNow * 4; }},
         {"Coin is negative", [](GameStatus& s) { s.Coin = BigDecimal(-1); }},
         {"Coin has more than 1000000 digits",
          [](GameStatus& s) { s.Coin = BigDecimal(mpz_class(1), -2000000); }},
@@ -61,22 +56,78 @@ TEST(GameStatusCheck, ValuesNoConfigurationAllowsAreDamage) {
     }
 }
 
-TEST(GameStatusCheck, ValuesPastOnlyTheCurrentConfigurationAreClampedWithALogLine) {
+// A clock set back (before time sync, a reset battery) makes every stamp lie ahead: that is no
+// damage. Stamps no clock can write become now too; the coins and levels stay.
+TEST(GameStatusCheck, TimeStampsOutOfRangeBecomeNowAndTheSaveIsKept) {
+    constexpr double kElevenYears = 11.0 * 366 * 86400;
+    struct Case {
+        const char* name;
+        std::function<void(GameStatus&)> set;
+        double GameStatus::*field;
+        double expected;
+    };
+    const Case cases[] = {
+        {"a clock eleven years behind the save",
+         [](GameStatus& s) { s.todayFirstOnlineTime = kNow + kElevenYears; },
+         &GameStatus::todayFirstOnlineTime, kNow},
+        {"a quit time far ahead", [](GameStatus& s) { s.quitAppTime = kNow * 4; }, &GameStatus::quitAppTime,
+         kNow},
+        {"not a number", [](GameStatus& s) { s.quitAppTime = std::nan(""); }, &GameStatus::quitAppTime, kNow},
+        {"infinite", [](GameStatus& s) { s.cutOffOnlineTime = std::numeric_limits<double>::infinity(); },
+         &GameStatus::cutOffOnlineTime, kNow},
+        {"negative", [](GameStatus& s) { s.todayFirstOnlineTime = -3; }, &GameStatus::todayFirstOnlineTime,
+         kNow},
+        {"a year ahead is kept", [](GameStatus& s) { s.cutOffOnlineTime = kNow + 366 * 86400.0; },
+         &GameStatus::cutOffOnlineTime, kNow + 366 * 86400.0},
+    };
+    const GameConfig config = Config();
+    for (const Case& c : cases) {
+        GameStatus status;
+        status.quitAppTime = kNow - 60;
+        status.Coin = BigDecimal(123456);
+        status.diamond = 9;
+        status.Farm = {40, true, 2, 1};
+        c.set(status);
+        test::LogCapture log;
+        EXPECT_NO_THROW(GameStatusCheck::Check(status, &config, kNow)) << c.name;
+        EXPECT_EQ(status.*c.field, c.expected) << c.name;
+        EXPECT_EQ(status.Coin, BigDecimal(123456)) << c.name;
+        EXPECT_EQ(status.diamond, 9) << c.name;
+        EXPECT_EQ(status.Farm, (ShopStatus{40, true, 2, 1})) << c.name;
+        if (c.expected == kNow) {
+            EXPECT_THAT(log.text(), HasSubstr("set to now")) << c.name;
+        }
+    }
+}
+
+// Play keeps within the configuration's tables, but the values as saved come back in the next
+// save: a configuration with a lower max_level or a shorter task chain never cuts a save.
+TEST(GameStatusCheck, ValuesPastOnlyTheCurrentConfigurationArePlayedLowerAndSavedAsTheyWere) {
     const GameConfig config = Config();
     GameStatus status;
     status.Farm = {250, true, 9, 7};
     status.TouristWharf = {120, true, 5, 3};  // advertising level, wharf level, salary unused
+    status.Orchard = {3, true, 1, 0};
     status.taskLevel = 500;
+    const GameStatus saved = status;
     test::LogCapture log;
-    GameStatusCheck::Check(status, &config, kNow);
+    const GameStatus held = GameStatusCheck::Check(status, &config, kNow);
     EXPECT_EQ(status.Farm, (ShopStatus{100, true, 3, 2}));
     EXPECT_EQ(status.TouristWharf, (ShopStatus{100, true, 3, 3}));
     EXPECT_EQ(status.taskLevel, static_cast<int32_t>(config.Task.size()));
     EXPECT_THAT(log.text(),
-                HasSubstr("save: Farm.level is 250, above the configuration's max_level 100; lowered to it"));
+                HasSubstr("save: Farm.level is 250, above the configuration's max_level 100; played "
+                          "as 100, and saved as 250"));
+
+    GameStatus played = status;
+    played.Orchard.level = 4;  // play goes on below the limits
+    GameStatusCheck::RaiseToHeld(played, held);
+    GameStatus expected = saved;
+    expected.Orchard.level = 4;
+    EXPECT_EQ(played, expected);
 
     GameStatus unchanged = status;
-    GameStatusCheck::Check(status, nullptr, kNow);  // no configuration: only the absolute limits
+    EXPECT_EQ(GameStatusCheck::Check(status, nullptr, kNow), GameStatus{});  // only the absolute limits
     EXPECT_EQ(status, unchanged);
 }
 
