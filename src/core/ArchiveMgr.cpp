@@ -29,11 +29,14 @@ constexpr const char* kRestoredMessage =
 constexpr const char* kDamagedMessage =
     engine::N_("Your save could not be read; it was kept aside and nothing was started over it.");
 constexpr const char* kReplacedSuffix = ".replaced";
+constexpr const char* kNewerMessage = engine::N_(
+    "Your save comes from a newer version of the game; what this version does not know is left out.");
 
 // A record read and range-checked, with what it held beyond the configuration.
 struct Readable {
     GameStatus status;
     GameStatus held;
+    bool fromNewerGame = false;  // it had members or a version this game does not know
 };
 struct Missing {};
 struct Unreadable {
@@ -44,10 +47,27 @@ using Attempt = std::variant<Readable, Missing, Unreadable>;
 // The record in a file, range-checked. A file that cannot be opened throws SaveAccessError.
 Attempt TryRead(const std::string& path, const GameConfig* config) {
     try {
-        GameStatus status = ArchiveMgr::ReadFile(path);
+        GameStatusFormat::ReadNotes notes;
+        GameStatus status = ArchiveMgr::ReadFile(path, &notes);
         try {
             GameStatus held = GameStatusCheck::Check(status, config, engine::Clock::Now());
-            return Readable{std::move(status), std::move(held)};
+            for (const std::string& member : notes.missing) {
+                engine::Log::Info(
+                    "save \"{}\" has no {} (it comes from before it existed); a new game's value "
+                    "is used",
+                    path, member);
+            }
+            for (const std::string& member : notes.unknown) {
+                engine::Log::Warning(
+                    "save \"{}\" has {}, which this version of the game does not know; ignored", path,
+                    member);
+            }
+            const bool newer = !notes.unknown.empty() || notes.version > kSaveFormatVersion;
+            if (notes.version > kSaveFormatVersion) {
+                engine::Log::Warning("save \"{}\" is of format version {}, newer than this game's {}", path,
+                                     notes.version, kSaveFormatVersion);
+            }
+            return Readable{std::move(status), std::move(held), newer};
         } catch (const GameStatusRangeError& e) {
             return Unreadable{"save file \"" + path + "\" is damaged: " + e.what()};
         }
@@ -260,7 +280,7 @@ ArchiveMgr::LoadResult ArchiveMgr::LoadGame(const GameConfig* config) {
     const std::string path = savePath();
     const std::string backup = path + kBackupSuffix;
     const std::string temporary = engine::DurableFile::TemporaryOf(path).string();
-    const auto succeed = [this](Readable read) {
+    const auto succeed = [this](Readable& read) {
         {
             const std::lock_guard lock(mutex_);
             held_ = std::move(read.held);
@@ -281,12 +301,12 @@ ArchiveMgr::LoadResult ArchiveMgr::LoadGame(const GameConfig* config) {
         if (const auto* damaged = std::get_if<Unreadable>(&save)) MoveAside(path, damaged->reason);
         engine::DurableFile::Promote(temporary, path, backup);
         engine::Log::Warning("recovered the save that was being written when the game stopped");
-        succeed(std::move(*read));
-        return {LoadOutcome::Loaded, {}, {}};
+        succeed(*read);
+        return {LoadOutcome::Loaded, read->fromNewerGame ? kNewerMessage : "", {}};
     }
     if (auto* read = std::get_if<Readable>(&save)) {
-        succeed(std::move(*read));
-        return {LoadOutcome::Loaded, {}, {}};
+        succeed(*read);
+        return {LoadOutcome::Loaded, read->fromNewerGame ? kNewerMessage : "", {}};
     }
     LoadResult result;
     if (const auto* damaged = std::get_if<Unreadable>(&save)) {
@@ -297,7 +317,7 @@ ArchiveMgr::LoadResult ArchiveMgr::LoadGame(const GameConfig* config) {
     Attempt previous = TryRead(backup, config);
     if (auto* read = std::get_if<Readable>(&previous)) {
         engine::Log::Warning("restored the backup {} of the save file", backup);
-        succeed(std::move(*read));
+        succeed(*read);
         return {LoadOutcome::RestoredBackup, kRestoredMessage, {}};
     }
     if (std::holds_alternative<Missing>(save) && std::holds_alternative<Missing>(previous)) {
@@ -386,14 +406,14 @@ bool ArchiveMgr::ConfirmRestore() {
     return true;
 }
 
-GameStatus ArchiveMgr::ReadFile(const std::string& path) {
+GameStatus ArchiveMgr::ReadFile(const std::string& path, GameStatusFormat::ReadNotes* notes) {
     const auto bytes = engine::DurableFile::Read(path, kMaxSaveBytes);
     if (!bytes) {
         throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory),
                                 "save file \"" + path + "\"");
     }
     try {
-        return GameStatusFormat::Read(*bytes);
+        return GameStatusFormat::Read(*bytes, notes);
     } catch (const engine::NrbfError& e) {
         throw std::runtime_error("save file \"" + path + "\" is damaged: " + e.what());
     }

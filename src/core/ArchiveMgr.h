@@ -12,6 +12,7 @@
 
 #include "config/GameConfig.h"
 #include "core/GameStatus.h"
+#include "core/GameStatusFormat.h"
 
 namespace harbour {
 
@@ -48,7 +49,8 @@ public:
 
     struct LoadResult {
         LoadOutcome outcome = LoadOutcome::NoSave;
-        // A short sentence for the boot screen; empty for Loaded and NoSave.
+        // A short sentence for the boot screen; empty for NoSave, and for Loaded unless the save
+        // comes from a newer game.
         std::string message;
         // For Damaged: what could not be read, and why, a line each.
         std::vector<std::string> unreadable;
@@ -121,7 +123,8 @@ public:
     // The record in a save file. Throws std::runtime_error naming the file and the problem
     // (including the stream offset for damaged content); std::system_error with ENOENT when the
     // file does not exist.
-    static GameStatus ReadFile(const std::string& path);
+    // `notes` (when given) names the members that were missing or unknown.
+    static GameStatus ReadFile(const std::string& path, GameStatusFormat::ReadNotes* notes = nullptr);
     // Writes a save file through a temporary file flushed to disk and renamed over `path`,
     // keeping the file it replaces as `path` + ".bak". A coin past the digits that the load
     // accepts throws GameStatusRangeError and writes nothing.

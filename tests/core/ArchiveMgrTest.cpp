@@ -24,6 +24,8 @@
 #include "core/GameStatusFormat.h"
 #include "engine/Clock.h"
 #include "engine/DurableFile.h"
+#include "engine/NrbfReader.h"
+#include "engine/NrbfWriter.h"
 
 namespace harbour {
 namespace {
@@ -250,6 +252,23 @@ TEST_F(ArchiveMgrTest, AConfigurationWithSmallerTablesNeverCutsTheSave) {
     archive.ForgetHeldValues();
     archive.SaveGame(GameStatus{});
     EXPECT_EQ(ArchiveMgr::ReadFile(archive.savePath()), GameStatus{});
+}
+
+// A save of a newer format version loads, the player is told once, and the next save is of
+// this game's version.
+TEST_F(ArchiveMgrTest, ASaveOfANewerGameLoadsAndSaysSoOnce) {
+    engine::NrbfRecord root = *engine::NrbfReader::Read(GameStatusFormat::Write(WithCoin(3)));
+    root.values[1] = engine::NrbfScalar{int32_t{kSaveFormatVersion + 1}};  // version
+    const auto bytes = engine::NrbfWriter::Write(root);
+    Put(File("gamesave.save"), std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    EXPECT_EQ(
+        archive.LoadGame().message,
+        "Your save comes from a newer version of the game; what this version does not know is left out.");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->Coin, WithCoin(3).Coin);
+    archive.SaveGame(*loaded);
+    EXPECT_EQ(archive.LoadGame().message, "");
+    EXPECT_EQ(loaded->version, kSaveFormatVersion);
 }
 
 TEST_F(ArchiveMgrTest, NeverOverwritesAFileKeptAside) {
