@@ -227,7 +227,12 @@ SimulationSummary TownSimulation::Run(const std::function<void(const SimulationM
         const auto* loader = runner->scene()->FindObjectOfType<LoadGameData>();
         const bool choosing = loader != nullptr && !loader->choices().empty();
         if (waited >= kBootSeconds || choosing) {
-            const std::string status = loader != nullptr && loader->bug != nullptr ? loader->bug->text : "";
+            std::string status = loader != nullptr && loader->bug != nullptr ? loader->bug->text : "";
+            if (choosing) {
+                status += "\nthe game offers:";
+                for (const LoadGameData::SaveChoice& choice : loader->choices())
+                    status += "\n  " + choice.label;
+            }
             // Nothing plays over files that could not be read: the player chooses in the game.
             throw SimulationError(choosing
                                       ? "no copy of the save can be read, so nothing was played: " + status
