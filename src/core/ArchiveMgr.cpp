@@ -152,6 +152,10 @@ ArchiveMgr::Write ArchiveMgr::Prepare(const GameStatus& gameStatus) {
             const std::lock_guard lock(mutex_);
             GameStatusCheck::RaiseToHeld(saved, held_);
         }
+        if (GameStatusCheck::FitCoin(saved.Coin)) {
+            engine::Log::Warning("save: the coins have more than {} digits; saved as the most the save holds",
+                                 ConfigLimits::kMaxDecimalDigits);
+        }
         return Serialise(savePath(), saved);
     } catch (const std::exception& error) {
         const std::lock_guard lock(mutex_);

@@ -87,6 +87,40 @@ void GameStatusCheck::CheckCoin(const BigDecimal& coin) {
     }
 }
 
+bool GameStatusCheck::FitCoin(BigDecimal& coin) {
+    constexpr int64_t kLimit = ConfigLimits::kMaxDecimalDigits;
+    mpz_class mantissa = coin.Mantissa;
+    int64_t exponent = coin.Exponent;
+    const auto power = [](int64_t n) {
+        mpz_class result;
+        mpz_ui_pow_ui(result.get_mpz_t(), 10, static_cast<unsigned long>(n));
+        return result;
+    };
+    const auto digits = [&] {
+        auto count = static_cast<int64_t>(mpz_sizeinbase(mantissa.get_mpz_t(), 10));  // or one more
+        if (count > 1 && mpz_cmpabs(mantissa.get_mpz_t(), power(count - 1).get_mpz_t()) < 0) --count;
+        return count;
+    };
+    // Digits past the limit at the end go, cut toward zero.
+    const auto drop = [&](int64_t count) {
+        mpz_tdiv_q(mantissa.get_mpz_t(), mantissa.get_mpz_t(), power(count).get_mpz_t());
+        exponent += count;
+    };
+    if (const int64_t count = digits(); count > kLimit) drop(count - kLimit);
+    if (exponent < -kLimit) drop(-kLimit - exponent);
+    if (exponent > kLimit) {
+        // The exponent's excess moves into the mantissa, or the coin is the most a save holds.
+        const int64_t excess = exponent - kLimit;
+        mantissa = digits() + excess <= kLimit ? mpz_class(mantissa * power(excess))
+                                               : mpz_class((power(kLimit) - 1) * sgn(mantissa));
+        exponent = kLimit;
+    }
+    if (sgn(mantissa) == 0) exponent = 0;
+    if (mantissa == coin.Mantissa && exponent == coin.Exponent) return false;
+    coin = BigDecimal(std::move(mantissa), static_cast<int32_t>(exponent));
+    return true;
+}
+
 GameStatus GameStatusCheck::Check(GameStatus& status, const GameConfig* config, double now) {
     for (const GameStatusField& field : kGameStatusFields) {
         const std::string name(field.name);

@@ -33,6 +33,10 @@ public:
 
     // Throws GameStatusRangeError when the coin has more digits than the save file holds.
     static void CheckCoin(const BigDecimal& coin);
+    // Brings a coin that play took past what the save file holds back within CheckCoin's
+    // limits: trailing digits past them are cut toward zero, and a coin too large for them
+    // becomes the largest they hold. Returns whether it changed the coin.
+    static bool FitCoin(BigDecimal& coin);
 };
 
 }  // namespace harbour

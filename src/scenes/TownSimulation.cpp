@@ -15,6 +15,7 @@
 #include "core/ArchiveMgr.h"
 #include "core/GameMgr.h"
 #include "core/GameStatus.h"
+#include "core/GameStatusCheck.h"
 #include "core/LoadGameData.h"
 #include "engine/Clock.h"
 #include "engine/DataFolder.h"
@@ -203,7 +204,12 @@ double TownSimulation::PlaceSave() const {
         throw SimulationError("the data folder \"" + options_.dataDir.string() +
                               "\" already holds a save file; start from a save in an empty folder");
     ArchiveMgr::WriteFile(target.string(), status);
-    return std::max(status.quitAppTime, engine::Clock::Now());
+    // A quit time that no clock can have written here (the load makes it now) would stop the
+    // simulated clock: at 1e300 seconds a frame's step is lost in the double's precision.
+    const double now = engine::Clock::Now();
+    const bool stamp = std::isfinite(status.quitAppTime) && status.quitAppTime >= 0 &&
+                       status.quitAppTime <= now + GameStatusCheck::kFutureSeconds;
+    return stamp ? std::max(status.quitAppTime, now) : now;
 }
 
 SimulationSummary TownSimulation::Run(const std::function<void(const SimulationMinute&)>& onMinute) {

@@ -39,8 +39,7 @@ TEST(GameStatusCheck, ValuesNoConfigurationAllowsAreDamage) {
         {"diamond is -5, below 0", [](GameStatus& s) { s.diamond = -5; }},
         {"gameTimes is -1, below 0", [](GameStatus& s) { s.gameTimes = -1; }},
         {"Coin is negative", [](GameStatus& s) { s.Coin = BigDecimal(-1); }},
-        {"Coin has more than 1000000 digits",
-         [](GameStatus& s) { s.Coin = BigDecimal(mpz_class(1), -2000000); }},
+        {"Coin has more than 10000 digits", [](GameStatus& s) { s.Coin = BigDecimal(mpz_class(1), -20000); }},
     };
     const GameConfig config = Config();
     for (const Case& c : cases) {
@@ -135,14 +134,51 @@ TEST(GameStatusCheck, TheSaveRefusesACoinThatTheLoadWouldRefuse) {
     test::TempFolder folder;
     const std::string path = (folder.path() / "x.save").string();
     GameStatus status;
-    status.Coin = BigDecimal(mpz_class(std::string(1'000'001, '9')), 0);
+    status.Coin = BigDecimal(mpz_class(std::string(10'001, '9')), 0);
     EXPECT_THROW(ArchiveMgr::WriteFile(path, status), GameStatusRangeError);
     EXPECT_FALSE(std::filesystem::exists(path));
-    status.Coin = BigDecimal(mpz_class(std::string(1'000'000, '9')), 0);
+    status.Coin = BigDecimal(mpz_class(std::string(10'000, '9')), 0);
     ArchiveMgr::WriteFile(path, status);
     GameStatus read = ArchiveMgr::ReadFile(path);
     GameStatusCheck::Check(read, nullptr, kNow);
     EXPECT_EQ(read.Coin, status.Coin);
+}
+
+// A coin that play takes past the digits a save holds is saved within them, as close as they
+// allow: the game's saves never start failing for it.
+TEST(GameStatusCheck, ACoinPastTheSaveLimitIsSavedWithinIt) {
+    const std::string nines(10'000, '9');
+    struct Case {
+        const char* name;
+        BigDecimal coin;
+        BigDecimal saved;
+    };
+    const Case cases[] = {
+        {"one digit too many at the end", BigDecimal(mpz_class("1" + nines), -5),
+         BigDecimal(mpz_class("1" + nines.substr(1)), -4)},
+        {"a fraction too fine", BigDecimal(mpz_class(15), -10'001), BigDecimal(mpz_class(1), -10'000)},
+        {"an exponent past the limit that the mantissa can take", BigDecimal(mpz_class(7), 10'003),
+         BigDecimal(mpz_class(7000), 10'000)},
+        {"more coins than the save holds", BigDecimal(mpz_class(nines), 10'001),
+         BigDecimal(mpz_class(nines), 10'000)},
+        {"within the limits", BigDecimal(mpz_class(nines), -10'000), BigDecimal(mpz_class(nines), -10'000)},
+    };
+    for (const Case& c : cases) {
+        BigDecimal coin = c.coin;
+        EXPECT_EQ(GameStatusCheck::FitCoin(coin),
+                  !(c.coin.Mantissa == c.saved.Mantissa && c.coin.Exponent == c.saved.Exponent))
+            << c.name;
+        EXPECT_EQ(coin.Mantissa, c.saved.Mantissa) << c.name;
+        EXPECT_EQ(coin.Exponent, c.saved.Exponent) << c.name;
+        EXPECT_NO_THROW(GameStatusCheck::CheckCoin(coin)) << c.name;
+    }
+
+    test::TempFolder folder;
+    ArchiveMgr archive(folder.path().string());
+    GameStatus status;
+    status.Coin = cases[0].coin;
+    archive.SaveGame(status);
+    EXPECT_EQ(ArchiveMgr::ReadFile(archive.savePath()).Coin.Mantissa, cases[0].saved.Mantissa);
 }
 
 }  // namespace
