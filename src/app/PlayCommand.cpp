@@ -78,7 +78,9 @@ int Play(const PlayArguments& arguments, int& exitCode) {
         try {
             options.script = LoadInputScript(arguments.inputScript);
         } catch (const InputScriptError& error) {
-            return Refuse(std::string("input script ") + error.what(), exitCode);
+            // A tool's error, for whoever wrote the script: no message box.
+            std::fprintf(stderr, "harbour play: input script %s\n", error.what());
+            return exitCode = 1;
         }
         options.scripted = true;
     }
