@@ -240,10 +240,10 @@ SimulationSummary TownSimulation::Run(const std::function<void(const SimulationM
                     status += "\n  " + choice.label;
             }
             // Nothing plays over files that could not be read: the player chooses in the game.
-            throw SimulationError(choosing
-                                      ? "no copy of the save can be read, so nothing was played: " + status
-                                      : "the town did not open after " + std::to_string(kBootSeconds) +
-                                            " s of start-up: " + (status.empty() ? "no status" : status));
+            throw SimulationError(
+                choosing ? "no copy of the save can be read, so nothing was played: " + status
+                         : "the town did not open in " + std::to_string(static_cast<int>(kBootSeconds)) +
+                               " simulated seconds of start-up: " + (status.empty() ? "no status" : status));
         }
         runner->Step();
     }
