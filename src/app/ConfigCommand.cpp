@@ -1,4 +1,6 @@
 #include <cstdio>
+#include <exception>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -6,6 +8,7 @@
 #include "app/Commands.h"
 #include "config/ConfigError.h"
 #include "config/ConfigReader.h"
+#include "config/SaveLimits.h"
 
 namespace harbour::app {
 
@@ -19,6 +22,19 @@ void PrintIssue(const ConfigIssue& issue) {
 
 std::string Count(size_t count, const char* one) {
     return std::to_string(count) + " " + one + (count == 1 ? "" : "s");
+}
+
+// The warnings for tables smaller than the shipped configuration's; none when that is the file
+// checked or cannot be read.
+std::vector<ConfigIssue> AgainstShipped(const std::filesystem::path& path, const GameConfig& config) {
+    try {
+        const std::filesystem::path shipped = DefaultConfigFile();
+        std::error_code error;
+        if (std::filesystem::equivalent(path, shipped, error)) return {};
+        return SaveLimitWarnings(config, ConfigReader::ReadFile(shipped));
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 }  // namespace
@@ -42,7 +58,8 @@ void AddConfigCommand(CLI::App& app, int& exitCode) {
         const std::filesystem::path path = file.empty() ? DefaultConfigFile() : std::filesystem::path(file);
         std::vector<ConfigIssue> warnings;
         try {
-            ConfigReader::ReadFile(path, &warnings);
+            const GameConfig config = ConfigReader::ReadFile(path, &warnings);
+            for (ConfigIssue& issue : AgainstShipped(path, config)) warnings.push_back(std::move(issue));
         } catch (const ConfigError& error) {
             size_t errors = 0;
             for (const ConfigIssue& issue : error.issues()) {

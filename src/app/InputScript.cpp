@@ -3,9 +3,12 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <cstddef>
+#include <optional>
 #include <system_error>
+#include <vector>
+
+#include "engine/DurableFile.h"
 
 namespace harbour::app {
 
@@ -161,14 +164,19 @@ std::vector<ScriptCommand> LoadInputScript(const std::filesystem::path& file) {
     if (std::filesystem::is_directory(file, error)) {
         throw InputScriptError("\"" + file.string() + "\": is a folder, not a script");
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw InputScriptError("\"" + file.string() + "\": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
+    std::optional<std::vector<std::byte>> bytes;
     try {
-        return ParseInputScript(text.str());
-    } catch (const InputScriptError& error) {
-        throw InputScriptError("\"" + file.string() + "\" " + error.what());
+        // A regular file of bounded size: never a device that never ends or a FIFO to wait on.
+        bytes = engine::DurableFile::Read(file, kMaxScriptBytes);
+    } catch (const std::system_error& failure) {
+        throw InputScriptError(std::string(failure.what()) + ": not a script");
+    }
+    if (!bytes) throw InputScriptError("\"" + file.string() + "\": cannot be read");
+    try {
+        return ParseInputScript(
+            std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    } catch (const InputScriptError& failure) {
+        throw InputScriptError("\"" + file.string() + "\" " + failure.what());
     }
 }
 

@@ -66,7 +66,10 @@ public:
 };
 
 std::vector<ScriptCommand> ParseInputScript(std::string_view script);
-// Reads and parses a script file; errors start with the file's name.
+// The largest script a file may hold.
+inline constexpr std::size_t kMaxScriptBytes = std::size_t{1} << 20;
+// Reads and parses a script file, a regular file of at most kMaxScriptBytes; errors start with
+// the file's name.
 std::vector<ScriptCommand> LoadInputScript(const std::filesystem::path& file);
 
 }  // namespace harbour::app

@@ -1,5 +1,9 @@
+#include <SDL.h>
+#include <unistd.h>
+
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -48,6 +52,19 @@ bool ReadWindowSize(const std::string& text, int& width, int& height) {
     return read(all.substr(0, x), width) && read(all.substr(x + 1), height);
 }
 
+// A refusal before the window opens: on standard error, and, for a player who started the game
+// from the desktop (standard error is no terminal, a display is there), in a message box too.
+int Refuse(const std::string& problem, int& exitCode) {
+    std::fprintf(stderr, "harbour play: %s\n", problem.c_str());
+    const bool display = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+    if (display && ::isatty(STDERR_FILENO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Harbour Town", problem.c_str(), nullptr) != 0)
+            std::fprintf(stderr, "harbour play: no message box: %s\n", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    return exitCode = 1;
+}
+
 int Play(const PlayArguments& arguments, int& exitCode) {
     WindowFrontEnd::Options options;
     if (!arguments.window.empty() &&
@@ -61,6 +78,7 @@ int Play(const PlayArguments& arguments, int& exitCode) {
         try {
             options.script = LoadInputScript(arguments.inputScript);
         } catch (const InputScriptError& error) {
+            // A tool's error, for whoever wrote the script: no message box.
             std::fprintf(stderr, "harbour play: input script %s\n", error.what());
             return exitCode = 1;
         }
@@ -73,8 +91,7 @@ int Play(const PlayArguments& arguments, int& exitCode) {
         engine::DataFolder::Lock(folder);
         engine::Log::Init(folder);
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "harbour play: %s\n", error.what());
-        return exitCode = 1;
+        return Refuse(error.what(), exitCode);
     }
     // The window as the settings left it, unless the command line says otherwise.
     SettingsMgr::Instance().Load(engine::DataFolder::Path());

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <iostream>
 #include <iterator>
 #include <stdexcept>
@@ -18,7 +19,7 @@ namespace {
 
 constexpr const char* kUsage =
     "harbour save show [FILE | --data-dir DIR] | harbour save write FILE < JSON | "
-    "harbour save restore (--list | N) [--data-dir DIR]";
+    "harbour save restore (--list | N | --confirm) [--data-dir DIR]";
 
 void Fail(const char* command, const std::string& problem, int& exitCode) {
     std::fprintf(stderr, "%s: %s\n", command, problem.c_str());
@@ -52,6 +53,11 @@ int Write(const std::string& file) {
     try {
         const std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
         const auto json = nlohmann::ordered_json::parse(text);
+        // Never into a data folder that a running game holds: its next save would undo this one.
+        const std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
+        std::error_code error;
+        if (std::filesystem::exists(folder / engine::DataFolder::kLockFile, error))
+            engine::DataFolder::Lock(folder);
         ArchiveMgr::WriteFile(file, GameStatusJson::FromJson(json));
     } catch (const nlohmann::json::parse_error& e) {
         Fail(kCommand, std::string("standard input is not JSON: ") + e.what(), exitCode);
@@ -79,8 +85,9 @@ std::string SavedAt(double stamp) {
 int List(const std::string& dataDir) {
     const ArchiveMgr archive(Folder(dataDir));
     for (const ArchiveMgr::Backup& backup : archive.ListBackups()) {
-        const std::string what = backup.number == 1
-                                     ? "the save before the latest"
+        const std::string what = backup.number == 1 ? "the save before the latest"
+                                 : backup.number == ArchiveMgr::kReplaced
+                                     ? "the save the latest restore replaced"
                                      : "the start of session -" + std::to_string(backup.number - 1);
         std::string state = backup.problem;
         if (backup.status) {
@@ -103,12 +110,33 @@ int Restore(const std::string& number, const std::string& dataDir) {
         size_t end = 0;
         const int chosen = std::stoi(number, &end);
         if (end != number.size()) throw std::invalid_argument(number);
-        archive.RestoreBackup(chosen);
-        std::printf("restored backup %d; the save it replaced is now backup 1\n", chosen);
+        const std::string kept = archive.RestoreBackup(chosen);
+        std::printf("restored backup %d\n", chosen);
+        if (!kept.empty()) {
+            std::printf(
+                "the save it replaced is backup 1 and backup %d (%s), kept until the next restore or "
+                "'harbour save restore --confirm'\n",
+                ArchiveMgr::kReplaced, kept.c_str());
+        }
     } catch (const std::invalid_argument&) {
         Fail(kCommand, "\"" + number + "\" is not a backup number", exitCode);
     } catch (const std::out_of_range&) {
         Fail(kCommand, "\"" + number + "\" is not a backup number", exitCode);
+    } catch (const std::exception& e) {
+        Fail(kCommand, e.what(), exitCode);
+    }
+    return exitCode;
+}
+
+int Confirm(const std::string& dataDir) {
+    constexpr const char* kCommand = "harbour save restore --confirm";
+    int exitCode = 0;
+    try {
+        const std::string folder = Folder(dataDir);
+        engine::DataFolder::Lock(folder);
+        ArchiveMgr archive(folder);
+        std::printf(archive.ConfirmRestore() ? "the restored save is kept; the save it replaced is removed\n"
+                                             : "no restore to confirm\n");
     } catch (const std::exception& e) {
         Fail(kCommand, e.what(), exitCode);
     }
@@ -163,21 +191,26 @@ void AddSaveCommand(CLI::App& app, int& exitCode) {
     CLI::App* restore = save->add_subcommand(
         "restore",
         "List the backups a save can go back to (--list), or make backup N the save; the save "
-        "it replaces becomes backup 1");
+        "it replaces becomes backup 1 and is kept as backup 5 until the next restore or --confirm");
     static bool list = false;
+    static bool confirm = false;
     static std::string restoreNumber;
     static std::string restoreDir;
     restore->add_flag("--list", list, "List the backups with their coins and times");
+    restore->add_flag("--confirm", confirm, "Keep the restored save: remove the save the restore replaced");
     restore->add_option("N", restoreNumber, "The backup to restore, as --list numbers them");
     restore->add_option("--data-dir", restoreDir, "The data folder (default: the game's)");
     restore->allow_extras();
     restore->callback([restore, &exitCode] {
         if (Unexpected(restore, "harbour save restore", exitCode)) return;
-        if (list == !restoreNumber.empty()) {
-            ReportUsageError("harbour save restore", "give --list or a backup number", kUsage, exitCode);
+        if (int{list} + int{confirm} + int{!restoreNumber.empty()} != 1) {
+            ReportUsageError("harbour save restore", "give --list, a backup number or --confirm", kUsage,
+                             exitCode);
             return;
         }
-        exitCode = list ? List(restoreDir) : Restore(restoreNumber, restoreDir);
+        exitCode = list      ? List(restoreDir)
+                   : confirm ? Confirm(restoreDir)
+                             : Restore(restoreNumber, restoreDir);
     });
 
     save->callback([save, &exitCode] {

@@ -19,7 +19,9 @@ Files and folders:
   Progress, settings and the log live in the data folder: --data-dir DIR, else
   $HARBOUR_DATA_DIR, else $XDG_DATA_HOME/harbour-town, else ~/.local/share/harbour-town.
   There: gamesave.save (the previous one kept as gamesave.save.bak; a new game keeps it as
-  gamesave.save.before-new-game-<time>), settings.json (volumes, mute, frame rate, window
+  gamesave.save.before-new-game-<time>; the saves the last three sessions started from as
+  gamesave.save.1 to .3; the save a restore replaced as gamesave.save.replaced; a save that
+  cannot be read as gamesave.save.damaged-<time>), settings.json (volumes, mute, frame rate, window
   size, full screen, number style; a broken value falls back to its default) and harbour.log.
 
 In the game:

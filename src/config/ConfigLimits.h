@@ -15,7 +15,12 @@ struct ConfigLimits {
     static constexpr int32_t kMaxTableEntries = 10'000;
     // Most decimal digits of a coin amount (mantissa digits, and the size of its exponent) that
     // the save file reads and writes; a decimal text of the configuration may not have more.
-    static constexpr int32_t kMaxDecimalDigits = 1'000'000;
+    // A frame still affords the arithmetic and the display of such a coin; the game's saves
+    // fit a coin that play took past it back within it (GameStatusCheck::FitCoin).
+    static constexpr int32_t kMaxDecimalDigits = 10'000;
+    // Most extra shoppers one "More shoppers" grant brings (`MoreShopper.Max`): the town holds
+    // them all at once.
+    static constexpr int32_t kMaxExtraShoppers = 1'000;
 };
 
 }  // namespace harbour

@@ -554,6 +554,14 @@ private:
             }
             Bounds(*item, path, "Min", "Max");
             Bounds(*item, path, "MinTimeInternal", "MaxTimeInternal");
+            if (name == "MoreShopper") AtMost(*item, path, "Max", ConfigLimits::kMaxExtraShoppers);
+        }
+    }
+
+    void AtMost(const json& item, const std::string& path, std::string_view key, int64_t highest) {
+        const json* value = IntAt(item, key);
+        if (value && value->get<int64_t>() > highest) {
+            Error(Member(path, key), Describe(*value) + " is above the supported " + std::to_string(highest));
         }
     }
 

@@ -27,24 +27,50 @@ static_assert(ArchiveMgr::kMaxSaveBytes > size_t{ConfigLimits::kMaxDecimalDigits
 constexpr const char* kRestoredMessage =
     engine::N_("Your latest save could not be read; the previous save was restored.");
 constexpr const char* kDamagedMessage =
-    engine::N_("Your save could not be read; it was kept aside and a new game was started.");
+    engine::N_("Your save could not be read; it was kept aside and nothing was started over it.");
+constexpr const char* kReplacedSuffix = ".replaced";
+constexpr const char* kNewerMessage = engine::N_(
+    "Your save comes from a newer version of the game; what this version does not know is left out.");
 
+// A record read and range-checked, with what it held beyond the configuration.
+struct Readable {
+    GameStatus status;
+    GameStatus held;
+    bool fromNewerGame = false;  // it had members or a version this game does not know
+};
 struct Missing {};
 struct Unreadable {
     std::string reason;
 };
-using Attempt = std::variant<GameStatus, Missing, Unreadable>;
+using Attempt = std::variant<Readable, Missing, Unreadable>;
 
 // The record in a file, range-checked. A file that cannot be opened throws SaveAccessError.
 Attempt TryRead(const std::string& path, const GameConfig* config) {
     try {
-        GameStatus status = ArchiveMgr::ReadFile(path);
+        GameStatusFormat::ReadNotes notes;
+        GameStatus status = ArchiveMgr::ReadFile(path, &notes);
         try {
-            GameStatusCheck::Check(status, config, engine::Clock::Now());
+            GameStatus held = GameStatusCheck::Check(status, config, engine::Clock::Now());
+            for (const std::string& member : notes.missing) {
+                engine::Log::Info(
+                    "save \"{}\" has no {} (it comes from before it existed); a new game's value "
+                    "is used",
+                    path, member);
+            }
+            for (const std::string& member : notes.unknown) {
+                engine::Log::Warning(
+                    "save \"{}\" has {}, which this version of the game does not know; ignored", path,
+                    member);
+            }
+            const bool newer = !notes.unknown.empty() || notes.version > kSaveFormatVersion;
+            if (notes.version > kSaveFormatVersion) {
+                engine::Log::Warning("save \"{}\" is of format version {}, newer than this game's {}", path,
+                                     notes.version, kSaveFormatVersion);
+            }
+            return Readable{std::move(status), std::move(held), newer};
         } catch (const GameStatusRangeError& e) {
             return Unreadable{"save file \"" + path + "\" is damaged: " + e.what()};
         }
-        return status;
     } catch (const std::system_error& e) {
         if (e.code() == std::errc::no_such_file_or_directory) return Missing{};
         if (e.code() == std::errc::file_too_large) return Unreadable{e.what()};
@@ -89,6 +115,11 @@ std::string SessionBackupPath(const std::string& path, int number) {
     return path + "." + std::to_string(number);
 }
 
+bool Exists(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
 }  // namespace
 
 std::string ArchiveMgr::savePath() const {
@@ -116,7 +147,16 @@ ArchiveMgr::Write ArchiveMgr::Serialise(const std::string& path, const GameStatu
 
 ArchiveMgr::Write ArchiveMgr::Prepare(const GameStatus& gameStatus) {
     try {
-        return Serialise(savePath(), gameStatus);
+        GameStatus saved = gameStatus;
+        {
+            const std::lock_guard lock(mutex_);
+            GameStatusCheck::RaiseToHeld(saved, held_);
+        }
+        if (GameStatusCheck::FitCoin(saved.Coin)) {
+            engine::Log::Warning("save: the coins have more than {} digits; saved as the most the save holds",
+                                 ConfigLimits::kMaxDecimalDigits);
+        }
+        return Serialise(savePath(), saved);
     } catch (const std::exception& error) {
         const std::lock_guard lock(mutex_);
         problem_ = error.what();
@@ -184,12 +224,21 @@ void ArchiveMgr::Perform(const Write& write) {
         const std::lock_guard lock(mutex_);
         std::swap(rotate, keepSession_);
     }
+    const bool replacing = Exists(write.path);
     try {
-        if (rotate) RotateSessionBackups(write.path);
         engine::DurableFile::Replace(write.path, write.bytes, write.path + kBackupSuffix);
     } catch (...) {
-        if (rotate) KeepSessionBackup();  // the next save tries again
+        if (rotate) KeepSessionBackup();  // nothing was rotated: the next save does it
         throw;
+    }
+    // Once per start, after the first save that succeeds: the file it replaced is now the
+    // backup, and it is the save this session started from.
+    if (!rotate || !replacing) return;
+    try {
+        RotateSessionBackups(write.path);
+    } catch (const std::exception& error) {
+        engine::Log::Error("the save this session started from is not kept among the session backups: {}",
+                           error.what());
     }
 }
 
@@ -218,27 +267,29 @@ void ArchiveMgr::KeepSessionBackup() {
 }
 
 void ArchiveMgr::RotateSessionBackups(const std::string& path) {
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) return;
     // Each step renames one whole file, so a crash between them loses no save but the oldest.
     for (int number = kSessionBackups - 1; number >= 1; --number) {
         const std::string from = SessionBackupPath(path, number);
-        if (std::filesystem::exists(from, error)) {
-            engine::DurableFile::Rename(from, SessionBackupPath(path, number + 1));
-        }
+        if (Exists(from)) engine::DurableFile::Rename(from, SessionBackupPath(path, number + 1));
     }
-    engine::DurableFile::Duplicate(path, SessionBackupPath(path, 1));
+    engine::DurableFile::Duplicate(path + kBackupSuffix, SessionBackupPath(path, 1));
+}
+
+void ArchiveMgr::ForgetHeldValues() {
+    const std::lock_guard lock(mutex_);
+    held_ = GameStatus{};
 }
 
 ArchiveMgr::LoadResult ArchiveMgr::LoadGame(const GameConfig* config) {
     const std::string path = savePath();
     const std::string backup = path + kBackupSuffix;
     const std::string temporary = engine::DurableFile::TemporaryOf(path).string();
-    const auto succeed = [this](GameStatus status) {
-        if (LocalLoadSuccessful) LocalLoadSuccessful(std::move(status));
-    };
-    const auto fail = [this] {
-        if (LocalLoadFail) LocalLoadFail();
+    const auto succeed = [this](Readable& read) {
+        {
+            const std::lock_guard lock(mutex_);
+            held_ = std::move(read.held);
+        }
+        if (LocalLoadSuccessful) LocalLoadSuccessful(std::move(read.status));
     };
 
     Attempt save = TryRead(path, config);
@@ -249,41 +300,54 @@ ArchiveMgr::LoadResult ArchiveMgr::LoadGame(const GameConfig* config) {
         // A temporary file that cannot be read is left for the next save to replace.
     }
     // A crash after the temporary file was flushed and before it was renamed leaves it whole.
-    if (auto* status = std::get_if<GameStatus>(&inFlight);
-        status && (!std::holds_alternative<GameStatus>(save) || NotOlder(temporary, path))) {
+    if (auto* read = std::get_if<Readable>(&inFlight);
+        read && (!std::holds_alternative<Readable>(save) || NotOlder(temporary, path))) {
         if (const auto* damaged = std::get_if<Unreadable>(&save)) MoveAside(path, damaged->reason);
         engine::DurableFile::Promote(temporary, path, backup);
         engine::Log::Warning("recovered the save that was being written when the game stopped");
-        succeed(std::move(*status));
-        return {LoadOutcome::Loaded, {}};
+        succeed(*read);
+        return {LoadOutcome::Loaded, read->fromNewerGame ? kNewerMessage : "", {}};
     }
-    if (auto* status = std::get_if<GameStatus>(&save)) {
-        succeed(std::move(*status));
-        return {LoadOutcome::Loaded, {}};
+    if (auto* read = std::get_if<Readable>(&save)) {
+        succeed(*read);
+        return {LoadOutcome::Loaded, read->fromNewerGame ? kNewerMessage : "", {}};
     }
-    if (const auto* damaged = std::get_if<Unreadable>(&save)) MoveAside(path, damaged->reason);
+    LoadResult result;
+    if (const auto* damaged = std::get_if<Unreadable>(&save)) {
+        MoveAside(path, damaged->reason);
+        result.unreadable.push_back(damaged->reason);
+    }
 
     Attempt previous = TryRead(backup, config);
-    if (auto* status = std::get_if<GameStatus>(&previous)) {
+    if (auto* read = std::get_if<Readable>(&previous)) {
         engine::Log::Warning("restored the backup {} of the save file", backup);
-        succeed(std::move(*status));
-        return {LoadOutcome::RestoredBackup, kRestoredMessage};
+        succeed(*read);
+        return {LoadOutcome::RestoredBackup, kRestoredMessage, {}};
     }
     if (std::holds_alternative<Missing>(save) && std::holds_alternative<Missing>(previous)) {
-        fail();
-        return {LoadOutcome::NoSave, {}};
+        if (LocalLoadFail) LocalLoadFail();
+        return {LoadOutcome::NoSave, {}, {}};
     }
-    if (const auto* damaged = std::get_if<Unreadable>(&previous)) MoveAside(backup, damaged->reason);
-    fail();
-    return {LoadOutcome::Damaged, kDamagedMessage};
+    if (const auto* damaged = std::get_if<Unreadable>(&previous)) {
+        MoveAside(backup, damaged->reason);
+        result.unreadable.push_back(damaged->reason);
+    }
+    // Nothing is started over the player's files: the caller offers Choices().
+    result.outcome = LoadOutcome::Damaged;
+    result.message = kDamagedMessage;
+    return result;
 }
 
 std::vector<ArchiveMgr::Backup> ArchiveMgr::ListBackups() const {
     const std::string path = savePath();
     std::vector<Backup> backups;
-    for (int number = 1; number <= kSessionBackups + 1; ++number) {
-        Backup backup{
-            number, number == 1 ? path + kBackupSuffix : SessionBackupPath(path, number - 1), {}, {}};
+    for (int number = 1; number <= kBackupCount; ++number) {
+        Backup backup{number,
+                      number == 1           ? path + kBackupSuffix
+                      : number == kReplaced ? path + kReplacedSuffix
+                                            : SessionBackupPath(path, number - 1),
+                      {},
+                      {}};
         try {
             backup.status = ReadFile(backup.path);
         } catch (const std::system_error& e) {
@@ -296,7 +360,28 @@ std::vector<ArchiveMgr::Backup> ArchiveMgr::ListBackups() const {
     return backups;
 }
 
-void ArchiveMgr::RestoreBackup(int number) {
+std::vector<ArchiveMgr::Backup> ArchiveMgr::Choices(const GameConfig* config) const {
+    std::vector<std::pair<std::filesystem::file_time_type, Backup>> readable;
+    for (Backup& backup : ListBackups()) {
+        if (!backup.status) continue;
+        try {
+            GameStatus checked = *backup.status;
+            GameStatusCheck::Check(checked, config, engine::Clock::Now());
+        } catch (const GameStatusRangeError&) {
+            continue;
+        }
+        std::error_code error;
+        const auto written = std::filesystem::last_write_time(backup.path, error);
+        readable.emplace_back(error ? std::filesystem::file_time_type::min() : written, std::move(backup));
+    }
+    std::stable_sort(readable.begin(), readable.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<Backup> choices;
+    for (auto& [written, backup] : readable) choices.push_back(std::move(backup));
+    return choices;
+}
+
+std::string ArchiveMgr::RestoreBackup(int number) {
     const std::vector<Backup> backups = ListBackups();
     if (number < 1 || number > static_cast<int>(backups.size())) {
         throw std::runtime_error("there is no backup " + std::to_string(number) + " (1 to " +
@@ -307,17 +392,32 @@ void ArchiveMgr::RestoreBackup(int number) {
         throw std::runtime_error("backup " + std::to_string(number) + " (" + chosen.path +
                                  ") cannot be restored: " + chosen.problem);
     }
-    WriteFile(savePath(), *chosen.status);
+    // The save it replaces is kept apart from the rotating files until the next restore.
+    const std::string path = savePath();
+    std::string kept;
+    if (Exists(path)) {
+        kept = path + kReplacedSuffix;
+        engine::DurableFile::Duplicate(path, kept);
+    }
+    WriteFile(path, *chosen.status);
+    return kept;
 }
 
-GameStatus ArchiveMgr::ReadFile(const std::string& path) {
+bool ArchiveMgr::ConfirmRestore() {
+    const std::string kept = savePath() + kReplacedSuffix;
+    if (!Exists(kept)) return false;
+    std::filesystem::remove(kept);
+    return true;
+}
+
+GameStatus ArchiveMgr::ReadFile(const std::string& path, GameStatusFormat::ReadNotes* notes) {
     const auto bytes = engine::DurableFile::Read(path, kMaxSaveBytes);
     if (!bytes) {
         throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory),
                                 "save file \"" + path + "\"");
     }
     try {
-        return GameStatusFormat::Read(*bytes);
+        return GameStatusFormat::Read(*bytes, notes);
     } catch (const engine::NrbfError& e) {
         throw std::runtime_error("save file \"" + path + "\" is damaged: " + e.what());
     }

@@ -1,12 +1,12 @@
 #include "core/GameMgr.h"
 
 #include <algorithm>
-#include <limits>
 #include <stdexcept>
 #include <utility>
 
 #include "core/ArchiveMgr.h"
 #include "core/DeTime.h"
+#include "core/Saturating.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 
@@ -52,7 +52,7 @@ const GameConfig& GameMgr::gameConfig() const {
 
 void GameMgr::SetGameStatus(GameStatus status) {
     _gameStatus = std::move(status);
-    if (_gameStatus->gameTimes < std::numeric_limits<int32_t>::max()) ++_gameStatus->gameTimes;  // saturates
+    CountUp(_gameStatus->gameTimes);
 }
 
 void GameMgr::SetArchiveMgr(std::unique_ptr<ArchiveMgr> archiveMgr) {
@@ -87,22 +87,22 @@ void GameMgr::SubtractCoin(const BigDecimal& coin) {
 }
 
 void GameMgr::GetDiamond(int32_t diamond) {
-    gameStatus().diamond += diamond;
+    gameStatus().diamond = SaturatingAdd(gameStatus().diamond, diamond);
 }
 
 void GameMgr::SubtractDiamond(int32_t diamond) {
-    gameStatus().diamond -= diamond;
+    gameStatus().diamond = SaturatingSubtract(gameStatus().diamond, diamond);
 }
 
 void GameMgr::TaskFinish() {
     GameStatus& status = gameStatus();
-    ++status.taskLevel;
+    CountUp(status.taskLevel);
     status.serveCustomerCount = 0;
     status.takeOutCount = 0;
 }
 
 void GameMgr::AddTakeOutTaskValue() {
-    ++gameStatus().takeOutCount;
+    CountUp(gameStatus().takeOutCount);
 }
 
 void GameMgr::GainTakeOut() {
@@ -110,24 +110,24 @@ void GameMgr::GainTakeOut() {
 }
 
 void GameMgr::AddServeCustomerTaskCount() {
-    ++gameStatus().serveCustomerCount;
+    CountUp(gameStatus().serveCustomerCount);
 }
 
 void GameMgr::AddNewPlayerTeachLevel() {
     GameStatus& status = gameStatus();
-    ++status.newPlayerTeachLevel;
+    CountUp(status.newPlayerTeachLevel);
     status.newPlayerProccess = 0;
 }
 
 void GameMgr::AddProccess() {
-    ++gameStatus().newPlayerProccess;
+    CountUp(gameStatus().newPlayerProccess);
 }
 
 void GameMgr::DoubleOnline(double continueTime) {
     GameStatus& status = gameStatus();
     const double now = DeTime::GetTimeStamp();
     status.cutOffOnlineTime = std::max(now, status.cutOffOnlineTime) + continueTime;
-    ++status.todayGetOnlineTimes;
+    CountUp(status.todayGetOnlineTimes);
     engine::Log::Info("double online income granted, {} today", status.todayGetOnlineTimes);
     if (status.todayGetOnlineTimes == kGrantStampingWindow) status.todayFirstOnlineTime = now;
 }
@@ -167,6 +167,7 @@ void GameMgr::LoadInitSave() {
     GameStatus fresh;
     fresh.Coin = BigDecimal::Parse(gameConfig().initCoin());
     _gameStatus = std::move(fresh);
+    if (_archiveMgr) _archiveMgr->ForgetHeldValues();
     SaveArchive();
 }
 

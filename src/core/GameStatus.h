@@ -12,11 +12,16 @@
 
 namespace harbour {
 
+// The save file format's own version, written in every save: 1 reads saves with members
+// missing or unknown.
+inline constexpr int32_t kSaveFormatVersion = 1;
+
 // All of a player's progress, written whole to the save file and read whole from it. A new
-// record has every number 0, Coin zero and every building's status all zero.
+// record has version kSaveFormatVersion, every other number 0, Coin zero and every building's
+// status all zero.
 struct GameStatus {
     int32_t Level = 0;
-    int32_t version = 0;
+    int32_t version = kSaveFormatVersion;
     int32_t gameTimes = 0;
     double cutOffOnlineTime = 0;
     int32_t todayGetOnlineTimes = 0;

@@ -27,6 +27,9 @@ using ClassPtr = std::shared_ptr<const NrbfClassInfo>;
 using RecordPtr = std::shared_ptr<const NrbfRecord>;
 
 constexpr const char* kBigInteger = "System.Numerics.BigInteger";
+// Index of the version member among kGameStatusFields.
+constexpr size_t kVersionField = 1;
+static_assert(kGameStatusFields[kVersionField].name == "version");
 
 template <class T>
 NrbfType TypeOf() {
@@ -124,10 +127,14 @@ NrbfValue ToValue(const ShopStatus& status) {
     throw NrbfError(problem, record.offset);
 }
 
-// The values of a record checked against the expected class: same class name, every expected
-// member present once with its type (class members by class name), and no other member.
-// Indexed like the expected class's members.
-std::vector<const NrbfValue*> Members(const NrbfRecord& record, const NrbfClassInfo& expected) {
+// The values of a record checked against the expected class: same class name, each member
+// at most once with its expected type (class members by class name). Indexed like the expected
+// class's members. Strict: every expected member present and no other. Lenient (a class that
+// may gain or lose members between versions): a missing member is null and named in `notes`,
+// an unknown one is skipped and named there.
+std::vector<const NrbfValue*> Members(const NrbfRecord& record, const NrbfClassInfo& expected,
+                                      GameStatusFormat::ReadNotes* notes = nullptr,
+                                      const std::string& owner = {}) {
     const NrbfClassInfo& actual = *record.classInfo;
     if (actual.name != expected.name)
         Fail(record, "found class '" + actual.name + "' where " + expected.name + " is expected");
@@ -136,8 +143,12 @@ std::vector<const NrbfValue*> Members(const NrbfRecord& record, const NrbfClassI
         const NrbfMemberInfo& member = actual.members[i];
         size_t index = 0;
         while (index < expected.members.size() && expected.members[index].name != member.name) ++index;
-        if (index == expected.members.size())
-            Fail(record, "class " + expected.name + " has an unexpected member '" + member.name + "'");
+        if (index == expected.members.size()) {
+            if (!notes)
+                Fail(record, "class " + expected.name + " has an unexpected member '" + member.name + "'");
+            notes->unknown.push_back(owner + member.name);
+            continue;
+        }
         if (values[index])
             Fail(record, "member '" + member.name + "' of class " + expected.name + " appears twice");
         const NrbfType& want = expected.members[index].type;
@@ -152,8 +163,10 @@ std::vector<const NrbfValue*> Members(const NrbfRecord& record, const NrbfClassI
         values[index] = &record.values[i];
     }
     for (size_t i = 0; i < values.size(); ++i) {
-        if (!values[i])
+        if (values[i]) continue;
+        if (!notes)
             Fail(record, "class " + expected.name + " has no member '" + expected.members[i].name + "'");
+        notes->missing.push_back(owner + expected.members[i].name);
     }
     return values;
 }
@@ -203,10 +216,12 @@ BigDecimal BigDecimalFrom(const NrbfRecord& record) {
                       ScalarOf<int32_t>(*values[1], record));
 }
 
-ShopStatus ShopStatusFrom(const NrbfRecord& record) {
-    const auto values = Members(record, *ShopStatusClass());
+ShopStatus ShopStatusFrom(const NrbfRecord& record, GameStatusFormat::ReadNotes& notes,
+                          const std::string& name) {
+    const auto values = Members(record, *ShopStatusClass(), &notes, name + ".");
     ShopStatus status;
     for (size_t i = 0; i < kShopStatusFields.size(); ++i) {
+        if (!values[i]) continue;
         std::visit(
             [&](auto member) {
                 using Value = std::remove_reference_t<decltype(status.*member)>;
@@ -220,19 +235,26 @@ ShopStatus ShopStatusFrom(const NrbfRecord& record) {
 }  // namespace
 
 std::vector<std::byte> GameStatusFormat::Write(const GameStatus& status) {
+    GameStatus written = status;
+    written.version = kSaveFormatVersion;  // whatever version the record was read from
     NrbfRecord root{GameStatusClass(), {}};
     root.values.reserve(kGameStatusFields.size());
     for (const GameStatusField& field : kGameStatusFields) {
-        std::visit([&](auto member) { root.values.push_back(ToValue(status.*member)); }, field.member);
+        std::visit([&](auto member) { root.values.push_back(ToValue(written.*member)); }, field.member);
     }
     return engine::NrbfWriter::Write(root);
 }
 
-GameStatus GameStatusFormat::Read(std::span<const std::byte> stream) {
+GameStatus GameStatusFormat::Read(std::span<const std::byte> stream, ReadNotes* notes) {
     const RecordPtr root = engine::NrbfReader::Read(stream);
-    const auto values = Members(*root, *GameStatusClass());
+    ReadNotes kept;
+    ReadNotes& found = notes ? *notes : kept;
+    const auto values = Members(*root, *GameStatusClass(), &found);
     GameStatus status;
+    // A save from before the version member was written holds the first format.
+    if (!values[kVersionField]) status.version = 0;
     for (size_t i = 0; i < kGameStatusFields.size(); ++i) {
+        if (!values[i]) continue;  // a fresh state's value
         const std::string name(kGameStatusFields[i].name);
         std::visit(
             [&](auto member) {
@@ -240,13 +262,14 @@ GameStatus GameStatusFormat::Read(std::span<const std::byte> stream) {
                 if constexpr (std::is_same_v<Value, BigDecimal>) {
                     status.*member = BigDecimalFrom(NestedOf(*values[i], *root, name));
                 } else if constexpr (std::is_same_v<Value, ShopStatus>) {
-                    status.*member = ShopStatusFrom(NestedOf(*values[i], *root, name));
+                    status.*member = ShopStatusFrom(NestedOf(*values[i], *root, name), found, name);
                 } else {
                     status.*member = ScalarOf<Value>(*values[i], *root);
                 }
             },
             kGameStatusFields[i].member);
     }
+    found.version = status.version;
     return status;
 }
 

@@ -1,6 +1,7 @@
 #include "core/LoadGameData.h"
 
 #include <algorithm>
+#include <ctime>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/Translation.h"
+#include "numbers/NumberUnit.h"
 
 namespace harbour {
 
@@ -28,6 +30,18 @@ constexpr const char* kConfigFailed = engine::N_("Loading the game configuration
 constexpr const char* kDone = engine::N_("Done");
 constexpr const char* kSaveKeptAside = engine::N_("Your save could not be read; it was kept aside.");
 constexpr const char* kSaveNotOpened = engine::N_("Your save cannot be opened, so nothing was changed: {}");
+constexpr const char* kPlayBackup = engine::N_("Play the save of {} ({} coins)");
+constexpr const char* kNewGameBesideFiles = engine::N_("Start a new game (every file is kept)");
+
+// "2024-06-10 06:13 UTC" for a time stamp.
+std::string UtcTime(double stamp) {
+    const auto seconds = static_cast<std::time_t>(std::max(stamp, 0.0));
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M UTC", &utc);
+    return text;
+}
 
 // The first error for the screen; the log has them all.
 std::string ScreenSummary(const ConfigError& error) {
@@ -49,6 +63,7 @@ void LoadGameData::Start() {
 
     auto archiveMgr = std::make_unique<ArchiveMgr>();
     ArchiveMgr& archive = *archiveMgr;
+    _archive = &archive;
     GameMgr::Instance().SetArchiveMgr(std::move(archiveMgr));
     LoadGameConfig();
     LoadSave(archive);
@@ -79,19 +94,50 @@ void LoadGameData::LoadSave(ArchiveMgr& archiveMgr) {
     try {
         const ArchiveMgr::LoadResult result =
             archiveMgr.LoadGame(gameMgr.hasGameConfig() ? &gameMgr.gameConfig() : nullptr);
-        if (result.message.empty()) return;
-        if (gameMgr.hasGameStatus()) {
+        if (result.outcome == ArchiveMgr::LoadOutcome::Damaged) {
+            Offer(result);
+        } else if (!result.message.empty()) {
             AddStatusLine(engine::Tr(result.message));
             gameMgr.SetNotice(result.message);  // the boot screen shows it only briefly
-        } else {
-            // Without a configuration no fresh game was started.
-            AddStatusLine(engine::Tr(kSaveKeptAside));
         }
     } catch (const SaveAccessError& error) {
         engine::Log::Error("the save cannot be opened: {}", error.what());
         bug->text = engine::TrFormat(kSaveNotOpened, error.what());
     } catch (const std::exception& error) {
         engine::Log::Error("the save cannot be loaded or written: {}", error.what());
+        bug->text = engine::TrFormat("Your progress cannot be saved: {}", error.what());
+    }
+}
+
+void LoadGameData::Offer(const ArchiveMgr::LoadResult& result) {
+    GameMgr& gameMgr = GameMgr::Instance();
+    AddStatusLine(engine::Tr(gameMgr.hasGameConfig() ? result.message : kSaveKeptAside));
+    for (const std::string& problem : result.unreadable) AddStatusLine(problem);
+    if (!gameMgr.hasGameConfig()) return;  // nothing can be played without it
+    for (const ArchiveMgr::Backup& backup : _archive->Choices(&gameMgr.gameConfig())) {
+        _choices.push_back(
+            {backup.number, engine::TrFormat(kPlayBackup, UtcTime(backup.status->quitAppTime),
+                                             NumberUnit::NumUnitString(backup.status->Coin, 2))});
+    }
+    _choices.push_back({0, engine::Tr(kNewGameBesideFiles)});
+    if (OfferChoices) OfferChoices(_choices);
+}
+
+void LoadGameData::Choose(size_t index) {
+    if (index >= _choices.size()) return;
+    const int backup = _choices[index].backup;
+    _choices.clear();
+    if (backup == 0) {
+        engine::Log::Info("the player starts a new game beside the files that could not be read");
+        LoadFail();
+        return;
+    }
+    try {
+        _archive->RestoreBackup(backup);
+        engine::Log::Info("the player plays backup {}", backup);
+        LoadSave(*_archive);
+    } catch (const std::exception& error) {
+        engine::Log::Error("backup {} cannot be played: {}", backup, error.what());
         bug->text = engine::TrFormat("Your progress cannot be saved: {}", error.what());
     }
 }

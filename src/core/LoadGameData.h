@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "core/ArchiveMgr.h"
 #include "core/GameStatus.h"
 #include "core/RuntimeCheck.h"
 #include "engine/Behaviour.h"
@@ -14,13 +18,19 @@ class Slider;
 class Text;
 }  // namespace engine
 
-class ArchiveMgr;
-
 // The boot scene's behaviour: checks the runtime, creates the save manager, loads the
 // configuration and the save (or builds a fresh state), fills the bar and opens the town once the
 // bar reaches 0.98. Without a configuration the bar stops at half and the town is never opened.
+// When no copy of the save can be read, nothing is started: the player chooses a backup that can
+// be played or a new game that keeps every file.
 class LoadGameData : public engine::Behaviour {
 public:
+    // A way on when no copy of the save can be read.
+    struct SaveChoice {
+        int backup = 0;     // the ArchiveMgr::ListBackups number; 0 for a new game
+        std::string label;  // in the language in use
+    };
+
     // Resource path of the configuration text.
     std::string ConfigDataFileName = "Config/GameConfig";
     // The count of finished loads ("成功" at the end); may be absent, as on the game's boot
@@ -31,6 +41,14 @@ public:
 
     // The bar value at which the town opens.
     static constexpr float kOpenAt = 0.98f;
+
+    // Raised when every copy of the save is unreadable, with the choices: the backups that can
+    // be played, newest first, then a new game. The scene shows them and calls Choose().
+    std::function<void(const std::vector<SaveChoice>&)> OfferChoices;
+    // The choices on offer; empty once one is taken (or when none is needed).
+    const std::vector<SaveChoice>& choices() const { return _choices; }
+    // Plays choice `index`: its backup becomes the save, or a new game starts beside the files.
+    void Choose(size_t index);
 
     void Start() override;
     void Update() override;
@@ -44,6 +62,10 @@ private:
     void ShowProgress();
     void AddStatusLine(const std::string& line);
 
+    void Offer(const ArchiveMgr::LoadResult& result);
+
+    ArchiveMgr* _archive = nullptr;  // owned by the game manager
+    std::vector<SaveChoice> _choices;
     int32_t _progress = 0;
     int32_t _total = 2;
     // The configuration is in; "Game loaded" waits for the bar to fill.

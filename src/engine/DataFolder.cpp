@@ -15,8 +15,6 @@ namespace harbour::engine {
 namespace {
 
 constexpr const char* kAppFolder = "harbour-town";
-constexpr const char* kLockFile = "harbour.lock";
-
 struct State {
     std::optional<std::filesystem::path> override;
     // The last folder that passed the checks; they run again when the choice changes.
@@ -91,8 +89,12 @@ std::string DataFolder::persistentDataPath() {
     return Path().string();
 }
 
-void DataFolder::Lock(const std::filesystem::path& folder) {
+void DataFolder::Lock(const std::filesystem::path& given) {
     State& state = TheState();
+    // One folder under one name, however it is written ("dir", "./dir/", a link to it).
+    std::error_code error;
+    std::filesystem::path folder = std::filesystem::weakly_canonical(std::filesystem::absolute(given), error);
+    if (error) folder = std::filesystem::absolute(given).lexically_normal();
     if (state.locked == folder) return;
     const std::filesystem::path file = folder / kLockFile;
     const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);

@@ -24,6 +24,9 @@ public:
 // $HOME/.local/share/harbour-town.
 class DataFolder {
 public:
+    // The lock file that Lock() holds in the folder.
+    static constexpr const char* kLockFile = "harbour.lock";
+
     // The folder, created when missing and checked writable; throws DataFolderError.
     static std::filesystem::path Path();
     // Path() as text without a trailing separator, ready for appending "/file".

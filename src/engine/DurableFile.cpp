@@ -68,9 +68,10 @@ void SyncFolder(const std::filesystem::path& file) {
     }
 }
 
-// Writes `data` to a new file at `path`, flushed to disk.
+// Writes `data` to a file created new at `path` (never through a link, a FIFO or an older
+// file: those make the creation fail), flushed to disk.
 void WriteNew(const std::filesystem::path& path, std::span<const std::byte> data) {
-    Descriptor file(OpenFile(path, O_WRONLY | O_CREAT | O_TRUNC, 0644));
+    Descriptor file(OpenFile(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0644));
     if (file.get() < 0) Fail(errno, "cannot create", path);
     size_t written = 0;
     while (written < data.size()) {
@@ -89,6 +90,21 @@ void WriteNew(const std::filesystem::path& path, std::span<const std::byte> data
 void RemoveIfPresent(const std::filesystem::path& path) {
     if ((!Allowed(Operation::Remove, path) || ::unlink(path.c_str()) != 0) && errno != ENOENT) {
         Fail(errno, "cannot remove", path);
+    }
+}
+
+// Removes what a stopped write left at `path` when it is a regular file; anything else there
+// (a link, a FIFO, a folder) stays and makes the new file's creation fail.
+void RemoveStaleFile(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) RemoveIfPresent(path);
+}
+
+// Refuses to replace or read through a symbolic link: it would lead outside the data folder.
+void RefuseLink(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+        Fail(ELOOP, "refused: a symbolic link, not a file:", path);
     }
 }
 
@@ -134,9 +150,10 @@ std::filesystem::path DurableFile::TemporaryOf(const std::filesystem::path& path
 
 std::optional<std::vector<std::byte>> DurableFile::Read(const std::filesystem::path& path, size_t maxBytes) {
     // Without O_NONBLOCK, opening a FIFO would wait for a writer.
-    Descriptor file(OpenFile(path, O_RDONLY | O_NONBLOCK));
+    Descriptor file(OpenFile(path, O_RDONLY | O_NONBLOCK | O_NOFOLLOW));
     if (file.get() < 0) {
         if (errno == ENOENT) return std::nullopt;
+        if (errno == ELOOP) RefuseLink(path);
         Fail(errno, "cannot open", path);
     }
     struct stat info {};
@@ -166,12 +183,15 @@ std::optional<std::vector<std::byte>> DurableFile::Read(const std::filesystem::p
 void DurableFile::Replace(const std::filesystem::path& path, std::span<const std::byte> data,
                           const std::optional<std::filesystem::path>& backup) {
     const std::filesystem::path temporary = TemporaryOf(path);
+    RefuseLink(path);
+    RemoveStaleFile(temporary);
     WriteNew(temporary, data);
     Promote(temporary, path, backup);
 }
 
 void DurableFile::Promote(const std::filesystem::path& temporary, const std::filesystem::path& path,
                           const std::optional<std::filesystem::path>& backup) {
+    RefuseLink(path);
     std::error_code error;
     // The old backup goes only when the new one is whole, in the same rename.
     if (backup && std::filesystem::exists(path, error)) KeepCopy(path, *backup);
@@ -180,6 +200,7 @@ void DurableFile::Promote(const std::filesystem::path& temporary, const std::fil
 }
 
 void DurableFile::Duplicate(const std::filesystem::path& from, const std::filesystem::path& to) {
+    RefuseLink(from);
     KeepCopy(from, to);
     SyncFolder(to);
 }

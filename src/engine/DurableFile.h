@@ -10,7 +10,9 @@
 namespace harbour::engine {
 
 // Whole-file reads, and replacement of a file that a crash at any moment cannot leave half
-// written. Failures throw std::system_error whose message names the file.
+// written. Failures throw std::system_error whose message names the file. A path that is a
+// symbolic link is refused (ELOOP), for reading and for replacing: it could lead the game to
+// read or write outside its folder.
 class DurableFile {
 public:
     // The file operations that reach the disk, in the order a caller makes them.
@@ -27,7 +29,9 @@ public:
     // waited on).
     static std::optional<std::vector<std::byte>> Read(const std::filesystem::path& path, size_t maxBytes);
 
-    // Writes `data` to TemporaryOf(path), flushed to disk, then Promote()s it.
+    // Writes `data` to TemporaryOf(path), flushed to disk, then Promote()s it. The temporary
+    // file is created new: a regular file a stopped write left there is removed first, and
+    // anything else there (a link, a FIFO, a folder) makes the write fail without waiting.
     static void Replace(const std::filesystem::path& path, std::span<const std::byte> data,
                         const std::optional<std::filesystem::path>& backup = std::nullopt);
 

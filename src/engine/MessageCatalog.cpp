@@ -57,6 +57,17 @@ private:
 
 }  // namespace
 
+bool MessageCatalog::PlainPlaceholders(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '{' && text[i] != '}') continue;
+        const bool pair =
+            i + 1 < text.size() && (text[i + 1] == text[i] || (text[i] == '{' && text[i + 1] == '}'));
+        if (!pair) return false;  // "{:>9}", "{0}" or a lone brace
+        ++i;
+    }
+    return true;
+}
+
 MessageCatalog MessageCatalog::Parse(std::span<const std::byte> bytes) {
     const Reader reader(bytes);
     if (const std::uint32_t revision = reader.Word(4); (revision >> 16) > 1)
@@ -70,7 +81,15 @@ MessageCatalog MessageCatalog::Parse(std::span<const std::byte> bytes) {
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::string_view original = reader.Entry(originals, i);
         const std::string_view translation = reader.Entry(translations, i);
-        if (!original.empty()) catalog.messages_.emplace(original, translation);
+        if (original.empty()) continue;
+        if (!PlainPlaceholders(translation)) {
+            // A width or precision there could ask for gigabytes of padding in a frame.
+            Log::Warning(
+                "catalog: the translation of \"{}\" has a placeholder other than {{}}; it shows in English",
+                original);
+            continue;
+        }
+        catalog.messages_.emplace(original, translation);
     }
     return catalog;
 }

@@ -24,7 +24,11 @@ public:
 class MessageCatalog {
 public:
     // Throws MessageCatalogError for bytes that are not a catalog.
+    // Entries whose translation has a placeholder other than "{}" ("{{" and "}}" are braces)
+    // are left out with a log line: the text shows in English.
     static MessageCatalog Parse(std::span<const std::byte> bytes);
+    // Whether every placeholder of `text` is a plain "{}".
+    static bool PlainPlaceholders(std::string_view text);
     // Nothing when the file is missing; an unreadable or damaged one is logged and skipped.
     static std::optional<MessageCatalog> Read(const std::filesystem::path& file);
 

@@ -1,9 +1,11 @@
 #include "scenes/BootScene.h"
 
 #include <string>
+#include <vector>
 
 #include "art/pictures/GeneratedSprites.h"
 #include "core/LoadGameData.h"
+#include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -73,6 +75,39 @@ void BootScene::Build(engine::Scene& scene) {
     auto* loader = scene.CreateGameObject("LoadGameData")->AddComponent<LoadGameData>();
     loader->progressSlide = slider;
     loader->bug = Label(scene, "StatusText", root->transform(), {0.0f, -130.0f}, 32);
+    engine::Transform* canvasTransform = root->transform();
+    loader->OfferChoices = [&scene, canvasTransform, loader, logo, title,
+                            bar](const std::vector<LoadGameData::SaveChoice>& choices) {
+        // What could not be read takes the logo's place, the choices the bar's until one is taken.
+        logo->gameObject()->SetActive(false);
+        title->gameObject()->SetActive(false);
+        bar->gameObject()->SetActive(false);
+        auto* status = static_cast<RectTransform*>(loader->bug->gameObject()->transform());
+        status->sizeDelta = {1000.0f, 560.0f};
+        status->SetAnchoredPosition({0.0f, 360.0f});
+        engine::GameObject* list = scene.CreateGameObject<RectTransform>(kChoices, canvasTransform);
+        auto* area = static_cast<RectTransform*>(list->transform());
+        area->anchorMin = {0.0f, 0.0f};
+        area->anchorMax = {1.0f, 1.0f};
+        area->sizeDelta = {0.0f, 0.0f};
+        for (size_t i = 0; i < choices.size(); ++i) {
+            RectTransform* rect =
+                Element(scene, "Choice" + std::to_string(i), list->transform(), {0.5f, 0.3f}, {820.0f, 80.0f},
+                        {0.0f, -40.0f - 100.0f * static_cast<float>(i)});
+            rect->gameObject()->AddComponent<engine::Image>()->color = {1.0f, 1.0f, 1.0f, 0.92f};
+            RectTransform* caption = Element(scene, "Label", rect, {0.5f, 0.5f}, {800.0f, 80.0f});
+            auto* text = caption->gameObject()->AddComponent<engine::Text>();
+            text->text = choices[i].label;
+            text->fontSize = 30;
+            text->color = {0.1f, 0.2f, 0.3f, 1.0f};
+            text->alignment = engine::TextAnchor::MiddleCenter;
+            rect->gameObject()->AddComponent<engine::Button>()->onClick.Add([list, loader, bar, i] {
+                list->SetActive(false);
+                bar->gameObject()->SetActive(true);
+                loader->Choose(i);
+            });
+        }
+    };
 }
 
 }  // namespace harbour

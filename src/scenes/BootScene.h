@@ -7,10 +7,13 @@ class Scene;
 }
 
 // The loading screen the app opens in: a progress bar, a progress text and a status text under
-// one canvas, and the LoadGameData behaviour that fills them and opens the town.
+// one canvas, and the LoadGameData behaviour that fills them and opens the town; a button a
+// choice when the save must be chosen.
 class BootScene {
 public:
     static constexpr const char* kName = "Boot";
+    // The list of choices shown when no copy of the save can be read ("Choice0", ... below it).
+    static constexpr const char* kChoices = "SaveChoices";
 
     static void Build(engine::Scene& scene);
 };

@@ -15,6 +15,7 @@
 #include "core/ArchiveMgr.h"
 #include "core/GameMgr.h"
 #include "core/GameStatus.h"
+#include "core/GameStatusCheck.h"
 #include "core/LoadGameData.h"
 #include "engine/Clock.h"
 #include "engine/DataFolder.h"
@@ -203,7 +204,12 @@ double TownSimulation::PlaceSave() const {
         throw SimulationError("the data folder \"" + options_.dataDir.string() +
                               "\" already holds a save file; start from a save in an empty folder");
     ArchiveMgr::WriteFile(target.string(), status);
-    return std::max(status.quitAppTime, engine::Clock::Now());
+    // A quit time that no clock can have written here (the load makes it now) would stop the
+    // simulated clock: at 1e300 seconds a frame's step is lost in the double's precision.
+    const double now = engine::Clock::Now();
+    const bool stamp = std::isfinite(status.quitAppTime) && status.quitAppTime >= 0 &&
+                       status.quitAppTime <= now + GameStatusCheck::kFutureSeconds;
+    return stamp ? std::max(status.quitAppTime, now) : now;
 }
 
 SimulationSummary TownSimulation::Run(const std::function<void(const SimulationMinute&)>& onMinute) {
@@ -224,11 +230,20 @@ SimulationSummary TownSimulation::Run(const std::function<void(const SimulationM
     }
     runner->LoadScene(BootScene::kName);
     for (float waited = 0.0f; runner->scene()->name() != GameMgr::kTownScene; waited += options_.step) {
-        if (waited >= kBootSeconds) {
-            const auto* loader = runner->scene()->FindObjectOfType<LoadGameData>();
-            const std::string status = loader != nullptr && loader->bug != nullptr ? loader->bug->text : "";
-            throw SimulationError("the town did not open after " + std::to_string(kBootSeconds) +
-                                  " s of start-up: " + (status.empty() ? "no status" : status));
+        const auto* loader = runner->scene()->FindObjectOfType<LoadGameData>();
+        const bool choosing = loader != nullptr && !loader->choices().empty();
+        if (waited >= kBootSeconds || choosing) {
+            std::string status = loader != nullptr && loader->bug != nullptr ? loader->bug->text : "";
+            if (choosing) {
+                status += "\nthe game offers:";
+                for (const LoadGameData::SaveChoice& choice : loader->choices())
+                    status += "\n  " + choice.label;
+            }
+            // Nothing plays over files that could not be read: the player chooses in the game.
+            throw SimulationError(
+                choosing ? "no copy of the save can be read, so nothing was played: " + status
+                         : "the town did not open in " + std::to_string(static_cast<int>(kBootSeconds)) +
+                               " simulated seconds of start-up: " + (status.empty() ? "no status" : status));
         }
         runner->Step();
     }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -121,6 +123,37 @@ TEST(ParseInputScriptTest, AFileThatCannotBeReadIsNamed) {
     std::filesystem::remove(file);
     const auto folder = std::filesystem::temp_directory_path();  // not read as an empty script
     EXPECT_EQ(errorOf(folder), "\"" + folder.string() + "\": is a folder, not a script");
+}
+
+// What never ends or never comes is refused at once, not read until memory runs out or waited on.
+TEST(ParseInputScriptTest, OnlyARegularFileOfBoundedSizeIsAScript) {
+    const auto fifo =
+        std::filesystem::temp_directory_path() / ("harbour_script_fifo_" + std::to_string(::getpid()));
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const auto large =
+        std::filesystem::temp_directory_path() / ("harbour_script_large_" + std::to_string(::getpid()));
+    std::ofstream(large) << std::string(kMaxScriptBytes + 1, '\n');
+    struct Case {
+        std::filesystem::path path;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"/dev/zero", "not a regular file"},
+        {"/dev/urandom", "not a regular file"},
+        {fifo, "not a regular file"},
+        {large, "larger than 1048576 bytes"},
+    };
+    for (const Case& c : cases) {
+        try {
+            LoadInputScript(c.path);
+            ADD_FAILURE() << c.path << ": loaded";
+        } catch (const InputScriptError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.shown), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.path.string()), std::string::npos) << error.what();
+        }
+    }
+    std::filesystem::remove(fifo);
+    std::filesystem::remove(large);
 }
 
 // Counts taps on its object's collider.

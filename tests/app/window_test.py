@@ -605,6 +605,34 @@ def case_town_pause_saves(case):
         raise Failure(f"the save's quitAppTime {quit_time} is older than the run ({started})")
 
 
+def case_refusal_shows_a_message_box(case):
+    """A refusal before the window opens (the game already running) shows a message box as well as
+    the line on standard error, for a player who started the game from the desktop."""
+    import fcntl
+    lock = open(os.path.join(case.data, "harbour.lock"), "w")
+    fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+    log = case.path("refusal.txt")
+    with open(log, "w") as out:
+        # Its own process group: the message box runs in a child of the game.
+        process = subprocess.Popen([case.harbour, "play", "--data-dir", case.data], env=case.env,
+                                   cwd=case.workdir, stdout=out, stderr=subprocess.STDOUT, start_new_session=True)
+    try:
+        time.sleep(3)
+        if process.poll() is not None:
+            raise Failure(f"harbour play exited {process.returncode} without waiting on a message box:\n"
+                          + open(log).read())
+        if shutil.which("xwininfo"):
+            tree = subprocess.run(["xwininfo", "-root", "-tree"], env=case.env, capture_output=True, text=True)
+            if '"Harbour Town"' not in tree.stdout:
+                raise Failure("no window named Harbour Town:\n" + tree.stdout)
+    finally:
+        os.killpg(process.pid, signal.SIGKILL)
+        process.wait(timeout=30)
+        lock.close()
+    if "the game is already running with the data folder" not in open(log).read():
+        raise Failure("the refusal is not on standard error:\n" + open(log).read())
+
+
 CASES = {name[len("case_"):]: function for name, function in globals().items() if name.startswith("case_")}
 
 

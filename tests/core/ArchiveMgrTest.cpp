@@ -7,7 +7,9 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -16,10 +18,14 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "config/ConfigFixture.h"
+#include "config/ConfigReader.h"
 #include "core/ArchiveMgr.h"
 #include "core/GameStatusFormat.h"
 #include "engine/Clock.h"
 #include "engine/DurableFile.h"
+#include "engine/NrbfReader.h"
+#include "engine/NrbfWriter.h"
 
 namespace harbour {
 namespace {
@@ -158,7 +164,7 @@ TEST_F(ArchiveMgrTest, RestoresTheBackupAndKeepsADamagedSaveAside) {
     EXPECT_EQ(*loaded, WithCoin(1));
 }
 
-TEST_F(ArchiveMgrTest, StartsANewGameWhenNeitherSaveNorBackupCanBeRead) {
+TEST_F(ArchiveMgrTest, StartsNothingWhenNeitherSaveNorBackupCanBeRead) {
     const std::string save = "not a save file";
     const std::string backup = Stream(WithCoin(1)) + "trailing";
     struct Layout {
@@ -190,14 +196,79 @@ TEST_F(ArchiveMgrTest, StartsANewGameWhenNeitherSaveNorBackupCanBeRead) {
         const auto result = archive.LoadGame();
         EXPECT_EQ(result.outcome, ArchiveMgr::LoadOutcome::Damaged) << layout.name;
         EXPECT_EQ(result.message,
-                  "Your save could not be read; it was kept aside and a new game was started.");
-        EXPECT_EQ(failures, 1) << layout.name;
+                  "Your save could not be read; it was kept aside and nothing was started over it.");
+        EXPECT_EQ(result.unreadable.size(), layout.kept.size()) << layout.name;
+        EXPECT_EQ(failures, 0) << layout.name;
         EXPECT_FALSE(loaded) << layout.name;
         EXPECT_EQ(Names(folder.path()), layout.kept) << layout.name;
         if (layout.save) {
             EXPECT_EQ(Slurp(File(layout.kept.back())), *layout.save) << layout.name;
         }
     }
+}
+
+// With nothing else readable, the session backups are offered, the newest file first, and
+// only those that can be played.
+TEST_F(ArchiveMgrTest, OffersTheReadableBackupsNewestFirst) {
+    Put(File("gamesave.save"), "damaged");
+    Put(File("gamesave.save.1"), Stream(WithCoin(1)));
+    Put(File("gamesave.save.2"), Stream(WithCoin(2)));
+    Put(File("gamesave.save.3"), "damaged too");
+    GameStatus outOfRange = WithCoin(4);
+    outOfRange.diamond = -1;
+    Put(File("gamesave.save.replaced"), Stream(outOfRange));
+    const auto now = fs::file_time_type::clock::now();
+    fs::last_write_time(File("gamesave.save.1"), now - std::chrono::hours(2));
+    fs::last_write_time(File("gamesave.save.2"), now - std::chrono::hours(1));
+
+    EXPECT_EQ(archive.LoadGame().outcome, ArchiveMgr::LoadOutcome::Damaged);
+    const auto choices = archive.Choices(nullptr);
+    ASSERT_EQ(choices.size(), 2u);
+    EXPECT_EQ(choices[0].number, 3);
+    EXPECT_EQ(choices[0].status, WithCoin(2));
+    EXPECT_EQ(choices[1].number, 2);
+    EXPECT_EQ(failures, 0);
+    EXPECT_FALSE(fs::exists(File("gamesave.save")));
+}
+
+// A configuration with a lower max_level or a shorter task chain plays the save within its
+// tables but writes back what the save held; a new game forgets it.
+TEST_F(ArchiveMgrTest, AConfigurationWithSmallerTablesNeverCutsTheSave) {
+    const GameConfig config = ConfigReader::Read(test::ValidConfigJson().dump());  // max_level 100
+    GameStatus saved = WithCoin(1);
+    saved.Farm = {250, true, 1, 0};
+    saved.taskLevel = 105;
+    Put(File("gamesave.save"), Stream(saved));
+    archive.LoadGame(&config);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->Farm.level, 100);
+    EXPECT_EQ(loaded->taskLevel, static_cast<int32_t>(config.Task.size()));
+    loaded->Coin = BigDecimal(2);
+    archive.SaveGame(*loaded);
+    GameStatus expected = saved;
+    expected.Coin = BigDecimal(2);
+    EXPECT_EQ(ArchiveMgr::ReadFile(archive.savePath()), expected);
+
+    archive.ForgetHeldValues();
+    archive.SaveGame(GameStatus{});
+    EXPECT_EQ(ArchiveMgr::ReadFile(archive.savePath()), GameStatus{});
+}
+
+// A save of a newer format version loads, the player is told once, and the next save is of
+// this game's version.
+TEST_F(ArchiveMgrTest, ASaveOfANewerGameLoadsAndSaysSoOnce) {
+    engine::NrbfRecord root = *engine::NrbfReader::Read(GameStatusFormat::Write(WithCoin(3)));
+    root.values[1] = engine::NrbfScalar{int32_t{kSaveFormatVersion + 1}};  // version
+    const auto bytes = engine::NrbfWriter::Write(root);
+    Put(File("gamesave.save"), std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    EXPECT_EQ(
+        archive.LoadGame().message,
+        "Your save comes from a newer version of the game; what this version does not know is left out.");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->Coin, WithCoin(3).Coin);
+    archive.SaveGame(*loaded);
+    EXPECT_EQ(archive.LoadGame().message, "");
+    EXPECT_EQ(loaded->version, kSaveFormatVersion);
 }
 
 TEST_F(ArchiveMgrTest, NeverOverwritesAFileKeptAside) {
@@ -312,6 +383,87 @@ TEST_F(ArchiveMgrTest, TheSaveWorkerNeverOverlapsTwoWrites) {
     archive.Flush();
     EXPECT_EQ(archive.lastProblem(), "");
     EXPECT_EQ(Slurp(File("gamesave.save")), Stream(WithCoin(6)));
+}
+
+// The files a start, a failing save or a restore leave: every town a player had stays in one
+// of them. Coins name the towns; a missing coin is a missing file.
+TEST(ArchiveMgr, SessionBackupsAndRestoresKeepEveryTown) {
+    using Files = std::vector<std::pair<std::string, std::optional<int32_t>>>;
+    struct Case {
+        const char* name;
+        Files before;
+        std::function<void(const std::string& folder)> act;
+        Files after;
+    };
+    const auto saves = [](ArchiveMgr& archive, std::initializer_list<int32_t> coins) {
+        for (const int32_t coin : coins) archive.SaveGame(WithCoin(coin));
+    };
+    const auto start = [](const std::string& folder) {
+        auto archive = std::make_unique<ArchiveMgr>(folder);
+        archive->LoadGame();
+        return archive;
+    };
+    const Case cases[] = {
+        {"a first save that keeps failing rotates once, after it succeeds",
+         {{"gamesave.save", 10}, {"gamesave.save.1", 11}, {"gamesave.save.2", 12}, {"gamesave.save.3", 13}},
+         [&](const std::string& folder) {
+             auto archive = start(folder);
+             fs::create_directory(folder + "/gamesave.save.tmp");
+             for (int i = 0; i < 3; ++i) EXPECT_THROW(archive->SaveGame(WithCoin(20)), std::system_error);
+             fs::remove(folder + "/gamesave.save.tmp");
+             saves(*archive, {21, 22});
+         },
+         {{"gamesave.save", 22},
+          {"gamesave.save.bak", 21},
+          {"gamesave.save.1", 10},
+          {"gamesave.save.2", 11},
+          {"gamesave.save.3", 12}}},
+        {"two plays after a restore keep the save it replaced",
+         {{"gamesave.save", 10}, {"gamesave.save.bak", 9}, {"gamesave.save.1", 5}},
+         [&](const std::string& folder) {
+             EXPECT_EQ(ArchiveMgr(folder).RestoreBackup(2), folder + "/gamesave.save.replaced");
+             saves(*start(folder), {6, 7});
+             saves(*start(folder), {8});
+         },
+         {{"gamesave.save", 8}, {"gamesave.save.replaced", 10}}},
+        {"a confirmed restore lets the replaced save go",
+         {{"gamesave.save", 10}, {"gamesave.save.1", 5}},
+         [](const std::string& folder) {
+             ArchiveMgr archive(folder);
+             archive.RestoreBackup(2);
+             EXPECT_TRUE(archive.ConfirmRestore());
+             EXPECT_FALSE(archive.ConfirmRestore());
+         },
+         {{"gamesave.save", 5}, {"gamesave.save.bak", 10}, {"gamesave.save.replaced", std::nullopt}}},
+        {"restoring the replaced save goes back",
+         {{"gamesave.save", 10}, {"gamesave.save.1", 5}},
+         [](const std::string& folder) {
+             ArchiveMgr archive(folder);
+             archive.RestoreBackup(2);
+             archive.RestoreBackup(ArchiveMgr::kReplaced);
+         },
+         {{"gamesave.save", 10}, {"gamesave.save.replaced", 5}, {"gamesave.save.1", 5}}},
+        {"a new game beside unreadable files rotates nothing",
+         {{"gamesave.save.1", 1}, {"gamesave.save.2", 2}, {"gamesave.save.3", 3}},
+         [&](const std::string& folder) {
+             Put(folder + "/gamesave.save", "damaged");
+             auto archive = start(folder);
+             saves(*archive, {0, 4});
+         },
+         {{"gamesave.save", 4}, {"gamesave.save.1", 1}, {"gamesave.save.2", 2}, {"gamesave.save.3", 3}}},
+    };
+    for (const Case& c : cases) {
+        test::TempFolder folder;
+        for (const auto& [name, coin] : c.before) Put(folder.path() / name, Stream(WithCoin(*coin)));
+        c.act(folder.path().string());
+        for (const auto& [name, coin] : c.after) {
+            if (coin) {
+                EXPECT_EQ(Slurp(folder.path() / name), Stream(WithCoin(*coin))) << c.name << ": " << name;
+            } else {
+                EXPECT_FALSE(fs::exists(folder.path() / name)) << c.name << ": " << name;
+            }
+        }
+    }
 }
 
 TEST(ArchiveMgr, ReadFileNamesTheFileAndTheProblem) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -182,6 +184,42 @@ TEST_F(GameMgrSaveTest, QuitApplicationStampsAndSavesOnlyWhenAsked) {
     now_ = kNow + 60;
     mgr.QuitApplication(true);
     EXPECT_EQ(ArchiveMgr::ReadFile(archive_->savePath()).quitAppTime, kNow + 60);
+}
+
+// Every counter the game adds to stays at its type's top instead of wrapping below zero, so a
+// save at the top still loads with the same values.
+TEST_F(GameMgrSaveTest, CountersAtTheirTopStayThereAndTheSaveStillLoads) {
+    constexpr int32_t kTop = std::numeric_limits<int32_t>::max();
+    struct Case {
+        const char* name;
+        int32_t GameStatus::*counter;
+        std::function<void(GameMgr&)> add;
+    };
+    const Case cases[] = {
+        {"diamonds earned", &GameStatus::diamond, [](GameMgr& m) { m.GetDiamond(10); }},
+        {"take-out boats counted", &GameStatus::takeOutCount, [](GameMgr& m) { m.AddTakeOutTaskValue(); }},
+        {"customers counted", &GameStatus::serveCustomerCount,
+         [](GameMgr& m) { m.AddServeCustomerTaskCount(); }},
+        {"double-income grants", &GameStatus::todayGetOnlineTimes, [](GameMgr& m) { m.DoubleOnline(1800); }},
+        {"loads", &GameStatus::gameTimes, [](GameMgr& m) { m.SetGameStatus(m.gameStatus()); }},
+    };
+    for (const Case& c : cases) {
+        mgr.SetGameStatus(GameStatus{});
+        status().*c.counter = kTop;
+        c.add(mgr);
+        EXPECT_EQ(status().*c.counter, kTop) << c.name;
+        mgr.SaveArchive();
+        ArchiveMgr archive(folder_.path().string());
+        std::optional<GameStatus> loaded;
+        archive.LocalLoadSuccessful = [&](GameStatus s) { loaded = std::move(s); };
+        EXPECT_EQ(archive.LoadGame().outcome, ArchiveMgr::LoadOutcome::Loaded) << c.name;
+        ASSERT_TRUE(loaded) << c.name;
+        EXPECT_EQ((*loaded).*c.counter, kTop) << c.name;
+    }
+    mgr.SetGameStatus(GameStatus{});
+    status().diamond = 5;
+    mgr.SubtractDiamond(std::numeric_limits<int32_t>::min() + 1);  // no wrap the other way either
+    EXPECT_EQ(status().diamond, kTop);
 }
 
 TEST(GameMgrUnsetTest, NothingIsSavedOrPlayedBeforeStartUpSetsIt) {

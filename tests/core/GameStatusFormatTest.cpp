@@ -56,7 +56,9 @@ GameStatus Busy() {
 TEST(GameStatusFormat, RoundTripsEveryField) {
     const GameStatus original = Busy();
     const GameStatus read = GameStatusFormat::Read(GameStatusFormat::Write(original));
-    EXPECT_EQ(read, original);
+    GameStatus expected = original;
+    expected.version = kSaveFormatVersion;  // the format's own, whatever the record held
+    EXPECT_EQ(read, expected);
     EXPECT_EQ(read.Coin.Mantissa, original.Coin.Mantissa);
     EXPECT_EQ(read.Coin.Exponent, original.Coin.Exponent);
     EXPECT_EQ(GameStatusFormat::Read(GameStatusFormat::Write(GameStatus{})), GameStatus{});
@@ -175,18 +177,6 @@ TEST(GameStatusFormat, RejectsStreamsThatHoldNoGameStatusOfThisLayout) {
     const Case cases[] = {
         {"another root class", [](NrbfRecord&, NrbfClassInfo& i) { i.name = "PlayerData"; },
          "found class 'PlayerData' where GameStatus is expected"},
-        {"a member missing",
-         [](NrbfRecord& r, NrbfClassInfo& i) {
-             i.members.erase(i.members.begin() + 8);
-             r.values.erase(r.values.begin() + 8);
-         },
-         "class GameStatus has no member 'diamond'"},
-        {"an extra member",
-         [](NrbfRecord& r, NrbfClassInfo& i) {
-             i.members.push_back({"cheat", NrbfType::Primitive(NrbfPrimitive::Int32)});
-             r.values.emplace_back(std::in_place_type<NrbfScalar>, int32_t{1});
-         },
-         "class GameStatus has an unexpected member 'cheat'"},
         {"a member twice", [](NrbfRecord&, NrbfClassInfo& i) { i.members[1].name = "Level"; },
          "member 'Level' of class GameStatus appears twice"},
         {"a member of another type",
@@ -200,14 +190,14 @@ TEST(GameStatusFormat, RejectsStreamsThatHoldNoGameStatusOfThisLayout) {
          "member 'MailBankShop' of class GameStatus is Object, expected class ShopStatus"},
         {"a null building", [](NrbfRecord& r, NrbfClassInfo&) { r.values[37] = std::monostate{}; },
          "member 'Windmill' of class GameStatus is null"},
-        {"a building missing a field",
+        {"a decimal without its exponent",
          [](NrbfRecord& r, NrbfClassInfo& i) {
-             AlterNested(r, i, "Farm", [](NrbfRecord& n, NrbfClassInfo& ni) {
+             AlterNested(r, i, "Coin", [](NrbfRecord& n, NrbfClassInfo& ni) {
                  ni.members.pop_back();
                  n.values.pop_back();
              });
          },
-         "class ShopStatus has no member 'salaryLevel'"},
+         "class BigDecimal has no member 'Exponent'"},
         {"a mantissa sign beside magnitude words",
          [](NrbfRecord& r, NrbfClassInfo& i) {
              AlterNested(r, i, "Coin", [](NrbfRecord& coin, NrbfClassInfo& ci) {
@@ -224,6 +214,66 @@ TEST(GameStatusFormat, RejectsStreamsThatHoldNoGameStatusOfThisLayout) {
         } catch (const NrbfError& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.name << ": " << e.what();
         }
+    }
+}
+
+// A save of an older game lacks members, a newer game's has more: both load, the missing ones
+// with a fresh state's values, and the notes name them.
+TEST(GameStatusFormat, ReadsSavesWithMembersMissingOrUnknown) {
+    struct Case {
+        const char* name;
+        std::function<void(NrbfRecord&, NrbfClassInfo&)> change;
+        std::function<void(GameStatus&)> expect;  // applied to what Busy() reads back
+        std::vector<std::string> missing, unknown;
+    };
+    const auto drop = [](NrbfRecord& r, NrbfClassInfo& i, std::string_view name) {
+        for (size_t k = 0; k < i.members.size(); ++k) {
+            if (i.members[k].name != name) continue;
+            i.members.erase(i.members.begin() + static_cast<std::ptrdiff_t>(k));
+            r.values.erase(r.values.begin() + static_cast<std::ptrdiff_t>(k));
+            return;
+        }
+    };
+    const Case cases[] = {
+        {"a save from before the last building",
+         [&](NrbfRecord& r, NrbfClassInfo& i) { drop(r, i, "Windmill"); },
+         [](GameStatus& s) { s.Windmill = {}; },
+         {"Windmill"},
+         {}},
+        {"a save from before the version member",
+         [&](NrbfRecord& r, NrbfClassInfo& i) { drop(r, i, "version"); },
+         [](GameStatus& s) { s.version = 0; },
+         {"version"},
+         {}},
+        {"a building from before its salary",
+         [&](NrbfRecord& r, NrbfClassInfo& i) {
+             AlterNested(r, i, "Farm", [&](NrbfRecord& n, NrbfClassInfo& ni) { drop(n, ni, "salaryLevel"); });
+         },
+         [](GameStatus& s) { s.Farm.salaryLevel = 0; },
+         {"Farm.salaryLevel"},
+         {}},
+        {"a newer game's member and building field",
+         [](NrbfRecord& r, NrbfClassInfo& i) {
+             i.members.push_back({"Harbourmaster", NrbfType::Primitive(NrbfPrimitive::Int32)});
+             r.values.emplace_back(std::in_place_type<NrbfScalar>, int32_t{1});
+             AlterNested(r, i, "Farm", [](NrbfRecord& n, NrbfClassInfo& ni) {
+                 ni.members.push_back({"decor", NrbfType::Primitive(NrbfPrimitive::Boolean)});
+                 n.values.emplace_back(std::in_place_type<NrbfScalar>, true);
+             });
+         },
+         [](GameStatus&) {},
+         {},
+         {"Harbourmaster", "Farm.decor"}},
+    };
+    for (const Case& c : cases) {
+        GameStatusFormat::ReadNotes notes;
+        const GameStatus read = GameStatusFormat::Read(Altered(c.change), &notes);
+        GameStatus expected = Busy();
+        expected.version = kSaveFormatVersion;
+        c.expect(expected);
+        EXPECT_EQ(read, expected) << c.name;
+        EXPECT_EQ(notes.missing, c.missing) << c.name;
+        EXPECT_EQ(notes.unknown, c.unknown) << c.name;
     }
 }
 

@@ -4,10 +4,12 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "config/ConfigFixture.h"
 #include "core/ArchiveMgr.h"
@@ -252,26 +254,67 @@ TEST_F(LoadGameDataTest, ABrokenConfigurationStopsStartUpAndNamesTheProblem) {
     }
 }
 
-TEST_F(LoadGameDataTest, ADamagedSaveIsKeptAsideAndAFreshGameStarts) {
-    std::ofstream(savePath(), std::ios::binary) << "not a save file";
-    Boot();
-    Steps(1);
-    EXPECT_EQ(boot_.bug->text,
-              "Loading the game configuration\nYour save could not be read; it was kept aside and a new game "
-              "was started.");
-    EXPECT_EQ(GameMgr::Instance().coin(), BigDecimal(1000));
-    EXPECT_EQ(ArchiveMgr::ReadFile(savePath()).gameTimes, 0);
-    int keptAside = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) {
-        if (entry.path().filename().string().starts_with("gamesave.save.damaged-")) {
-            std::ifstream in(entry.path());
-            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a save file");
-            ++keptAside;
+// When no copy of the save can be read, nothing starts over the player's files: the boot says
+// what could not be read and waits for a choice, a backup (newest first) or a new game.
+TEST_F(LoadGameDataTest, WhenNoCopyCanBeReadThePlayerChoosesABackupOrANewGame) {
+    struct Case {
+        const char* name;
+        size_t choice;
+        BigDecimal coin;
+    };
+    const Case cases[] = {
+        {"the newest backup", 0, BigDecimal(222)},
+        {"the older backup", 1, BigDecimal(111)},
+        {"a new game", 2, BigDecimal(1000)},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(folder_.path());
+        std::filesystem::create_directories(folder_.path());
+        GameMgr::Unload();
+        std::ofstream(savePath(), std::ios::binary) << "not a save file";
+        for (const int32_t coin : {111, 222}) {
+            GameStatus backup;
+            backup.Coin = BigDecimal(coin);
+            backup.quitAppTime = kNow - 3600;
+            const auto path = savePath() + (coin == 111 ? ".2" : ".1");
+            ArchiveMgr::WriteFile(path, backup);
+            std::filesystem::remove(path + ".bak");
+            std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() -
+                                                       std::chrono::hours(coin == 111 ? 2 : 1));
         }
+        std::vector<LoadGameData::SaveChoice> offered;
+        Boot();
+        boot_.loader->OfferChoices = [&](const std::vector<LoadGameData::SaveChoice>& choices) {
+            offered = choices;
+        };
+        Steps(120);
+        EXPECT_THAT(
+            boot_.bug->text,
+            HasSubstr("Your save could not be read; it was kept aside and nothing was started over it.\n"
+                      "save file \"" +
+                      savePath() + "\" is damaged: "));
+        ASSERT_EQ(offered.size(), 3u) << c.name;
+        EXPECT_EQ(offered[0].label, "Play the save of 2023-11-14 21:13 UTC (222.00 coins)");
+        EXPECT_EQ(offered[2].label, "Start a new game (every file is kept)");
+        EXPECT_FALSE(inTown()) << c.name;
+        EXPECT_FALSE(GameMgr::Instance().hasGameStatus()) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(savePath())) << c.name;
+
+        boot_.loader->Choose(c.choice);
+        EXPECT_TRUE(boot_.loader->choices().empty());
+        Steps(60);
+        EXPECT_TRUE(inTown()) << c.name;
+        EXPECT_EQ(GameMgr::Instance().coin(), c.coin) << c.name;
+        for (const auto* suffix : {".1", ".2"}) {
+            EXPECT_TRUE(std::filesystem::exists(savePath() + suffix)) << c.name << ": " << suffix;
+        }
+        int keptAside = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) {
+            keptAside += entry.path().filename().string().starts_with("gamesave.save.damaged-");
+        }
+        EXPECT_EQ(keptAside, 1) << c.name;
+        runner_.reset();
     }
-    EXPECT_EQ(keptAside, 1);
-    Steps(58);
-    EXPECT_TRUE(inTown());
 }
 
 TEST_F(LoadGameDataTest, ASaveFolderThatCannotBeWrittenStopsStartUpWithAReason) {

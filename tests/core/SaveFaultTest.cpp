@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -181,6 +182,63 @@ TEST_F(SaveFaultTest, NoKillOrFailureAtAnyFileOperationLosesTheLatestSave) {
         }
     }
     std::cout << "injected " << cases << " kills and failures, " << lost << " lost the latest save\n";
+}
+
+// The save damaged as a disk or a copy damages it: one bit flipped in every third byte (the bit
+// cycling through the positions) and a truncation every tenth byte, the backup intact. No boot throws or
+// starts over, and the damaged bytes are kept, as the save or aside.
+TEST_F(SaveFaultTest, NoFlippedBitOrTruncationLosesTheTown) {
+    GameStatus latest = WithCoin(7);
+    latest.Farm = {3, true, 1, 0};
+    latest.quitAppTime = 1717999000.5;
+    const auto stream = GameStatusFormat::Write(latest);
+    struct Damage {
+        const char* name;
+        size_t stride;
+        std::function<std::vector<std::byte>(size_t)> make;
+    };
+    const Damage damages[] = {
+        {"bit flip", 3,
+         [&](size_t at) {
+             auto bytes = stream;
+             bytes[at] ^= std::byte{static_cast<unsigned char>(1u << (at % 8))};
+             return bytes;
+         }},
+        {"truncation", 10,
+         [&](size_t at) { return std::vector<std::byte>(stream.begin(), stream.begin() + at); }},
+    };
+    int cases = 0;
+    int lost = 0;
+    for (const Damage& damage : damages) {
+        for (size_t at = 0; at < stream.size(); at += damage.stride) {
+            fs::remove_all(folder.path());
+            fs::create_directories(folder.path());
+            Put(folder.path() / "gamesave.save.bak", WithCoin(6));
+            const auto bytes = damage.make(at);
+            std::ofstream(folder.path() / "gamesave.save", std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()),
+                       static_cast<std::streamsize>(bytes.size()));
+            std::optional<int32_t> found;
+            try {
+                found = Boot();
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << damage.name << " at byte " << at << ": " << e.what();
+            }
+            bool kept = false;
+            for (const auto& entry : fs::directory_iterator(folder.path())) {
+                std::ifstream in(entry.path(), std::ios::binary);
+                const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+                kept = kept || text == std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+            }
+            ++cases;
+            if (!found || !kept) ++lost;
+            EXPECT_TRUE(found && kept)
+                << damage.name << " at byte " << at << (found ? "" : ": nothing played")
+                << (kept ? "" : ": the damaged save is gone");
+        }
+    }
+    std::cout << "damaged the save " << cases << " ways (bit flips and truncations), " << lost
+              << " lost the town\n";
 }
 
 TEST_F(SaveFaultTest, SavesAndBacksUpWithoutHardLinks) {

@@ -39,7 +39,21 @@ TEST(MessageCatalogTest, ReadsTheCompiledCatalogInEitherByteOrder) {
         EXPECT_EQ(catalog->Find(""), nullptr);
         EXPECT_EQ(catalog->Find("Untranslated"), nullptr);
         EXPECT_EQ(catalog->Find("Buil"), nullptr);
+        EXPECT_EQ(catalog->Find("{} shoppers"), nullptr) << "a placeholder with a width is left out";
     }
+}
+
+TEST(MessageCatalogTest, OnlyPlainPlaceholdersPass) {
+    struct Case {
+        const char* text;
+        bool plain;
+    };
+    const Case cases[] = {
+        {"{} 金币", true}, {"{{literal}} {}", true}, {"no placeholder", true},  {"{:>100000000}", false},
+        {"{0}", false},    {"{:q}", false},          {"a lone { brace", false}, {"a lone } brace", false},
+        {"{", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MessageCatalog::PlainPlaceholders(c.text), c.plain) << c.text;
 }
 
 TEST(MessageCatalogTest, DamagedBytesAreRefusedWithWhatIsWrong) {

@@ -3,6 +3,8 @@
 //   mono HarbourTown.exe write FILE  builds a GameStatus from name=value lines on standard
 //                                    input, writes it to FILE and prints it
 // Integers and the mantissa print in decimal, booleans as 0/1, doubles as their bits in hex.
+// Built with -define:FEWER, GameStatus lacks its last building (a save of an older game); with
+// -define:MORE, it has one member more (a newer game's), which "write" sets to 7.
 using System;
 using System.Globalization;
 using System.IO;
@@ -65,7 +67,12 @@ public class GameStatus {
     public ShopStatus BeautyShop;
     public ShopStatus BurgerShop;
     public ShopStatus BakeryShop;
+#if !FEWER
     public ShopStatus Windmill;
+#endif
+#if MORE
+    public int Harbourmaster;
+#endif
 }
 
 static class SaveInterop {
@@ -105,6 +112,7 @@ static class SaveInterop {
             string[] path = line.Substring(0, eq).Split('.');
             string text = line.Substring(eq + 1);
             FieldInfo field = typeof(GameStatus).GetField(path[0]);
+            if (field == null) continue;  // a member this variant lacks
             if (path.Length == 1) {
                 field.SetValue(status, Parse(field.FieldType, text));
                 continue;
@@ -128,6 +136,9 @@ static class SaveInterop {
             using (var stream = File.OpenRead(args[1])) status = (GameStatus)formatter.Deserialize(stream);
         } else {
             status = Build(Console.In);
+#if MORE
+            status.Harbourmaster = 7;
+#endif
             using (var stream = File.Create(args[1])) formatter.Serialize(stream, status);
         }
         Print(status);

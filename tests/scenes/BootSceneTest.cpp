@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "core/ArchiveMgr.h"
 #include "core/GameMgr.h"
 #include "core/LoadGameData.h"
 #include "core/TestSupport.h"
+#include "engine/Button.h"
 #include "engine/DataFolder.h"
 #include "engine/GameObject.h"
 #include "engine/Runner.h"
@@ -55,6 +58,31 @@ TEST_F(BootSceneTest, AHeadlessRunnerStartsInTheBootSceneAndReachesTheTownWithTh
     const GameMgr& mgr = GameMgr::Instance();
     EXPECT_EQ(mgr.coin(), BigDecimal::Parse(mgr.gameConfig().initCoin()));
     EXPECT_EQ(ArchiveMgr::ReadFile(folder.path().string() + ArchiveMgr::kSaveFile).gameTimes, 0);
+}
+
+// When no copy can be read the boot screen shows a button a choice in place of the bar; the
+// backup's button plays it.
+TEST_F(BootSceneTest, UnreadableSavesShowTheChoicesAndAButtonPlaysOne) {
+    const std::string save = folder.path().string() + ArchiveMgr::kSaveFile;
+    GameStatus backup;
+    backup.Coin = BigDecimal(4321);
+    ArchiveMgr::WriteFile(save + ".1", backup);
+    std::filesystem::remove(save + ".1.bak");
+    std::ofstream(save) << "damaged";
+    engine::Runner runner;
+    RegisterGameScenes(runner);
+    runner.LoadScene(BootScene::kName);
+    runner.RunFor(2.0f);
+    ASSERT_EQ(runner.scene()->name(), BootScene::kName);
+    engine::GameObject* first = runner.scene()->Find("Choice0");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(runner.scene()->Find("Choice1"), nullptr);
+    EXPECT_EQ(runner.scene()->Find("Choice2"), nullptr);
+    EXPECT_EQ(runner.scene()->Find("ProgressBar"), nullptr) << "hidden while the player chooses";
+    first->GetComponent<engine::Button>()->onClick.Invoke();
+    runner.RunFor(1.5f);
+    EXPECT_EQ(runner.scene()->name(), GameMgr::kTownScene);
+    EXPECT_EQ(GameMgr::Instance().coin(), BigDecimal(4321));
 }
 
 }  // namespace

@@ -194,5 +194,23 @@ TEST_F(TownSimulationTest, StartsFromASaveFileAndRefusesOnesItCannotUse) {
     EXPECT_FALSE(std::filesystem::exists(empty.path().string() + ArchiveMgr::kSaveFile));
 }
 
+// A quit time no clock can have written (1e300 s) would start the simulated clock where a
+// frame's step is lost: the clock starts now instead, and runs.
+TEST_F(TownSimulationTest, AQuitTimeOutOfRangeDoesNotStopTheClock) {
+    test::TempFolder source;
+    GameStatus status;
+    status.Coin = 500;
+    status.newPlayerTeachLevel = 6;
+    status.quitAppTime = 1e300;
+    const std::string savePath = source.path().string() + "/far.save";
+    ArchiveMgr::WriteFile(savePath, status);
+    SimulationOptions options = Options(folder, 1, Strategy::Idle);
+    options.fromSave = savePath;
+    Simulate(options);
+    const double quit = ArchiveMgr::ReadFile(folder.path().string() + ArchiveMgr::kSaveFile).quitAppTime;
+    EXPECT_LT(quit, 1e12);
+    EXPECT_GT(quit, 1e9);
+}
+
 }  // namespace
 }  // namespace harbour
