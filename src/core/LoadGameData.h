@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/GameStatus.h"
@@ -17,8 +18,9 @@ class Text;
 class ArchiveMgr;
 
 // The boot scene's behaviour: checks the runtime, creates the save manager, loads the
-// configuration and the save (or builds a fresh state), fills the bar and opens the town once the
-// bar reaches 0.98. Without a configuration the bar stops at half and the town is never opened.
+// configuration, the town's layout and the save (or builds a fresh state), fills the bar and opens
+// the town once the bar reaches 0.98. Without a configuration or a usable layout the bar stops
+// short and the town is never opened; the status text says why.
 class LoadGameData : public engine::Behaviour {
 public:
     // Resource path of the configuration text.
@@ -28,6 +30,11 @@ public:
     engine::Text* pregress = nullptr;
     engine::Text* bug = nullptr;
     engine::Slider* progressSlide = nullptr;
+    // Reads the town's layout for the town to build from (the boot scene wires it; without it only
+    // the configuration and the save are loaded). Throws std::exception naming the problem.
+    std::function<void()> LoadTownLayout;
+    // Resource path of the layout, for the messages.
+    std::string TownLayoutFileName;
 
     // The bar value at which the town opens.
     static constexpr float kOpenAt = 0.98f;
@@ -36,6 +43,7 @@ public:
     void Update() override;
 
     void LoadGameConfig();
+    void LoadLayout();
     void LoadArchive(GameStatus gameStatus);
     void LoadFail();
 

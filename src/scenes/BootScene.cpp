@@ -1,6 +1,7 @@
 #include "scenes/BootScene.h"
 
 #include <string>
+#include <utility>
 
 #include "art/pictures/GeneratedSprites.h"
 #include "core/LoadGameData.h"
@@ -13,6 +14,7 @@
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "engine/Translation.h"
+#include "scenes/TownLayout.h"
 
 namespace harbour {
 
@@ -44,7 +46,7 @@ engine::Text* Label(engine::Scene& scene, std::string name, engine::Transform* p
 
 }  // namespace
 
-void BootScene::Build(engine::Scene& scene) {
+void BootScene::Build(engine::Scene& scene, std::function<void()> loadTownLayout) {
     engine::GameObject* root = scene.CreateGameObject<RectTransform>("Canvas");
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->referenceResolution = {1080.0f, 1920.0f};
@@ -73,6 +75,8 @@ void BootScene::Build(engine::Scene& scene) {
     auto* loader = scene.CreateGameObject("LoadGameData")->AddComponent<LoadGameData>();
     loader->progressSlide = slider;
     loader->bug = Label(scene, "StatusText", root->transform(), {0.0f, -130.0f}, 32);
+    loader->LoadTownLayout = std::move(loadTownLayout);
+    loader->TownLayoutFileName = TownLayout::kResourcePath;
 }
 
 }  // namespace harbour

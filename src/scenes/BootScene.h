@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace harbour {
 
 namespace engine {
@@ -12,7 +14,8 @@ class BootScene {
 public:
     static constexpr const char* kName = "Boot";
 
-    static void Build(engine::Scene& scene);
+    // `loadTownLayout` reads the town's layout, throwing what is wrong with it.
+    static void Build(engine::Scene& scene, std::function<void()> loadTownLayout);
 };
 
 }  // namespace harbour

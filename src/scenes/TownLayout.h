@@ -137,6 +137,22 @@ private:
 
 struct TownLayout {
     static constexpr std::string_view kResourcePath = "Layout/Town.json";
+    // What a town may hold, so that building its scene and navigation stays within a moment and
+    // a few hundred megabytes: every position within kReach of the centre on each axis, the
+    // bounding boxes of the navigation graphs' areas (each graph's own) adding up to at most
+    // kMostNavigationArea square units (the shipped town's are about 400 000), and at most so many
+    // entries in each list.
+    static constexpr float kReach = 1000.0f;
+    static constexpr double kMostNavigationArea = 1'500'000.0;
+    static constexpr size_t kMostCorners = 256;
+    static constexpr size_t kMostAreas = 256;
+    static constexpr size_t kMostSalesmen = 64;
+    static constexpr size_t kMostQueueSpots = 64;
+    static constexpr size_t kMostBerths = 64;
+    static constexpr size_t kMostSpawners = 16;
+    static constexpr size_t kMostTrackPoints = 64;
+    static constexpr size_t kMostWharfLevels = 10'000;
+    static constexpr int kMostShoppersPerBoat = 1000;
 
     std::vector<engine::Vector2> island;
     std::vector<engine::Vector2> water;

@@ -226,15 +226,19 @@ SimulationSummary TownSimulation::Run(const std::function<void(const SimulationM
     for (float waited = 0.0f; runner->scene()->name() != GameMgr::kTownScene; waited += options_.step) {
         if (waited >= kBootSeconds) {
             const auto* loader = runner->scene()->FindObjectOfType<LoadGameData>();
-            const std::string status = loader != nullptr && loader->bug != nullptr ? loader->bug->text : "";
-            throw SimulationError("the town did not open after " + std::to_string(kBootSeconds) +
+            std::string status = loader != nullptr && loader->bug != nullptr ? loader->bug->text : "";
+            for (size_t at = status.find('\n'); at != std::string::npos; at = status.find('\n', at))
+                status.replace(at, 1, ": ");
+            throw SimulationError("the town did not open after " + std::to_string(std::lround(kBootSeconds)) +
                                   " s of start-up: " + (status.empty() ? "no status" : status));
         }
         runner->Step();
     }
 
     engine::Scene& town = *runner->scene();
-    GameController* controller = town.FindWithTag(GameController::kTag)->GetComponent<GameController>();
+    const engine::GameObject* controllerObject = town.FindWithTag(GameController::kTag);
+    if (controllerObject == nullptr) throw SimulationError("the town could not be built (the log says why)");
+    GameController* controller = controllerObject->GetComponent<GameController>();
     auto* player = town.CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
     player->strategy = options_.strategy;
     player->decisionSeconds = options_.decisionSeconds;

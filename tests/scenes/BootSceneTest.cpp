@@ -8,6 +8,7 @@
 #include "core/TestSupport.h"
 #include "engine/DataFolder.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/Runner.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
@@ -55,6 +56,22 @@ TEST_F(BootSceneTest, AHeadlessRunnerStartsInTheBootSceneAndReachesTheTownWithTh
     const GameMgr& mgr = GameMgr::Instance();
     EXPECT_EQ(mgr.coin(), BigDecimal::Parse(mgr.gameConfig().initCoin()));
     EXPECT_EQ(ArchiveMgr::ReadFile(folder.path().string() + ArchiveMgr::kSaveFile).gameTimes, 0);
+}
+
+TEST_F(BootSceneTest, ABrokenTownLayoutStopsTheBootWithItsPlaceOnTheScreen) {
+    struct Forget {
+        ~Forget() { engine::Resources::Clear(); }
+    } forget;
+    engine::Resources::RegisterText("Layout/Town.json", R"({"island": [[0, 0], [10, 0], [0, 10]]})");
+    engine::Runner runner;
+    RegisterGameScenes(runner);
+    runner.LoadScene(BootScene::kName);
+    runner.RunFor(5.0f);
+    EXPECT_EQ(runner.scene()->name(), BootScene::kName);
+    const auto* loader = runner.scene()->FindObjectOfType<LoadGameData>();
+    ASSERT_NE(loader, nullptr);
+    EXPECT_EQ(loader->bug->text, "Loading the town layout failed\nLayout/Town.json: water: missing");
+    EXPECT_LT(loader->progressSlide->value(), LoadGameData::kOpenAt);
 }
 
 }  // namespace
