@@ -1,5 +1,6 @@
 #include "scenes/TownLayout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -8,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "config/GameConfig.h"
 #include "config/JsonText.h"
 #include "engine/GameObject.h"
 #include "engine/NavSurface.h"
@@ -253,8 +255,10 @@ void CheckNavigationArea(const TownLayout& layout, const Reader& root) {
 
 }  // namespace
 
-TownLayoutError::TownLayoutError(std::string path, const std::string& message)
-    : std::runtime_error(path.empty() ? message : path + ": " + message), path_(std::move(path)) {}
+TownLayoutError::TownLayoutError(std::string path, std::string message)
+    : std::runtime_error(path.empty() ? message : path + ": " + message),
+      path_(std::move(path)),
+      message_(std::move(message)) {}
 
 std::array<Vector3, 4> ShopLot::Corners() const {
     const engine::Quaternion turn = engine::Transform::FromEuler({0.0f, rotation, 0.0f});
@@ -345,6 +349,43 @@ TownLayout TownLayout::Load(std::string_view resourcePath) {
     const std::optional<std::string> text = engine::Resources::LoadText(resourcePath);
     if (!text) throw TownLayoutError("", "the town layout " + std::string(resourcePath) + " was not found");
     return Read(*text);
+}
+
+std::vector<ConfigIssue> TownLayout::CheckWith(const GameConfig& config) const {
+    std::vector<ConfigIssue> issues;
+    const auto warn = [&issues](ShopType shop, const char* key, const std::string& message) {
+        issues.push_back({ConfigIssue::Severity::Warning,
+                          "ShopConfig." + std::string(ShopTypeName(shop)) + "." + key, message});
+    };
+    for (const ShopLot& lot : shops) {
+        const Shop* record = config.GetShopConfig(lot.shop);
+        if (record == nullptr) continue;
+        const auto slots = static_cast<int32_t>(lot.salesmen.size());
+        if (record->maxEmployeeCount() > slots) {
+            warn(lot.shop, "employee_price",
+                 "hires up to " + std::to_string(record->maxEmployeeCount()) +
+                     " salesmen, but the building's lot in " + std::string(kResourcePath) +
+                     " has places for " + std::to_string(slots) + ", so it hires no more");
+        }
+        size_t shortest = lot.salesmen.front().queue.size();
+        for (const SalesmanSlot& slot : lot.salesmen) shortest = std::min(shortest, slot.queue.size());
+        if (record->GetMaxQueue() > static_cast<int32_t>(shortest)) {
+            warn(lot.shop, "max_queue",
+                 std::to_string(record->GetMaxQueue()) + " is more than the " + std::to_string(shortest) +
+                     " places of a queue at the building's lot in " + std::string(kResourcePath) +
+                     ", so shoppers queue no farther");
+        }
+    }
+    if (const Shop* wharf = config.GetShopConfig(ShopType::TouristWharf)) {
+        const int32_t berthsAtTop = wharf->WharfGetBerthCount(wharf->maxEmployeeCount());
+        if (berthsAtTop > static_cast<int32_t>(touristWharf.berths.size())) {
+            warn(ShopType::TouristWharf, "employee_price",
+                 "the highest wharf level opens " + std::to_string(berthsAtTop) + " berths, but " +
+                     std::string(kResourcePath) + " has " + std::to_string(touristWharf.berths.size()) +
+                     ", so no more open");
+        }
+    }
+    return issues;
 }
 
 engine::NavWorld* BuildNavigation(const TownLayout& layout, engine::Scene& scene) {

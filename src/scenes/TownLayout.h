@@ -6,10 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "config/ConfigIssue.h"
 #include "config/ShopType.h"
 #include "engine/Math.h"
 
 namespace harbour {
+
+struct GameConfig;
 
 namespace engine {
 class NavWorld;
@@ -128,11 +131,13 @@ struct CameraLayout {
 // A layout that cannot be used: names the JSON path of the problem.
 class TownLayoutError : public std::runtime_error {
 public:
-    TownLayoutError(std::string path, const std::string& message);
+    TownLayoutError(std::string path, std::string message);
     const std::string& path() const { return path_; }
+    const std::string& message() const { return message_; }
 
 private:
     std::string path_;
+    std::string message_;
 };
 
 struct TownLayout {
@@ -173,6 +178,10 @@ struct TownLayout {
     static TownLayout Read(std::string_view text);
     // Reads the layout resource (engine::Resources); a missing resource is a TownLayoutError too.
     static TownLayout Load(std::string_view resourcePath = kResourcePath);
+
+    // Where a configuration asks for more than this layout holds (the town then holds less than
+    // configured): warnings named by the configuration's JSON paths.
+    std::vector<ConfigIssue> CheckWith(const GameConfig& config) const;
 };
 
 // Adds the layout's navigation to the scene: a root object "Navigation" with a child per walkway
