@@ -1,20 +1,23 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/CommandSupport.h"
 #include "app/Commands.h"
 #include "config/ConfigError.h"
 #include "config/ConfigReader.h"
+#include "config/ConfigSchema.h"
 #include "engine/Resources.h"
 #include "scenes/TownLayout.h"
+#include "tutorial/TeachScriptCheck.h"
 
 namespace harbour::app {
 
 namespace {
 
-constexpr const char* kUsage = "harbour config check [FILE] [--assets-dir DIR]";
+constexpr const char* kUsage = "harbour config check [FILE] [--assets-dir DIR] [--verbose]";
 
 // The problems found in one file, and its summary line.
 class FileReport {
@@ -52,6 +55,7 @@ std::optional<GameConfig> CheckConfig(const std::filesystem::path& path, FileRep
     try {
         GameConfig config = ConfigReader::ReadFile(path, &warnings);
         for (const ConfigIssue& issue : warnings) report.Add(issue);
+        for (const ConfigIssue& issue : TeachScriptCheck::Check(config.NewPlayerTeach)) report.Add(issue);
         return config;
     } catch (const ConfigError& error) {
         for (const ConfigIssue& issue : error.issues()) report.Add(issue);
@@ -70,13 +74,21 @@ void AddConfigCommand(CLI::App& app, int& exitCode) {
                                "configuration FILE alone, "
                                "and name every problem by its file and JSON path (exit 1 when invalid)");
     static std::string file;
+    static bool verbose = false;
     check->add_option("FILE", file, "A configuration file to check alone");
+    check->add_flag("--verbose", verbose,
+                    "Also name the keys that the file format keeps and the game does not read");
     check->allow_extras();
     check->callback([check, &exitCode] {
         if (!check->remaining().empty()) {
             ReportUsageError("harbour config check",
                              "unexpected argument \"" + check->remaining().front() + "\"", kUsage, exitCode);
             return;
+        }
+        if (verbose) {
+            for (std::string_view key : ConfigSchema::kUnread)
+                std::printf("note: %.*s: kept for the file format; the game does not read it\n",
+                            static_cast<int>(key.size()), key.data());
         }
         if (!file.empty()) {
             FileReport report(file);

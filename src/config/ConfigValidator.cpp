@@ -163,20 +163,6 @@ double Distance(std::string_view a, std::string_view b) {
     return row[b.size()];
 }
 
-// " (did you mean \"max_level\"?)" for the known key nearest to `key`, when one is near enough to
-// be a slip of the keyboard; empty otherwise.
-template <class Names>
-std::string Nearest(std::string_view key, const Names& known) {
-    std::string_view best;
-    double bestDistance = std::numeric_limits<double>::max();
-    for (std::string_view name : known) {
-        const double distance = Distance(key, name);
-        if (distance < bestDistance) bestDistance = distance, best = name;
-    }
-    const double slip = std::max(2.0, static_cast<double>(std::max(key.size(), best.size())) / 3.0);
-    return bestDistance <= slip ? " (did you mean \"" + std::string(best) + "\"?)" : "";
-}
-
 template <class Record, size_t N>
 std::vector<std::string_view> KeysOf(const std::array<ConfigField<Record>, N>& fields) {
     std::vector<std::string_view> keys;
@@ -229,7 +215,7 @@ private:
         for (const auto& [key, value] : object.items()) {
             if (std::find(std::begin(known), std::end(known), key) == std::end(known))
                 Warning(Member(path, key),
-                        "is not a key the game reads; it is ignored" + Nearest(key, known));
+                        "is not a key the game reads; it is ignored" + ConfigValidator::Nearest(key, known));
         }
     }
 
@@ -440,7 +426,7 @@ private:
         for (const auto& [key, value] : table.items()) {
             if (!ShopTypeFromName(key))
                 Warning(Member("ShopConfig", key),
-                        "is not a building; it is ignored" + Nearest(key, kShopTypeNames));
+                        "is not a building; it is ignored" + ConfigValidator::Nearest(key, kShopTypeNames));
         }
         RequirementCycles(table);
     }
@@ -790,6 +776,17 @@ ConfigValidator::DecimalReading ConfigValidator::ReadDecimal(std::string_view te
         }
     }
     return any ? DecimalReading::AsWritten : DecimalReading::Dropping;
+}
+
+std::string ConfigValidator::Nearest(std::string_view name, std::span<const std::string_view> known) {
+    std::string_view best;
+    double bestDistance = std::numeric_limits<double>::max();
+    for (std::string_view candidate : known) {
+        const double distance = Distance(name, candidate);
+        if (distance < bestDistance) bestDistance = distance, best = candidate;
+    }
+    const double slip = std::max(2.0, static_cast<double>(std::max(name.size(), best.size())) / 3.0);
+    return bestDistance <= slip ? " (did you mean \"" + std::string(best) + "\"?)" : "";
 }
 
 std::vector<ConfigIssue> ConfigValidator::Validate(const nlohmann::json& root) {

@@ -100,6 +100,40 @@ def case_layouts(harbour, assets, workdir):
     return check(cases, harbour)
 
 
+def case_configurations(harbour, assets, workdir):
+    """Configurations the game plays otherwise than meant: config check warns at the place, exits 0."""
+    with open(os.path.join(assets, "Config/GameConfig.json")) as f:
+        shipped = json.load(f)
+
+    def first_step(d):
+        return d["NewPlayerTeach"]["FirstSell"][0]
+
+    configurations = [
+        # what, the edit, the warning expected
+        ("misspelt key", lambda d: d["ShopConfig"]["MiscShop"].update(max_leve=20),
+         r"ShopConfig\.MiscShop\.max_leve: is not a key the game reads; it is ignored \(did you mean \"max_level\"\?\)"),
+        ("tutorial event in small letters", lambda d: first_step(d).update(Event="auto"),
+         r"NewPlayerTeach\.FirstSell\[0\]\.Event: \"auto\" is no event the game raises, so the step never shows "
+         r"\(did you mean \"Auto\"\?\)"),
+        ("a face past the faces", lambda d: first_step(d).update(face=5),
+         r"NewPlayerTeach\.FirstSell\[0\]\.face: 5 is not one of the talk box's 2 faces"),
+        ("two tasks of one id", lambda d: d["Task"][1].update(id=d["Task"][0]["id"]),
+         r"Task\[1\]\.id: \d+ is also the id of Task\[0\]"),
+        ("a queue longer than the lot's", lambda d: d["ShopConfig"]["Farm"].update(max_queue=20),
+         r"ShopConfig\.Farm\.max_queue: 20 is more than the 8 places of a queue at the building's lot in "
+         r"Layout/Town\.json"),
+    ]
+    cases = []
+    for what, edit, words in configurations:
+        folder = assets_with(assets, workdir, what, config=edited(shipped, edit))
+        cases.append((f"config check: {what}", ["config", "check", "--assets-dir", folder], 0,
+                      r"^warning: [^\n]*Config/GameConfig\.json: " + words + r".*GameConfig\.json: valid, 1 warning\n"))
+    cases.append(("config check --verbose", ["config", "check", "--verbose"], 0,
+                  r"note: ShopConfig\.<building>\.id_zone: kept for the file format; the game does not read it\n.*"
+                  r"note: Task\[\]\.targetMap: kept for the file format"))
+    return check(cases, harbour)
+
+
 CASES = {name[len("case_"):]: function for name, function in globals().items() if name.startswith("case_")}
 
 
