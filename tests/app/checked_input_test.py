@@ -19,7 +19,9 @@ sys.dont_write_bytecode = True
 
 
 def run(harbour, args, cwd=None):
-    done = subprocess.run([harbour, *args], capture_output=True, text=True, timeout=300, cwd=cwd)
+    # No display: a command that gets as far as opening the window says so and stops.
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
+    done = subprocess.run([harbour, *args], capture_output=True, text=True, timeout=300, cwd=cwd, env=env)
     return done.returncode, done.stdout + done.stderr
 
 
@@ -131,6 +133,42 @@ def case_configurations(harbour, assets, workdir):
     cases.append(("config check --verbose", ["config", "check", "--verbose"], 0,
                   r"note: ShopConfig\.<building>\.id_zone: kept for the file format; the game does not read it\n.*"
                   r"note: Task\[\]\.targetMap: kept for the file format"))
+    return check(cases, harbour)
+
+
+def case_usage(harbour, assets, workdir):
+    """Every wrong argument exits 2 with a line that names the command and the mistake; the play
+    options work without the word play; num says when it drops characters."""
+    one_line = r"^harbour {}: {} \(see harbour {} --help\)\n$"
+    cases = [
+        ("unknown option", ["--bogus"], 2, one_line.format("play", r"unexpected argument \"--bogus\"", "play")),
+        ("arguments in their order", ["play", "--fullscreen", "a", "b"], 2,
+         one_line.format("play", r"unexpected arguments \"a\" \"b\"", "play")),
+        ("num without a value", ["num"], 2, one_line.format("num", "VALUE is required", "num")),
+        ("num with a text", ["num", "12abc-3"], 2, r"^harbour num: cannot read \"12abc-3\".*\nusage: harbour num"),
+        ("minutes as a word", ["simulate", "--minutes", "x"], 2,
+         one_line.format("simulate", r"--minutes: expected a number of 0 or more, not \"x\"", "simulate")),
+        ("step of nothing", ["simulate", "--step", "0"], 2,
+         one_line.format("simulate", r"--step: expected a number above 0, not \"0\"", "simulate")),
+        ("seed as a word", ["simulate", "--seed", "x"], 2, r"^harbour simulate: [^\n]*--seed[^\n]*\n$"),
+        ("config without check", ["config"], 2, one_line.format("config", "A subcommand is required", "config")),
+        ("icon without a size", ["icon"], 2, one_line.format("icon", "SIZE is required", "icon")),
+        ("no frames", ["--frames", "0"], 2, r"^harbour play: --frames: [^\n]*\n$"),
+        ("balance of an unknown building", ["balance", "Castle"], 2, r"^harbour balance: \"Castle\" is not a building"),
+        ("exact digits in JSON", ["balance", "MiscShop", "--json", "--exact"], 2, r"^harbour balance: --json excludes --exact"),
+        ("play options without play", ["--frames", "3", "--window", "640x360"], 1,
+         r"^harbour play: no display to open the window on"),
+        ("play options after the assets", ["--assets-dir", assets, "--seed", "4"], 1,
+         r"^harbour play: no display to open the window on"),
+        ("a bad window without play", ["--window", "12x"], 2, r"^harbour play: --window takes a size such as 1280x720"),
+        ("num as the game reads it", ["num", "1e20"], 0,
+         r"^120\n120\.00\nharbour num: \"1e20\" is read as 120: only digits, one \"\.\", a leading \"-\""),
+        ("num of a blank text", ["num", ""], 0, r"^0\n0\.00\nharbour num: \"\" has no digits, so it is read as 0\n$"),
+        ("num as written", ["num", "1,000"], 0, r"^1000\n1\.00K\n$"),
+        ("balance level 0 has no stage", ["balance", "MiscShop", "--to", "1"], 0,
+         r"level  stage  sell price  upgrade cost\n +0 +- +[0-9.]+ +[0-9.]+\n +1 +0 "),
+        ("balance tables in short numbers", ["balance", "MiscShop"], 0, r"^(?!.*\(exact\)).*upgrade cost\n"),
+    ]
     return check(cases, harbour)
 
 
