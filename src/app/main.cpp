@@ -20,9 +20,13 @@ Files and folders:
   line naming every place it looked.
   Progress, settings and the log live in the data folder: --data-dir DIR, else
   $HARBOUR_DATA_DIR, else $XDG_DATA_HOME/harbour-town, else ~/.local/share/harbour-town.
-  There: gamesave.save (the previous one kept as gamesave.save.bak; a new game keeps it as
-  gamesave.save.before-new-game-<time>), settings.json (volumes, mute, frame rate, window
-  size, full screen, number style; a broken value falls back to its default) and harbour.log.
+  There: gamesave.save (the previous one kept as gamesave.save.bak, the saves the last three
+  sessions started from as gamesave.save.1 to .3, see 'harbour save restore'; a new game keeps
+  it as gamesave.save.before-new-game-<time>), settings.json (volumes, mute, frame rate, window
+  size, full screen, number style, "language": "auto", "en" or "zh_CN"; a broken value falls
+  back to its default) and harbour.log.
+  'harbour config check' names every problem of the configuration and the town layout by its
+  file and JSON path; either one unusable stops the game on its boot screen.
 
 In the game:
   Drag to pan, wheel or pinch to zoom, tap a shop, a lot or the wharf. Escape closes the top
@@ -64,7 +68,7 @@ std::vector<std::string> WithPlay(const CLI::App& app, std::vector<std::string> 
 int main(int argc, char** argv) {
     CLI::App app{
         "Harbour Town: an idle tycoon game of a small harbour town.\n"
-        "Without a subcommand, starts the game (same as 'harbour play')."};
+        "Without a subcommand, starts the game: 'harbour [OPTIONS]' is 'harbour play [OPTIONS]'."};
     app.name("harbour");
     app.require_subcommand(0, 1);
     app.footer(kManual);
