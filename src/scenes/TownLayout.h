@@ -145,10 +145,10 @@ struct TownLayout {
     // What a town may hold, so that building its scene and navigation stays within a moment and
     // a few hundred megabytes: every position within kReach of the centre on each axis, the
     // bounding boxes of the navigation graphs' areas (each graph's own) adding up to at most
-    // kMostNavigationArea square units (the shipped town's are about 400 000), and at most so many
+    // kMostNavigationArea square units (the shipped town's add up to about 400 000), and at most so many
     // entries in each list.
     static constexpr float kReach = 1000.0f;
-    static constexpr double kMostNavigationArea = 1'500'000.0;
+    static constexpr double kMostNavigationArea = 1'000'000.0;
     static constexpr size_t kMostCorners = 256;
     static constexpr size_t kMostAreas = 256;
     static constexpr size_t kMostSalesmen = 64;

@@ -152,7 +152,7 @@ TEST(TownLayoutReadTest, NamesTheJsonPathOfEachProblem) {
                   {"graphs", {1, 2}},
                   {"polygon", {{-1000, -1000}, {1000, -1000}, {1000, 1000}, {-1000, 1000}}}});
          },
-         "lanes", "more than the 1500000"},
+         "lanes", "more than the 1000000"},
         {"streets too wide",
          [](json& d) {
              d["walkways"][0]["polygon"] = {{-1000, -1000}, {1000, -1000}, {1000, 1000}, {-1000, 1000}};
