@@ -55,8 +55,9 @@ fuzz: deps
 	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 		-DHARBOUR_FUZZ=ON -DHARBOUR_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
-	@set -e; for f in $(FUZZ_DIR)/bin/fuzz_*; do echo "== $$f"; mkdir -p $(FUZZ_DIR)/corpus/$$(basename $$f); \
-		$$f -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=$(FUZZ_DIR)/ $(FUZZ_DIR)/corpus/$$(basename $$f); done
+	@set -e; for f in $(FUZZ_DIR)/bin/fuzz_*; do echo "== $$f"; name=$$(basename $$f); mkdir -p $(FUZZ_DIR)/corpus/$$name; \
+		for seed in $$(sed -n "s/^$$name //p" fuzz/seeds); do cp $$seed $(FUZZ_DIR)/corpus/$$name/; done; \
+		$$f -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=$(FUZZ_DIR)/ $(FUZZ_DIR)/corpus/$$name; done
 
 # `make install PREFIX=P` (DESTDIR is honoured for staging).
 install: build

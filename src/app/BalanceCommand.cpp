@@ -25,7 +25,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr const char* kCommand = "harbour balance";
-constexpr const char* kUsage = "harbour balance NAME [--config FILE] [--from A] [--to B] [--json]";
+constexpr const char* kUsage = "harbour balance NAME [--config FILE] [--from A] [--to B] [--json | --exact]";
 
 // One row: plain cells (numbers), then coin amounts; an amount is empty past its limit.
 struct Row {
@@ -67,7 +67,8 @@ std::vector<Table> ShopTables(const Shop& shop, Range range) {
                  {}};
     const auto [firstLevel, lastLevel] = range.Clip(shop.maxLevel());
     for (int32_t level = firstLevel; level <= lastLevel; ++level) {
-        levels.rows.push_back({{level, shop.GetCurrentLevelStage(level)},
+        // A shop is built at level 1: level 0 has no stage.
+        levels.rows.push_back({{level, level < 1 ? Json(nullptr) : Json(shop.GetCurrentLevelStage(level))},
                                {shop.GetShopSellPrice(level), NextPrice::Upgrade(shop, level)}});
     }
 
@@ -118,25 +119,30 @@ std::vector<Table> WharfTables(const Shop& wharf, Range range) {
     return {levels, advertising};
 }
 
-// Text columns: the plain cells and each amount as shown, right-aligned, then each amount's
-// exact digits, left-aligned at the end of the line since they can run long.
-void PrintText(std::string_view name, const Shop& shop, const std::vector<Table>& tables) {
+// Text columns: the plain cells ("-" for none) and each amount as shown, right-aligned, then with
+// `exact` each amount's exact digits, left-aligned at the end of the line since they can run long.
+void PrintText(std::string_view name, const Shop& shop, const std::vector<Table>& tables, bool exact) {
     std::printf("%.*s (%s)\n", static_cast<int>(name.size()), name.data(), shop.shopName().c_str());
     for (const Table& table : tables) {
         std::vector<std::string> heading;
         for (const auto& column : table.columns) heading.push_back(column.first);
         for (const auto& amount : table.amounts) heading.push_back(amount.first);
-        for (const auto& amount : table.amounts) heading.push_back(amount.first + " (exact)");
+        if (exact) {
+            for (const auto& amount : table.amounts) heading.push_back(amount.first + " (exact)");
+        }
         std::vector<std::vector<std::string>> lines = {heading};
         for (const Row& row : table.rows) {
             std::vector<std::string>& texts = lines.emplace_back();
             for (const Json& cell : row.cells) {
-                texts.push_back(cell.is_number_float() ? FloatText(static_cast<float>(cell.get<double>()))
-                                                       : cell.dump());
+                texts.push_back(cell.is_null()           ? "-"
+                                : cell.is_number_float() ? FloatText(static_cast<float>(cell.get<double>()))
+                                                         : cell.dump());
             }
             for (const auto& amount : row.amounts)
                 texts.push_back(amount ? NumberUnit::NumUnitString(*amount, 2) : "max");
-            for (const auto& amount : row.amounts) texts.push_back(amount ? amount->ToString() : "max");
+            if (exact) {
+                for (const auto& amount : row.amounts) texts.push_back(amount ? amount->ToString() : "max");
+            }
         }
         std::vector<size_t> widths(heading.size(), 0);
         for (const auto& texts : lines) {
@@ -204,12 +210,16 @@ void AddBalanceCommand(CLI::App& app, int& exitCode) {
     static std::string from;
     static std::string to;
     static bool json = false;
+    static bool exact = false;
     balance->add_option("NAME", name, "A building: " + BuildingNames());
     balance->add_option("--config", configFile,
                         "The configuration file (default: Config/GameConfig.json in the assets folder)");
     balance->add_option("--from", from, "The first level of the level tables (default 0)");
     balance->add_option("--to", to, "The last level of the level tables (default: the highest level)");
-    balance->add_flag("--json", json, "Print JSON instead of tables");
+    auto* jsonFlag =
+        balance->add_flag("--json", json, "Print JSON instead of tables (exact amounts included)");
+    balance->add_flag("--exact", exact, "Add a column of exact digits for each amount to the tables")
+        ->excludes(jsonFlag);
     balance->allow_extras();
     balance->callback([balance, &exitCode] {
         if (!balance->remaining().empty()) {
@@ -273,7 +283,7 @@ void AddBalanceCommand(CLI::App& app, int& exitCode) {
         if (json) {
             PrintJson(name, shop, tables);
         } else {
-            PrintText(name, shop, tables);
+            PrintText(name, shop, tables, exact);
         }
         exitCode = 0;
     });

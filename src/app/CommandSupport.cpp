@@ -1,6 +1,9 @@
 #include "app/CommandSupport.h"
 
+#include <cmath>
 #include <cstdio>
+#include <sstream>
+#include <string>
 
 #include "engine/Resources.h"
 
@@ -8,6 +11,20 @@ namespace harbour::app {
 
 std::filesystem::path DefaultConfigFile() {
     return engine::Resources::AssetsRoot() / "Config" / "GameConfig.json";
+}
+
+CLI::Validator NumberFrom(double least, bool above) {
+    std::ostringstream bound;
+    bound << least;
+    const std::string expected = "a number " + (above ? "above " + bound.str() : "of " + bound.str() + " or more");
+    return CLI::Validator(
+        [least, above, expected](std::string& text) -> std::string {
+            double number = 0.0;
+            const bool read = CLI::detail::lexical_cast(text, number) && std::isfinite(number);
+            if (read && (above ? number > least : number >= least)) return {};
+            return "expected " + expected + ", not \"" + text + "\"";
+        },
+        expected);
 }
 
 void ReportUsageError(std::string_view command, std::string_view problem, std::string_view usage,

@@ -217,7 +217,7 @@ void AddSimulateCommand(CLI::App& app, int& exitCode) {
         app.add_subcommand("simulate", "Run the town headless and faster than real time with an auto-player");
     auto arguments = std::make_shared<SimulateArguments>();
     simulate->add_option("--minutes", arguments->minutes, "Game minutes to simulate (default 10)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(NumberFrom(0.0));
     simulate->add_option("--seed", arguments->seed,
                          "Seed of the game's random numbers (default 0); repeat it for several runs");
     simulate->add_option("--seeds", arguments->seeds,
@@ -237,7 +237,7 @@ void AddSimulateCommand(CLI::App& app, int& exitCode) {
     simulate->add_option("--csv", arguments->csv, "Write a row per game minute to this CSV file");
     simulate->add_flag("--json", arguments->json, "Print the final summary as JSON");
     simulate->add_option("--step", arguments->step, "Game seconds of one frame (default 0.1)")
-        ->check(CLI::PositiveNumber);
+        ->check(NumberFrom(0.0, true));
     simulate->add_flag("--skip-tutorial", arguments->skipTutorial,
                        "Start past the tutorial (the auto-player otherwise plays it as a new player would)");
     simulate->callback([arguments, &exitCode] { Simulate(*arguments, exitCode); });

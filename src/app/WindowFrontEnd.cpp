@@ -29,7 +29,6 @@
 #include "scenes/BootScene.h"
 #include "scenes/GameScenes.h"
 #include "scenes/InterfaceArt.h"
-#include "scenes/TownScene.h"
 #include "ui/FpsShow.h"
 
 namespace harbour::app {
@@ -126,13 +125,10 @@ int WindowFrontEnd::Run(const Options& options) {
         [&window, &sound] { ApplySettings(sound, window.get()); });
 
     auto runner = std::make_unique<engine::Runner>();
-    RegisterGameScenes(*runner);
     // The interface's pictures come from the configuration, which the boot scene has loaded by
     // the time the town builds.
-    runner->RegisterScene(GameMgr::kTownScene, [](engine::Scene& scene) {
-        art::RegisterGeneratedSprites(InterfaceArt(GameMgr::Instance().gameConfig()));
-        TownScene::Build(scene);
-    });
+    RegisterGameScenes(*runner,
+                       [] { art::RegisterGeneratedSprites(InterfaceArt(GameMgr::Instance().gameConfig())); });
     engine::Input::Reset();
     art::RegisterLogo();
     runner->LoadScene(BootScene::kName);

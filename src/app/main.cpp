@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -20,9 +22,12 @@ Files and folders:
   $HARBOUR_DATA_DIR, else $XDG_DATA_HOME/harbour-town, else ~/.local/share/harbour-town.
   There: gamesave.save (the previous one kept as gamesave.save.bak; a new game keeps it as
   gamesave.save.before-new-game-<time>; the saves the last three sessions started from as
-  gamesave.save.1 to .3; the save a restore replaced as gamesave.save.replaced; a save that
-  cannot be read as gamesave.save.damaged-<time>), settings.json (volumes, mute, frame rate, window
-  size, full screen, number style; a broken value falls back to its default) and harbour.log.
+  gamesave.save.1 to .3, see 'harbour save restore'; the save a restore replaced as
+  gamesave.save.replaced; a save that cannot be read as gamesave.save.damaged-<time>),
+  settings.json (volumes, mute, frame rate, window size, full screen, number style, "language":
+  "auto", "en" or "zh_CN"; a broken value falls back to its default) and harbour.log.
+  'harbour config check' names every problem of the configuration and the town layout by its
+  file and JSON path; either one unusable stops the game on its boot screen.
 
 In the game:
   Drag to pan, wheel or pinch to zoom, tap a shop, a lot or the wharf. Escape closes the top
@@ -31,7 +36,7 @@ In the game:
   a new game.
 
 Exit status:
-  0 success, 1 failure (the reason is printed), 2 a wrong argument (with the usage line).
+  0 success, 1 failure (the reason is printed), 2 a wrong argument (the line printed names it).
 
 Examples:
   harbour                              start the game
@@ -41,12 +46,31 @@ Examples:
   harbour SUBCOMMAND --help            the options of one subcommand
 )";
 
+// The arguments with "play" put in where they name no subcommand: a bare `harbour` is `harbour
+// play`, and so is `harbour --frames 300`. --assets-dir may come first.
+std::vector<std::string> WithPlay(const CLI::App& app, std::vector<std::string> arguments) {
+    size_t at = 0;
+    while (at < arguments.size() && arguments[at].rfind("--assets-dir", 0) == 0)
+        at += arguments[at] == "--assets-dir" ? 2 : 1;
+    if (at > arguments.size()) return arguments;
+    if (at < arguments.size()) {
+        const std::string& first = arguments[at];
+        if (first == "-h" || first == "--help" || first == "--help-all" || first == "--version")
+            return arguments;
+        for (const CLI::App* command : app.get_subcommands({}))
+            if (command->check_name(first)) return arguments;
+    }
+    arguments.insert(arguments.begin() + static_cast<std::ptrdiff_t>(at), "play");
+    return arguments;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{
         "Harbour Town: an idle tycoon game of a small harbour town.\n"
-        "Without a subcommand, starts the game (same as 'harbour play')."};
+        "Without a subcommand, starts the game: 'harbour [OPTIONS]' is 'harbour play [OPTIONS]'."};
+    app.name("harbour");
     app.require_subcommand(0, 1);
     app.footer(kManual);
     app.set_version_flag("--version", std::string("harbour ") + harbour::app::kVersion + " (commit " +
@@ -69,13 +93,28 @@ int main(int argc, char** argv) {
     app.parse_complete_callback([&assetsDir] { harbour::engine::Resources::SetAssetsRoot(assetsDir); });
 
     try {
-        app.parse(argc, argv);
-        if (app.get_subcommands().empty()) {
-            CLI::App* play = app.get_subcommand("play");
-            play->parse(std::vector<std::string>{});
-        }
+        std::vector<std::string> arguments = WithPlay(app, std::vector<std::string>(argv + 1, argv + argc));
+        std::reverse(arguments.begin(), arguments.end());  // as CLI11 takes them
+        app.parse(arguments);
     } catch (const CLI::ParseError& e) {
-        return app.exit(e);
+        if (e.get_exit_code() == 0) return app.exit(e);  // --help, --version
+        // One line that names the command, whatever CLI11's own code for the kind of mistake.
+        std::string command = "harbour";
+        const CLI::App* at = &app;
+        while (!at->get_subcommands().empty()) {
+            at = at->get_subcommands().front();
+            command += " " + at->get_name();
+        }
+        std::string problem = e.what();
+        if (dynamic_cast<const CLI::ExtrasError*>(&e) != nullptr) {
+            // In the order given (CLI11's own message lists them backwards).
+            problem = "unexpected argument";
+            const std::vector<std::string> extras = at->remaining();
+            if (extras.size() > 1) problem += "s";
+            for (const std::string& extra : extras) problem += " \"" + extra + "\"";
+        }
+        std::fprintf(stderr, "%s: %s (see %s --help)\n", command.c_str(), problem.c_str(), command.c_str());
+        return 2;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "harbour: %s\n", e.what());
         return 1;

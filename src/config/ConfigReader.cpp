@@ -11,25 +11,13 @@
 #include "config/ConfigError.h"
 #include "config/ConfigSchema.h"
 #include "config/ConfigValidator.h"
+#include "config/JsonText.h"
 
 namespace harbour {
 
 namespace {
 
 using json = nlohmann::json;
-
-// The text of a syntax error from its position on: "at line 3, column 7: syntax error ...".
-std::string SyntaxMessage(const json::parse_error& error) {
-    const std::string what = error.what();
-    const size_t at = what.find("at line ");
-    return "invalid JSON " + (at == std::string::npos ? what : what.substr(at));
-}
-
-std::string OutOfRangeMessage(const json::out_of_range& error) {
-    const std::string what = error.what();
-    const size_t at = what.find("] ");
-    return "invalid JSON: " + (at == std::string::npos ? what : what.substr(at + 2));
-}
 
 // A float key is parsed as a double and narrowed, which rounds the same as reading it straight
 // to single precision for numbers of up to nine significant digits.
@@ -77,12 +65,9 @@ GameConfig Records(const json& root) {
 GameConfig ConfigReader::Read(std::string_view text, std::vector<ConfigIssue>* warnings) {
     json root;
     try {
-        root = json::parse(text);
-    } catch (const json::parse_error& error) {
-        throw ConfigError({{ConfigIssue::Severity::Error, "", SyntaxMessage(error)}});
-    } catch (const json::out_of_range& error) {
-        // A number past the range of a double, such as 1e999.
-        throw ConfigError({{ConfigIssue::Severity::Error, "", OutOfRangeMessage(error)}});
+        root = JsonText::Parse(text);
+    } catch (const std::runtime_error& error) {
+        throw ConfigError({{ConfigIssue::Severity::Error, "", error.what()}});
     }
     std::vector<ConfigIssue> issues = ConfigValidator::Validate(root);
     if (std::any_of(issues.begin(), issues.end(), [](const ConfigIssue& issue) { return issue.isError(); })) {

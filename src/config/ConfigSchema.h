@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "config/AdverstItem.h"
 #include "config/ConfigField.h"
@@ -88,6 +89,25 @@ struct ConfigSchema {
         {"rewardType", &TaskConfig::rewardType},
         {"rewardValue", &TaskConfig::rewardValue},
     }};
+
+    // Keys that the file format carries and the game does not read, by the JSON path of their records
+    // ("<building>" for each building); they may be left out.
+    static constexpr auto kUnread = std::to_array<std::string_view>({
+        "ShopConfig.<building>.id_zone",
+        "ShopConfig.<building>.is_shop",
+        "ShopConfig.<building>.is_checkout",
+        "ShopConfig.<building>.bonus_type",
+        "ShopConfig.<building>.visual_level",
+        "ShopConfig.<building>.visual_prefab",
+        "ShopConfig.<building>.controller",
+        "ShopConfig.<building>.bonus_stellar",
+        "ShopConfig.<building>.DESCRIPTION",
+        "TakeOutCoat.<record>.id",
+        "TakeOutCoat.<record>.cash_probability",
+        "Adversting.<offer>.CoinReward",
+        "Task[].id",
+        "Task[].targetMap",
+    });
 
     static constexpr std::array<ConfigField<ProccessConfig>, 7> kProccess = {{
         {"type", &ProccessConfig::type},

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <span>
 #include <stdexcept>
@@ -139,6 +141,42 @@ bool IsNegativeDecimal(const std::string& text) {
     return !text.empty() && text.front() == '-' && text.find_first_of("123456789") != std::string::npos;
 }
 
+// Edits (insertions, deletions, substitutions, case changes counting as half) from one key to another.
+double Distance(std::string_view a, std::string_view b) {
+    std::vector<double> row(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j) row[j] = static_cast<double>(j);
+    for (size_t i = 1; i <= a.size(); ++i) {
+        double diagonal = row[0];
+        row[0] = static_cast<double>(i);
+        for (size_t j = 1; j <= b.size(); ++j) {
+            const char x = a[i - 1], y = b[j - 1];
+            const double change =
+                x == y ? 0.0
+                : std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y))
+                    ? 0.5
+                    : 1.0;
+            const double next = std::min({row[j] + 1.0, row[j - 1] + 1.0, diagonal + change});
+            diagonal = row[j];
+            row[j] = next;
+        }
+    }
+    return row[b.size()];
+}
+
+template <class Record, size_t N>
+std::vector<std::string_view> KeysOf(const std::array<ConfigField<Record>, N>& fields) {
+    std::vector<std::string_view> keys;
+    for (const ConfigField<Record>& field : fields) keys.push_back(field.key);
+    return keys;
+}
+
+template <class Pairs>
+std::vector<std::string_view> NamesOf(const Pairs& pairs) {
+    std::vector<std::string_view> names;
+    for (const auto& pair : pairs) names.push_back(pair.first);
+    return names;
+}
+
 class Checker {
 public:
     std::vector<ConfigIssue> issues;
@@ -163,10 +201,23 @@ public:
         if (const json* offers = RequireObject(root, "", "Adversting")) AdverstTable(*offers);
         if (const json* tasks = RequireArray(root, "", "Task")) TaskArray(*tasks);
         if (const json* teach = RequireObject(root, "", "NewPlayerTeach")) TeachTable(*teach);
+        static constexpr auto kRoot = std::to_array<std::string_view>(
+            {"Initial_gold", "ShopConfig", "TakeOutCoat", "Adversting", "Task", "NewPlayerTeach"});
+        UnknownKeys(root, "", kRoot);
     }
 
 private:
     // ---- presence and JSON types ----
+
+    // Keys that the game does not read: a slip such as "max_leve" leaves the default in place.
+    template <class Names>
+    void UnknownKeys(const json& object, const std::string& path, const Names& known) {
+        for (const auto& [key, value] : object.items()) {
+            if (std::find(std::begin(known), std::end(known), key) == std::end(known))
+                Warning(Member(path, key),
+                        "is not a key the game reads; it is ignored" + ConfigValidator::Nearest(key, known));
+        }
+    }
 
     const json* Require(const json& object, const std::string& path, std::string_view key) {
         const auto found = object.find(key);
@@ -374,7 +425,8 @@ private:
         }
         for (const auto& [key, value] : table.items()) {
             if (!ShopTypeFromName(key))
-                Warning(Member("ShopConfig", key), "is not a building; it is ignored");
+                Warning(Member("ShopConfig", key),
+                        "is not a building; it is ignored" + ConfigValidator::Nearest(key, kShopTypeNames));
         }
         RequirementCycles(table);
     }
@@ -436,6 +488,7 @@ private:
     void ShopRecord(const json& shop, const std::string& path, bool wharf) {
         RequireKeys(shop, path, wharf ? Keys(kWharfRequired) : Keys(kShopRequired));
         Fields(shop, path, ConfigSchema::kShop);
+        UnknownKeys(shop, path, KeysOf(ConfigSchema::kShop));
         NotEmpty(shop, path, "employee_price");
         NotEmpty(shop, path, "salary_price");
         LevelLimit(shop, path);
@@ -452,6 +505,8 @@ private:
         AtLeastAsLong(shop, path, "bonus_parameter", "bonus_level");
         AtLeastAsLong(shop, path, "salary_bonus", "salary_price");
         NotEmpty(shop, path, "CurrentGoodName");
+        Shorter(shop, path, "CurrentGoodName", "bonus_level",
+                "so the later stages sell the last goods under its name");
         Pair(shop, path, "Construction");
         Pair(shop, path, "employ");
         NotNegativeNumber(shop, path, "build_cost");
@@ -465,6 +520,18 @@ private:
             !ShopTypeFromName(requirement->get_ref<const std::string&>())) {
             Warning(Member(path, "requirement"),
                     Describe(*requirement) + " names no building, so the shop has no requirement");
+        }
+    }
+
+    // A warning when the array at `key` has fewer entries than the one at `other`.
+    void Shorter(const json& object, const std::string& path, std::string_view key, std::string_view other,
+                 const std::string& consequence) {
+        const json* array = ArrayAt(object, key);
+        const json* reference = ArrayAt(object, other);
+        if (array && reference && !array->empty() && array->size() < reference->size()) {
+            Warning(Member(path, key), "has " + Entries(array->size()) + ", fewer than the " +
+                                           std::to_string(reference->size()) + " of " + std::string(other) +
+                                           ", " + consequence);
         }
     }
 
@@ -482,6 +549,7 @@ private:
     }
 
     void TakeOutTable(const json& table) {
+        UnknownKeys(table, "TakeOutCoat", NamesOf(kTakeOutCoatTableRecords));
         for (const auto& [name, member] : kTakeOutCoatTableRecords) {
             const bool required = member == &TakeOutCoatTable::VANS || member == &TakeOutCoatTable::VIP_1;
             if (!required && !table.contains(name)) continue;
@@ -495,7 +563,19 @@ private:
         RequireKeys(record, path, kTakeOutRequired);
         if (vip) Require(record, path, "gemstone");
         Fields(record, path, ConfigSchema::kTakeOutCoat);
+        UnknownKeys(record, path, KeysOf(ConfigSchema::kTakeOutCoat));
         NotEmpty(record, path, "probabilities");
+        for (std::string_view key : {"min_amount", "max_amount", "min_wait_time", "max_wait_time"}) {
+            const json* kinds = ArrayAt(record, key);
+            const json* chances = ArrayAt(record, "probabilities");
+            if (kinds && chances && chances->size() < kinds->size()) {
+                Warning(Member(path, "probabilities"),
+                        "has " + Entries(chances->size()) + ", fewer than the " +
+                            std::to_string(kinds->size()) + " of " + std::string(key) +
+                            ", so the kinds past it are never drawn");
+                break;
+            }
+        }
         NotNegativeNumber(record, path, "start_time");
         for (std::string_view key :
              {"probabilities", "min_amount", "max_amount", "min_wait_time", "max_wait_time"}) {
@@ -542,6 +622,7 @@ private:
     }
 
     void AdverstTable(const json& table) {
+        UnknownKeys(table, "Adversting", NamesOf(kAdverstingTableRecords));
         for (const auto& entry : kAdverstingTableRecords) {
             const std::string_view name = entry.first;
             const json* item = RequireObject(table, "Adversting", name);
@@ -549,6 +630,7 @@ private:
             const std::string path = Member("Adversting", name);
             RequireKeys(*item, path, AdverstRequired(name));
             Fields(*item, path, ConfigSchema::kAdverstItem);
+            UnknownKeys(*item, path, KeysOf(ConfigSchema::kAdverstItem));
             for (std::string_view key : {"FirstTime", "MinTimeInternal", "MaxTimeInternal", "ContinueTime"}) {
                 NotNegativeNumber(*item, path, key);
             }
@@ -580,15 +662,26 @@ private:
             Error("Task", "has " + Entries(tasks.size()) + ", more than the supported " +
                               std::to_string(ConfigLimits::kMaxTableEntries));
         }
+        std::map<int64_t, size_t> ids;
         for (size_t i = 0; i < tasks.size(); ++i) {
             const std::string path = Element("Task", i);
-            if (Expect(tasks[i].is_object(), tasks[i], path, "an object")) TaskRecord(tasks[i], path);
+            if (!Expect(tasks[i].is_object(), tasks[i], path, "an object")) continue;
+            TaskRecord(tasks[i], path);
+            const json* id = IntAt(tasks[i], "id");
+            if (!id) continue;
+            const auto [first, added] = ids.emplace(id->get<int64_t>(), i);
+            if (!added) {
+                Warning(Member(path, "id"), Describe(*id) + " is also the id of " +
+                                                Element("Task", first->second) +
+                                                "; the chain goes by order, not by id");
+            }
         }
     }
 
     void TaskRecord(const json& task, const std::string& path) {
         RequireKeys(task, path, kTaskRequired);
         Fields(task, path, ConfigSchema::kTask);
+        UnknownKeys(task, path, KeysOf(ConfigSchema::kTask));
         const json* type = IntAt(task, "type");
         if (!type) return;
         const auto kind = type->get<int64_t>();
@@ -608,6 +701,7 @@ private:
     }
 
     void TeachTable(const json& teach) {
+        UnknownKeys(teach, "NewPlayerTeach", NamesOf(kNewPlayerTeachChapters));
         for (const auto& entry : kNewPlayerTeachChapters) {
             const std::string_view name = entry.first;
             const json* steps = RequireArray(teach, "NewPlayerTeach", name);
@@ -625,6 +719,7 @@ private:
     void StepRecord(const json& step, const std::string& path) {
         RequireKeys(step, path, kStepRequired);
         Fields(step, path, ConfigSchema::kProccess);
+        UnknownKeys(step, path, KeysOf(ConfigSchema::kProccess));
         const auto type = step.find("type");
         if (type == step.end() || !type->is_string()) return;
         const auto& kind = type->get_ref<const std::string&>();
@@ -654,7 +749,15 @@ private:
             Error(Member(path, "fingerPos"),
                   "a " + Describe(*type) + " step needs " + std::to_string(values) +
                       (values == 1 ? " value" : " values") + ", found " + std::to_string(position->size()));
-        } else if (values == 1) {
+            return;
+        }
+        if (position->size() > values) {
+            Warning(Member(path, "fingerPos"),
+                    "a " + Describe(*type) + " step reads " + std::to_string(values) +
+                        (values == 1 ? " value" : " values") + ", found " + std::to_string(position->size()) +
+                        "; the rest are ignored");
+        }
+        if (values == 1) {
             NotNegativeInts(step, path, "fingerPos");
         }
     }
@@ -681,6 +784,17 @@ ConfigValidator::DecimalReading ConfigValidator::ReadDecimal(std::string_view te
         }
     }
     return any ? DecimalReading::AsWritten : DecimalReading::Dropping;
+}
+
+std::string ConfigValidator::Nearest(std::string_view name, std::span<const std::string_view> known) {
+    std::string_view best;
+    double bestDistance = std::numeric_limits<double>::max();
+    for (std::string_view candidate : known) {
+        const double distance = Distance(name, candidate);
+        if (distance < bestDistance) bestDistance = distance, best = candidate;
+    }
+    const double slip = std::max(2.0, static_cast<double>(std::max(name.size(), best.size())) / 3.0);
+    return bestDistance <= slip ? " (did you mean \"" + std::string(best) + "\"?)" : "";
 }
 
 std::vector<ConfigIssue> ConfigValidator::Validate(const nlohmann::json& root) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +25,10 @@ public:
     // only by dropping other characters ("1e5" reads as 15) or as 0 (a blank text).
     enum class DecimalReading { Invalid, AsWritten, Dropping };
     static DecimalReading ReadDecimal(std::string_view text);
+
+    // " (did you mean \"max_level\"?)" for the name in `known` nearest to `name`, when one is near
+    // enough to be a slip of the keyboard; empty otherwise.
+    static std::string Nearest(std::string_view name, std::span<const std::string_view> known);
 };
 
 }  // namespace harbour

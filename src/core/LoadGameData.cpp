@@ -27,6 +27,7 @@ namespace {
 constexpr const char* kLoadingConfig = engine::N_("Loading the game configuration");
 constexpr const char* kConfigLoaded = engine::N_("Game loaded");
 constexpr const char* kConfigFailed = engine::N_("Loading the game configuration failed");
+constexpr const char* kLayoutFailed = engine::N_("Loading the town layout failed");
 constexpr const char* kDone = engine::N_("Done");
 constexpr const char* kSaveKeptAside = engine::N_("Your save could not be read; it was kept aside.");
 constexpr const char* kSaveNotOpened = engine::N_("Your save cannot be opened, so nothing was changed: {}");
@@ -66,6 +67,7 @@ void LoadGameData::Start() {
     _archive = &archive;
     GameMgr::Instance().SetArchiveMgr(std::move(archiveMgr));
     LoadGameConfig();
+    LoadLayout();
     LoadSave(archive);
 }
 
@@ -172,6 +174,27 @@ void LoadGameData::LoadGameConfig() {
     } catch (const ConfigError& error) {
         bug->text = engine::Tr(kConfigFailed) + "\n" + ConfigDataFileName + ": " + ScreenSummary(error);
         engine::Log::Error("configuration {} in the assets folder {} is not usable: {}", ConfigDataFileName,
+                           engine::Resources::AssetsRoot().string(), error.what());
+    }
+    ShowProgress();
+}
+
+void LoadGameData::LoadLayout() {
+    if (!LoadTownLayout) return;
+    ++_total;
+    try {
+        LoadTownLayout();
+        ++_progress;
+    } catch (const std::exception& error) {
+        const std::string message =
+            engine::Tr(kLayoutFailed) + "\n" + TownLayoutFileName + ": " + error.what();
+        // Below the configuration's failure, when there is one.
+        if (GameMgr::Instance().hasGameConfig()) {
+            bug->text = message;
+        } else {
+            AddStatusLine(message);
+        }
+        engine::Log::Error("town layout {} in the assets folder {} is not usable: {}", TownLayoutFileName,
                            engine::Resources::AssetsRoot().string(), error.what());
     }
     ShowProgress();

@@ -19,10 +19,11 @@ class Text;
 }  // namespace engine
 
 // The boot scene's behaviour: checks the runtime, creates the save manager, loads the
-// configuration and the save (or builds a fresh state), fills the bar and opens the town once the
-// bar reaches 0.98. Without a configuration the bar stops at half and the town is never opened.
-// When no copy of the save can be read, nothing is started: the player chooses a backup that can
-// be played or a new game that keeps every file.
+// configuration, the town's layout and the save (or builds a fresh state), fills the bar and opens
+// the town once the bar reaches 0.98. Without a configuration or a usable layout the bar stops
+// short and the town is never opened; the status text says why. When no copy of the save can be
+// read, nothing is started: the player chooses a backup that can be played or a new game that
+// keeps every file.
 class LoadGameData : public engine::Behaviour {
 public:
     // A way on when no copy of the save can be read.
@@ -38,6 +39,11 @@ public:
     engine::Text* pregress = nullptr;
     engine::Text* bug = nullptr;
     engine::Slider* progressSlide = nullptr;
+    // Reads the town's layout for the town to build from (the boot scene wires it; without it only
+    // the configuration and the save are loaded). Throws std::exception naming the problem.
+    std::function<void()> LoadTownLayout;
+    // Resource path of the layout, for the messages.
+    std::string TownLayoutFileName;
 
     // The bar value at which the town opens.
     static constexpr float kOpenAt = 0.98f;
@@ -54,6 +60,7 @@ public:
     void Update() override;
 
     void LoadGameConfig();
+    void LoadLayout();
     void LoadArchive(GameStatus gameStatus);
     void LoadFail();
 

@@ -29,6 +29,8 @@ public:
     std::string phrase;
     // Canvas units per line.
     int fontSize = 14;
+    // Above 0: a text too long for its rectangle is drawn smaller, down to this size, to fit.
+    int minFontSize = 0;
     TextAnchor alignment = TextAnchor::UpperLeft;
 };
 

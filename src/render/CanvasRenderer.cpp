@@ -312,6 +312,7 @@ void CanvasRenderer::DrawText(const engine::Text& text, const engine::RectTransf
     if (text.text.empty() || text.color.a <= 0.0f) return;
     TextStyle style;
     style.fontSize = static_cast<float>(text.fontSize);
+    style.minFontSize = static_cast<float>(text.minFontSize);
     style.pixelsPerUnit = frame.pixelsPerUnit;
     style.alignment = text.alignment;
     DrawTextIn(text.text, frame, rect.rect(), style, text.color);

@@ -71,14 +71,14 @@ std::u32string DecodeUtf8(std::string_view text) {
     return out;
 }
 
-void LayoutText(GlyphAtlas& atlas, std::string_view text, const engine::Rect& area, const TextStyle& style,
-                std::vector<PlacedGlyph>& out) {
-    if (text.empty() || !(style.fontSize > 0.0f) || !(style.pixelsPerUnit > 0.0f)) return;
-    const int pixelSize =
-        std::clamp(static_cast<int>(std::lround(style.fontSize * style.pixelsPerUnit)), 4, 256);
+namespace {
+
+// Lays the text out at one font size; returns the height of its block of lines.
+float LayoutAt(GlyphAtlas& atlas, const std::u32string& codes, const engine::Rect& area,
+               const TextStyle& style, float fontSize, std::vector<PlacedGlyph>& out) {
+    const int pixelSize = std::clamp(static_cast<int>(std::lround(fontSize * style.pixelsPerUnit)), 4, 256);
     // Atlas pixels to the rectangle's units.
-    const float unit = style.fontSize / static_cast<float>(pixelSize);
-    const std::u32string codes = DecodeUtf8(text);
+    const float unit = fontSize / static_cast<float>(pixelSize);
 
     std::vector<float> advances(codes.size());
     for (std::size_t i = 0; i < codes.size(); ++i)
@@ -154,6 +154,23 @@ void LayoutText(GlyphAtlas& atlas, std::string_view text, const engine::Rect& ar
             }
             pen += advances[i];
         }
+    }
+    return block;
+}
+
+}  // namespace
+
+void LayoutText(GlyphAtlas& atlas, std::string_view text, const engine::Rect& area, const TextStyle& style,
+                std::vector<PlacedGlyph>& out) {
+    if (text.empty() || !(style.fontSize > 0.0f) || !(style.pixelsPerUnit > 0.0f)) return;
+    const std::u32string codes = DecodeUtf8(text);
+    const std::size_t kept = out.size();
+    float fontSize = style.fontSize;
+    // Smaller, a unit at a time, while the block runs past the area and the least size allows.
+    while (LayoutAt(atlas, codes, area, style, fontSize, out) > area.height + 1e-3f &&
+           style.minFontSize > 0.0f && fontSize - 1.0f >= style.minFontSize) {
+        out.resize(kept);
+        fontSize -= 1.0f;
     }
 }
 

@@ -27,11 +27,15 @@ struct TextStyle {
     float fontSize = 14.0f;
     float pixelsPerUnit = 1.0f;
     engine::TextAnchor alignment = engine::TextAnchor::UpperLeft;
+    // Above 0: a block of lines taller than its area is laid out again a unit smaller at a time,
+    // down to this size at least, until it fits.
+    float minFontSize = 0.0f;
 };
 
 // Lays `text` out in `area`: lines break at "\n" and wrap at spaces (or between Chinese
 // characters, or inside a word longer than the width) to fit the width; the block of lines
-// is aligned as asked and may run past the rectangle's height. Appends to `out`.
+// is aligned as asked and may run past the rectangle's height (unless smaller type, down to the
+// style's least size, makes it fit). Appends to `out`.
 void LayoutText(GlyphAtlas& atlas, std::string_view text, const engine::Rect& area, const TextStyle& style,
                 std::vector<PlacedGlyph>& out);
 

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+#include <utility>
 
 #include "art/pictures/GeneratedSprites.h"
 #include "core/LoadGameData.h"
@@ -15,6 +16,7 @@
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "engine/Translation.h"
+#include "scenes/TownLayout.h"
 
 namespace harbour {
 
@@ -46,7 +48,7 @@ engine::Text* Label(engine::Scene& scene, std::string name, engine::Transform* p
 
 }  // namespace
 
-void BootScene::Build(engine::Scene& scene) {
+void BootScene::Build(engine::Scene& scene, std::function<void()> loadTownLayout) {
     engine::GameObject* root = scene.CreateGameObject<RectTransform>("Canvas");
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->referenceResolution = {1080.0f, 1920.0f};
@@ -108,6 +110,8 @@ void BootScene::Build(engine::Scene& scene) {
             });
         }
     };
+    loader->LoadTownLayout = std::move(loadTownLayout);
+    loader->TownLayoutFileName = TownLayout::kResourcePath;
 }
 
 }  // namespace harbour

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace harbour {
 
 namespace engine {
@@ -15,7 +17,8 @@ public:
     // The list of choices shown when no copy of the save can be read ("Choice0", ... below it).
     static constexpr const char* kChoices = "SaveChoices";
 
-    static void Build(engine::Scene& scene);
+    // `loadTownLayout` reads the town's layout, throwing what is wrong with it.
+    static void Build(engine::Scene& scene, std::function<void()> loadTownLayout);
 };
 
 }  // namespace harbour

@@ -1,5 +1,6 @@
 #include "scenes/TownLayout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -8,6 +9,8 @@
 #include <optional>
 #include <utility>
 
+#include "config/GameConfig.h"
+#include "config/JsonText.h"
 #include "engine/GameObject.h"
 #include "engine/NavSurface.h"
 #include "engine/NavWorld.h"
@@ -38,9 +41,12 @@ public:
         return Reader(*found, Join(key));
     }
 
-    // The elements of a non-empty array.
-    std::vector<Reader> Items() const {
+    // The elements of a non-empty array of at most `most`.
+    std::vector<Reader> Items(size_t most) const {
         if (!value_.is_array() || value_.empty()) Fail("expected a non-empty array");
+        if (value_.size() > most)
+            Fail("has " + std::to_string(value_.size()) + " entries, more than the " + std::to_string(most) +
+                 " a town may have");
         std::vector<Reader> items;
         for (size_t i = 0; i < value_.size(); ++i)
             items.emplace_back(value_[i], path_ + "[" + std::to_string(i) + "]");
@@ -63,16 +69,20 @@ public:
         if (!value_.is_string()) Fail("expected a text");
         return value_.get<std::string>();
     }
+    // A position in the town's reach (TownLayout::kReach).
     Vector3 Point3() const {
         const std::vector<float> numbers = Numbers(value_, "expected [x, y, z]", 3);
+        InReach(numbers);
         return {numbers[0], numbers[1], numbers[2]};
     }
     Vector2 Point2() const {
         const std::vector<float> numbers = Numbers(value_, "expected [x, z]", 2);
+        InReach(numbers);
         return {numbers[0], numbers[1]};
     }
     Vector2 Size() const {
-        const Vector2 size = Point2();
+        const std::vector<float> numbers = Numbers(value_, "expected [x, z]", 2);
+        const Vector2 size{numbers[0], numbers[1]};
         if (!(size.x > 0 && size.y > 0)) Fail("expected two sizes above 0");
         return size;
     }
@@ -80,6 +90,13 @@ public:
     const std::string& path() const { return path_; }
 
 private:
+    void InReach(const std::vector<float>& numbers) const {
+        for (const float number : numbers) {
+            if (std::abs(number) > TownLayout::kReach)
+                Fail("a coordinate beyond " + std::to_string(static_cast<int>(TownLayout::kReach)) +
+                     " from the centre");
+        }
+    }
     std::string Join(const char* key) const { return path_.empty() ? key : path_ + "." + key; }
     // The numbers of an array of `count` (any count when 0) finite single-precision numbers.
     std::vector<float> Numbers(const json& array, const char* expected, size_t count = 0) const {
@@ -106,7 +123,7 @@ float Cross(const Vector2& a, const Vector2& b, const Vector2& c) {
 // same way at every corner and goes round once.
 std::vector<Vector2> ReadPolygon(const Reader& reader, bool convex) {
     std::vector<Vector2> polygon;
-    for (const Reader& corner : reader.Items()) polygon.push_back(corner.Point2());
+    for (const Reader& corner : reader.Items(TownLayout::kMostCorners)) polygon.push_back(corner.Point2());
     if (polygon.size() < 3) reader.Fail("expected at least 3 corners");
     const size_t n = polygon.size();
     float area = 0;
@@ -149,11 +166,12 @@ int ReadGraph(const Reader& reader) {
 
 std::vector<NavArea> ReadAreas(const Reader& reader, bool water) {
     std::vector<NavArea> areas;
-    for (const Reader& item : reader.Items()) {
+    for (const Reader& item : reader.Items(TownLayout::kMostAreas)) {
         NavArea& area = areas.emplace_back();
         area.name = item["name"].Text();
         if (water) {
-            for (const Reader& graph : item["graphs"].Items()) area.graphs.push_back(ReadGraph(graph));
+            for (const Reader& graph : item["graphs"].Items(engine::NavWorld::kMaxGraphs - 1))
+                area.graphs.push_back(ReadGraph(graph));
         } else {
             area.graphs = {0};
         }
@@ -175,10 +193,11 @@ ShopLot ReadLot(const Reader& reader) {
     const engine::Quaternion turn = engine::Transform::FromEuler({0.0f, lot.rotation, 0.0f});
     const auto world = [&](const Reader& point) { return lot.position + turn * point.Point3(); };
     lot.enterPoint = world(reader["enterPoint"]);
-    for (const Reader& item : reader["salesmen"].Items()) {
+    for (const Reader& item : reader["salesmen"].Items(TownLayout::kMostSalesmen)) {
         SalesmanSlot& slot = lot.salesmen.emplace_back();
         slot.window = world(item["window"]);
-        for (const Reader& spot : item["queue"].Items()) slot.queue.push_back(world(spot));
+        for (const Reader& spot : item["queue"].Items(TownLayout::kMostQueueSpots))
+            slot.queue.push_back(world(spot));
         slot.progressBar = world(item["progressBar"]);
     }
     return lot;
@@ -187,7 +206,8 @@ ShopLot ReadLot(const Reader& reader) {
 TrainLayout ReadTrain(const Reader& reader) {
     TrainLayout train;
     const Reader track = reader["track"];
-    for (const Reader& point : track.Items()) train.track.push_back(point.Point3());
+    for (const Reader& point : track.Items(TownLayout::kMostTrackPoints))
+        train.track.push_back(point.Point3());
     if (train.track.size() < 2) track.Fail("expected at least 2 points");
     const Vector3 span = train.track.back() - train.track.front();
     if (glm::length(span) < 1e-3f) track.Fail("the track's ends coincide");
@@ -203,10 +223,42 @@ TrainLayout ReadTrain(const Reader& reader) {
     return train;
 }
 
+// The navigation mesh of a graph is a grid over the bounding box of its areas, so the sum of those
+// boxes is what building the navigation costs.
+void CheckNavigationArea(const TownLayout& layout, const Reader& root) {
+    std::array<Vector2, engine::NavWorld::kMaxGraphs> low, high;
+    low.fill(Vector2(std::numeric_limits<float>::max()));
+    high.fill(Vector2(std::numeric_limits<float>::lowest()));
+    const auto add = [&](const NavArea& area) {
+        for (const int graph : area.graphs) {
+            for (const Vector2& corner : area.polygon) {
+                low[static_cast<size_t>(graph)] = glm::min(low[static_cast<size_t>(graph)], corner);
+                high[static_cast<size_t>(graph)] = glm::max(high[static_cast<size_t>(graph)], corner);
+            }
+        }
+    };
+    for (const NavArea& area : layout.walkways) add(area);
+    const double walkways = static_cast<double>(high[0].x - low[0].x) * (high[0].y - low[0].y);
+    for (const NavArea& area : layout.lanes) add(area);
+    double total = 0.0;
+    for (size_t graph = 0; graph < low.size(); ++graph) {
+        if (low[graph].x <= high[graph].x)
+            total += static_cast<double>(high[graph].x - low[graph].x) * (high[graph].y - low[graph].y);
+    }
+    if (total > TownLayout::kMostNavigationArea) {
+        root[walkways > TownLayout::kMostNavigationArea ? "walkways" : "lanes"].Fail(
+            "the navigation graphs span " + std::to_string(std::llround(total)) +
+            " square units (the bounding boxes of each graph's areas, added up), more than the " +
+            std::to_string(std::llround(TownLayout::kMostNavigationArea)) + " a town may have");
+    }
+}
+
 }  // namespace
 
-TownLayoutError::TownLayoutError(std::string path, const std::string& message)
-    : std::runtime_error(path.empty() ? message : path + ": " + message), path_(std::move(path)) {}
+TownLayoutError::TownLayoutError(std::string path, std::string message)
+    : std::runtime_error(path.empty() ? message : path + ": " + message),
+      path_(std::move(path)),
+      message_(std::move(message)) {}
 
 std::array<Vector3, 4> ShopLot::Corners() const {
     const engine::Quaternion turn = engine::Transform::FromEuler({0.0f, rotation, 0.0f});
@@ -233,9 +285,9 @@ const ShopLot* TownLayout::Lot(ShopType shop) const {
 TownLayout TownLayout::Read(std::string_view text) {
     json document;
     try {
-        document = json::parse(text);
-    } catch (const json::exception& error) {  // syntax, or a number past the range of a double
-        throw TownLayoutError("", std::string("invalid JSON: ") + error.what());
+        document = JsonText::Parse(text);
+    } catch (const std::runtime_error& error) {
+        throw TownLayoutError("", error.what());
     }
     const Reader root(document, "");
     TownLayout layout;
@@ -244,8 +296,10 @@ TownLayout TownLayout::Read(std::string_view text) {
     layout.walkways = ReadAreas(root["walkways"], false);
     layout.lanes = ReadAreas(root["lanes"], true);
 
+    CheckNavigationArea(layout, root);
+
     const Reader shops = root["shops"];
-    for (const Reader& item : shops.Items()) {
+    for (const Reader& item : shops.Items(kShopTypeCount - 1)) {
         ShopLot lot = ReadLot(item);
         if (layout.Lot(lot.shop))
             item["shop"].Fail("a second lot for " + std::string(ShopTypeName(lot.shop)));
@@ -258,22 +312,24 @@ TownLayout TownLayout::Read(std::string_view text) {
 
     const Reader wharf = root["touristWharf"];
     layout.touristWharf.position = wharf["position"].Point3();
-    for (const Reader& item : wharf["shoppersPerBoat"].Items()) {
+    for (const Reader& item : wharf["shoppersPerBoat"].Items(TownLayout::kMostWharfLevels)) {
         const int shoppers = item.Integer();
-        if (shoppers < 1) item.Fail("expected at least 1");
+        if (shoppers < 1 || shoppers > TownLayout::kMostShoppersPerBoat)
+            item.Fail("expected 1 to " + std::to_string(TownLayout::kMostShoppersPerBoat));
         layout.touristWharf.shoppersPerBoat.push_back(shoppers);
     }
-    for (const Reader& item : wharf["berths"].Items()) {
+    for (const Reader& item : wharf["berths"].Items(TownLayout::kMostBerths)) {
         layout.touristWharf.berths.push_back(
             {item["mooringPoint"].Point3(), item["heading"].Point3(), ReadBox(item["landingArea"])});
     }
-    for (const Reader& item : wharf["spawners"].Items())
+    for (const Reader& item : wharf["spawners"].Items(TownLayout::kMostSpawners))
         layout.touristWharf.spawners.push_back(ReadSpawner(item));
 
     const Reader takeOut = root["takeOutWharf"];
     layout.takeOutWharf.position = takeOut["position"].Point3();
     layout.takeOutWharf.graph = ReadGraph(takeOut["graph"]);
-    for (const Reader& item : takeOut["berths"].Items()) layout.takeOutWharf.berths.push_back(item.Point3());
+    for (const Reader& item : takeOut["berths"].Items(TownLayout::kMostBerths))
+        layout.takeOutWharf.berths.push_back(item.Point3());
     layout.takeOutWharf.spawner = ReadSpawner(takeOut["spawner"]);
 
     layout.train = ReadTrain(root["train"]);
@@ -293,6 +349,43 @@ TownLayout TownLayout::Load(std::string_view resourcePath) {
     const std::optional<std::string> text = engine::Resources::LoadText(resourcePath);
     if (!text) throw TownLayoutError("", "the town layout " + std::string(resourcePath) + " was not found");
     return Read(*text);
+}
+
+std::vector<ConfigIssue> TownLayout::CheckWith(const GameConfig& config) const {
+    std::vector<ConfigIssue> issues;
+    const auto warn = [&issues](ShopType shop, const char* key, const std::string& message) {
+        issues.push_back({ConfigIssue::Severity::Warning,
+                          "ShopConfig." + std::string(ShopTypeName(shop)) + "." + key, message});
+    };
+    for (const ShopLot& lot : shops) {
+        const Shop* record = config.GetShopConfig(lot.shop);
+        if (record == nullptr) continue;
+        const auto slots = static_cast<int32_t>(lot.salesmen.size());
+        if (record->maxEmployeeCount() > slots) {
+            warn(lot.shop, "employee_price",
+                 "hires up to " + std::to_string(record->maxEmployeeCount()) +
+                     " salesmen, but the building's lot in " + std::string(kResourcePath) +
+                     " has places for " + std::to_string(slots) + ", so it hires no more");
+        }
+        size_t shortest = lot.salesmen.front().queue.size();
+        for (const SalesmanSlot& slot : lot.salesmen) shortest = std::min(shortest, slot.queue.size());
+        if (record->GetMaxQueue() > static_cast<int32_t>(shortest)) {
+            warn(lot.shop, "max_queue",
+                 std::to_string(record->GetMaxQueue()) + " is more than the " + std::to_string(shortest) +
+                     " places of a queue at the building's lot in " + std::string(kResourcePath) +
+                     ", so shoppers queue no farther");
+        }
+    }
+    if (const Shop* wharf = config.GetShopConfig(ShopType::TouristWharf)) {
+        const int32_t berthsAtTop = wharf->WharfGetBerthCount(wharf->maxEmployeeCount());
+        if (berthsAtTop > static_cast<int32_t>(touristWharf.berths.size())) {
+            warn(ShopType::TouristWharf, "employee_price",
+                 "the highest wharf level opens " + std::to_string(berthsAtTop) + " berths, but " +
+                     std::string(kResourcePath) + " has " + std::to_string(touristWharf.berths.size()) +
+                     ", so no more open");
+        }
+    }
+    return issues;
 }
 
 engine::NavWorld* BuildNavigation(const TownLayout& layout, engine::Scene& scene) {

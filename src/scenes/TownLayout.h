@@ -6,10 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "config/ConfigIssue.h"
 #include "config/ShopType.h"
 #include "engine/Math.h"
 
 namespace harbour {
+
+struct GameConfig;
 
 namespace engine {
 class NavWorld;
@@ -128,15 +131,33 @@ struct CameraLayout {
 // A layout that cannot be used: names the JSON path of the problem.
 class TownLayoutError : public std::runtime_error {
 public:
-    TownLayoutError(std::string path, const std::string& message);
+    TownLayoutError(std::string path, std::string message);
     const std::string& path() const { return path_; }
+    const std::string& message() const { return message_; }
 
 private:
     std::string path_;
+    std::string message_;
 };
 
 struct TownLayout {
     static constexpr std::string_view kResourcePath = "Layout/Town.json";
+    // What a town may hold, so that building its scene and navigation stays within a moment and
+    // a few hundred megabytes: every position within kReach of the centre on each axis, the
+    // bounding boxes of the navigation graphs' areas (each graph's own) adding up to at most
+    // kMostNavigationArea square units (the shipped town's add up to about 400 000), and at most so many
+    // entries in each list.
+    static constexpr float kReach = 1000.0f;
+    static constexpr double kMostNavigationArea = 1'000'000.0;
+    static constexpr size_t kMostCorners = 256;
+    static constexpr size_t kMostAreas = 256;
+    static constexpr size_t kMostSalesmen = 64;
+    static constexpr size_t kMostQueueSpots = 64;
+    static constexpr size_t kMostBerths = 64;
+    static constexpr size_t kMostSpawners = 16;
+    static constexpr size_t kMostTrackPoints = 64;
+    static constexpr size_t kMostWharfLevels = 10'000;
+    static constexpr int kMostShoppersPerBoat = 1000;
 
     std::vector<engine::Vector2> island;
     std::vector<engine::Vector2> water;
@@ -157,6 +178,10 @@ struct TownLayout {
     static TownLayout Read(std::string_view text);
     // Reads the layout resource (engine::Resources); a missing resource is a TownLayoutError too.
     static TownLayout Load(std::string_view resourcePath = kResourcePath);
+
+    // Where a configuration asks for more than this layout holds (the town then holds less than
+    // configured): warnings named by the configuration's JSON paths.
+    std::vector<ConfigIssue> CheckWith(const GameConfig& config) const;
 };
 
 // Adds the layout's navigation to the scene: a root object "Navigation" with a child per walkway

@@ -238,18 +238,21 @@ SimulationSummary TownSimulation::Run(const std::function<void(const SimulationM
                 status += "\nthe game offers:";
                 for (const LoadGameData::SaveChoice& choice : loader->choices())
                     status += "\n  " + choice.label;
+                // Nothing plays over files that could not be read: the player chooses in the game.
+                throw SimulationError("no copy of the save can be read, so nothing was played: " + status);
             }
-            // Nothing plays over files that could not be read: the player chooses in the game.
-            throw SimulationError(
-                choosing ? "no copy of the save can be read, so nothing was played: " + status
-                         : "the town did not open in " + std::to_string(static_cast<int>(kBootSeconds)) +
-                               " simulated seconds of start-up: " + (status.empty() ? "no status" : status));
+            for (size_t at = status.find('\n'); at != std::string::npos; at = status.find('\n', at))
+                status.replace(at, 1, ": ");
+            throw SimulationError("the town did not open after " + std::to_string(std::lround(kBootSeconds)) +
+                                  " simulated seconds of start-up: " + (status.empty() ? "no status" : status));
         }
         runner->Step();
     }
 
     engine::Scene& town = *runner->scene();
-    GameController* controller = town.FindWithTag(GameController::kTag)->GetComponent<GameController>();
+    const engine::GameObject* controllerObject = town.FindWithTag(GameController::kTag);
+    if (controllerObject == nullptr) throw SimulationError("the town could not be built (the log says why)");
+    GameController* controller = controllerObject->GetComponent<GameController>();
     auto* player = town.CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
     player->strategy = options_.strategy;
     player->decisionSeconds = options_.decisionSeconds;

@@ -1,5 +1,6 @@
 #include "tutorial/TeachInterfaceBuilder.h"
 
+#include <array>
 #include <string>
 #include <utility>
 
@@ -168,7 +169,7 @@ NewPlayerTeachController* BuildTeachInterface(Scene& scene, GameController& game
         teach->alphaPoint = into.CreateGameObject("alphaPoint")->transform();
         teach->clickTarget = tapTarget->gameObject();
         teach->dialogRouter = interface.router;
-        teach->uiFinggerPoint = {
+        const std::array<engine::RectTransform*, kTeachAnchorCount> anchors = {
             RectOf(interface.shopInfoDialog->upLevelBtn),
             CloseButtonOf(interface.shopInfoDialog->gameObject()),
             RectOf(interface.parkingInfoDialog->upLevelBtn),
@@ -177,6 +178,7 @@ NewPlayerTeachController* BuildTeachInterface(Scene& scene, GameController& game
             RectOf(interface.buttons->buildBtn->gameObject()),
             RectOf(interface.buttons->taskBtn->gameObject()),
         };
+        teach->uiFinggerPoint.assign(anchors.begin(), anchors.end());
         tap->onClick.Add([teach] { teach->ClickAnyWhere(); });
         tapTarget->gameObject()->SetActive(false);
     });

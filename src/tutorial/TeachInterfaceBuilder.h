@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace harbour {
 
 namespace engine {
@@ -12,6 +14,8 @@ struct Interface;
 // Resource paths of the tutorial's pictures (drawn with the other interface pictures).
 inline constexpr const char* kTeachFacePaths[] = {"UI/Teach/Face0", "UI/Teach/Face1"};
 inline constexpr const char* kTeachFingerPath = "UI/Teach/Finger";
+// The HUD anchors the builder wires (below); the driver may append one more.
+inline constexpr size_t kTeachAnchorCount = 7;
 
 // Builds the tutorial over the interface that BuildInterface made: the dimming mask, the
 // full-screen tap target of "Click" steps, the talk box with the harbour master's faces and the

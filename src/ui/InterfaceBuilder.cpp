@@ -187,6 +187,8 @@ DialogFrame MakeDialog(Scene& scene, const std::string& name, RectTransform* pan
         Place(scene, "Header", panel, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 84.0f}, {0.0f, 0.0f});
     Paint(header, kHeader);
     frame.title = Write(Inset(scene, "Title", header, 32.0f, 0.0f, 100.0f, 0.0f), title, 36, kWhite);
+    // A long building name from a modded configuration shrinks to stay in the header.
+    frame.title->minFontSize = 20;
     RectTransform* close = Anchored(scene, "Close", header, {1.0f, 0.5f}, {-14.0f, 0.0f}, {60.0f, 60.0f});
     frame.close = MakeButton(close, kClose);
     Caption(scene, "Cross", close, "X", 32);
@@ -287,6 +289,7 @@ ShopInfoDialog* BuildShopInfoDialog(Scene& scene, Transform* parent, GameControl
     RectTransform* upgrade = Card(scene, "Upgrade", panel, x, 104.0f, kRight, kSection);
     dialog->upLevelDescribeText =
         Label(scene, "upLevelDescribeText", upgrade, 20.0f, 12.0f, kDetail, 32.0f, "", kSectionTitle, kInk);
+    dialog->upLevelDescribeText->minFontSize = 12;
     dialog->uplevelDetailDescribe = Label(scene, "uplevelDetailDescribe", upgrade, 20.0f, 52.0f, kDetail,
                                           96.0f, "", 18, kMutedInk, TextAnchor::UpperLeft);
     PricedPair level = MakePricedPair(scene, upgrade, "upLevelBtn", "noLevelBtn", "isMaxLevel",
@@ -308,6 +311,7 @@ ShopInfoDialog* BuildShopInfoDialog(Scene& scene, Transform* parent, GameControl
         Card(scene, "Salary", panel, x, 104.0f + 2.0f * (kSection + 12.0f), kRight, kSection);
     dialog->addSalaryDescribeText =
         Label(scene, "addSalaryDescribeText", salary, 20.0f, 12.0f, kDetail, 32.0f, "", kSectionTitle, kInk);
+    dialog->addSalaryDescribeText->minFontSize = 12;
     dialog->addSalaryDetailDescribe = Label(scene, "addSalaryDetailDescribe", salary, 20.0f, 52.0f, kDetail,
                                             60.0f, "", 18, kMutedInk, TextAnchor::UpperLeft);
     // Salary level, a bar of the levels and the speed bonus on one line.
@@ -398,6 +402,7 @@ GameObject* BuildRow(Scene& scene, Transform* parent, const Vector2& size) {
                      {-textX - 160.0f, height}, {textX, -y});
     };
     item->shopName = Write(stretched("shopName", 8.0f, 36.0f), "", 24, BuildListItem::kNormalColor);
+    item->shopName->minFontSize = 12;  // a long name stays in its line, clear of the description
     item->buildDescribe = Write(stretched("buildDescribe", 44.0f, size.y - 50.0f), "", 17,
                                 BuildListItem::kNormalColor, TextAnchor::UpperLeft);
     const Vector2 buttonAt{-150.0f, -(size.y - 76.0f) * 0.5f};

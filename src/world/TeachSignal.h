@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace harbour {
@@ -21,6 +22,14 @@ struct TeachSignal {
     static constexpr std::string_view WharfAdUplevelThree = "WharfAdUplevelThree";
     static constexpr std::string_view FirstGainTakeOut = "FirstGainTakeOut";
     static constexpr std::string_view MoveToPointComplete = "MoveToPointComplete";
+
+    static constexpr std::array<std::string_view, 15> kAll = {
+        FirstBoatParking,    FirstShopperShopping, FirstShopperShoppingComplete,
+        OpenShopDialog,      CloseShopDialog,      OpenWharfDialog,
+        CloseWharfDialog,    OpenBuildDialog,      BuildNewShop,
+        EnoughSecondBuild,   ShopArriveTen,        WharfUplevel,
+        WharfAdUplevelThree, FirstGainTakeOut,     MoveToPointComplete,
+    };
 };
 
 }  // namespace harbour

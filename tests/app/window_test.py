@@ -271,6 +271,28 @@ def case_boot_bar_fills(case):
             raise Failure(f"the bar is filled past half at x {x}")
 
 
+def case_boot_screen_broken_layout(case):
+    """A town layout that cannot be used: the boot screen stays, its bar short of full, and says
+    which file and which place of it is wrong, as the log does."""
+    assets = os.path.join(os.environ["HARBOUR_ASSETS_DIR"])
+    broken = case.path("assets")
+    shutil.copytree(assets, broken)
+    with open(os.path.join(broken, "Layout/Town.json")) as f:
+        town = json.load(f)
+    town["shops"][2]["shop"] = "Castle"
+    with open(os.path.join(broken, "Layout/Town.json"), "w") as f:
+        json.dump(town, f)
+    case.play("wait 120\nscreenshot broken.png\nquit\n", "--assets-dir", broken, "--window", f"{WIDTH}x{HEIGHT}")
+    case.expect_log('is not usable: shops[2].shop: "Castle" names no building')
+    shot = Picture(case.path("broken.png"))
+    if not yellow(shot.at(400, 504)) or yellow(shot.at(880, 504)):
+        raise Failure("the bar is not stopped short of full")
+    # Three lines of status text: the failure, the file and place, the rest of the message.
+    rows = [y for y in range(550, 700) if any(white(shot.at(x, y)) for x in range(300, 980, 2))]
+    if not rows or rows[-1] - rows[0] < 50:
+        raise Failure(f"no message of several lines below the bar (text rows {rows[:1]} to {rows[-1:]})")
+
+
 def case_fps_readout(case):
     """F3 shows the frame-rate readout at the bottom left, clear of the HUD; without it the corner
     is empty."""

@@ -22,7 +22,7 @@ nlohmann::json ValidConfigJson() {
         {"salary_price", {"0.5", "50", "100"}},
         {"salary_bonus", {0, 0.05, 0.1}},
         {"Construction", {"Build it", "Needs another shop"}},
-        {"CurrentGoodName", {"Tea", "Cake"}},
+        {"CurrentGoodName", {"Tea", "Cake", "Pie"}},
         {"extension", {"Level up", "Top level"}},
         {"employ", {"Hire", "Fully staffed"}},
         {"upgrade", {"Raise salary", "Top salary"}},

@@ -282,6 +282,8 @@ TEST(ConfigValidatorTest, BuildingNamesThatNameNoBuildingAreWarnings) {
     root["Task"][1].erase("targetShop");
     root["Task"].push_back(root["Task"][0]);
     root["Task"][2]["type"] = 3;  // collecting take-out boats names no building
+    root["Task"][1]["id"] = 2;
+    root["Task"][2]["id"] = 3;
     const std::vector<ConfigIssue> issues = ConfigValidator::Validate(root);
     EXPECT_THAT(Lines(issues, ConfigIssue::Severity::Error), IsEmpty());
     EXPECT_THAT(
@@ -319,6 +321,67 @@ TEST(ConfigValidatorTest, DecimalTextsAreReadAsTheNumberTypeReadsThem) {
     EXPECT_THAT(Lines(issues, ConfigIssue::Severity::Warning),
                 ::testing::ElementsAre("ShopConfig.Bakery: is not a building; it is ignored",
                                        "Task[0].targetValue: \"1e5\" is read as 15"));
+}
+
+// Configurations the game can play but probably not as meant: each one warning at its place.
+TEST(ConfigValidatorTest, WhatTheGameWouldReadOtherwiseThanMeantIsAWarning) {
+    struct Case {
+        const char* what;
+        std::function<void(json&)> edit;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"misspelt key", [](json& d) { Misc(d)["max_leve"] = 20; },
+         "ShopConfig.MiscShop.max_leve: is not a key the game reads; it is ignored (did you mean "
+         "\"max_level\"?)"},
+        {"key in the wrong case", [](json& d) { d["task"] = json::array(); },
+         "task: is not a key the game reads; it is ignored (did you mean \"Task\"?)"},
+        {"key of a step", [](json& d) { FirstStep(d)["disapearEvent"] = "Click"; },
+         "NewPlayerTeach.FirstSell[0].disapearEvent: is not a key the game reads; it is ignored (did you "
+         "mean "
+         "\"disappearEvent\"?)"},
+        {"key like no other", [](json& d) { Vans(d)["colour"] = "red"; },
+         "TakeOutCoat.VANS.colour: is not a key the game reads; it is ignored"},
+        {"offer record misspelt", [](json& d) { d["Adversting"]["QuickServices"] = json::object(); },
+         "Adversting.QuickServices: is not a key the game reads; it is ignored (did you mean "
+         "\"QuickService\"?)"},
+        {"chapter misspelt", [](json& d) { d["NewPlayerTeach"]["firstSell"] = json::array(); },
+         "NewPlayerTeach.firstSell: is not a key the game reads; it is ignored (did you mean "
+         "\"FirstSell\"?)"},
+        {"building misspelt", [](json& d) { d["ShopConfig"]["Windmil"] = json::object(); },
+         "ShopConfig.Windmil: is not a building; it is ignored (did you mean \"Windmill\"?)"},
+        {"two tasks of one id", [](json& d) { d["Task"].push_back(d["Task"][0]); },
+         "Task[1].id: 1 is also the id of Task[0]; the chain goes by order, not by id"},
+        {"fewer goods than stages", [](json& d) { Misc(d)["CurrentGoodName"] = {"Tea"}; },
+         "ShopConfig.MiscShop.CurrentGoodName: has 1 entry, fewer than the 3 of bonus_level, so the later "
+         "stages "
+         "sell the last goods under its name"},
+        {"fewer chances than payout kinds",
+         [](json& d) {
+             Vans(d)["probabilities"] = {100, 0};
+         },
+         "TakeOutCoat.VANS.probabilities: has 2 entries, fewer than the 3 of min_amount, so the kinds past "
+         "it are "
+         "never drawn"},
+        {"a finger with a world position",
+         [](json& d) {
+             FirstStep(d) = {{"type", "UIFingger"},
+                             {"fingerPos", {1, 0, 2}},
+                             {"Event", "Auto"},
+                             {"isStopGame", false},
+                             {"disappearEvent", "Click"}};
+         },
+         "NewPlayerTeach.FirstSell[0].fingerPos: a \"UIFingger\" step reads 1 value, found 3; the rest are "
+         "ignored"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        json root = test::ValidConfigJson();
+        c.edit(root);
+        const std::vector<ConfigIssue> issues = ConfigValidator::Validate(root);
+        EXPECT_THAT(Lines(issues, ConfigIssue::Severity::Error), IsEmpty());
+        EXPECT_THAT(Lines(issues, ConfigIssue::Severity::Warning), ::testing::ElementsAre(c.warning));
+    }
 }
 
 }  // namespace

@@ -80,6 +80,31 @@ TEST_F(TextLayoutTest, LongLinesWrapAtSpacesAndInsideOverlongWords) {
     EXPECT_EQ(Lines(Layout("a\nb", {0, 0, 0, 100}, TextAnchor::UpperLeft)), 2u);
 }
 
+TEST_F(TextLayoutTest, ATextTooLongForItsAreaShrinksDownToItsLeastSize) {
+    const Rect line{0, 0, 220, 36};
+    const std::string name = "Captain's Chowder House";
+    std::vector<PlacedGlyph> wrapped;
+    TextStyle style;
+    style.fontSize = 24.0f;
+    LayoutText(atlas_, name, line, style, wrapped);
+    EXPECT_GT(Bounds(wrapped).height, line.height) << "the name fits without shrinking";
+    std::vector<PlacedGlyph> fitted;
+    style.minFontSize = 12.0f;
+    LayoutText(atlas_, name, line, style, fitted);
+    EXPECT_EQ(fitted.size(), wrapped.size());
+    EXPECT_LE(Bounds(fitted).y + Bounds(fitted).height, line.y + line.height + 1.0f);
+    EXPECT_GE(Bounds(fitted).y, line.y - 1.0f);
+    EXPECT_LE(Bounds(fitted).x + Bounds(fitted).width, line.width + 1.0f);
+    // A text that fits keeps its size; one that cannot fit stops at the least size.
+    std::vector<PlacedGlyph> shortName;
+    LayoutText(atlas_, "Cafe", line, style, shortName);
+    EXPECT_NEAR(Bounds(shortName).height, Bounds(Layout("Cafe", line, TextAnchor::UpperLeft, 24.0f)).height,
+                0.5f);
+    std::vector<PlacedGlyph> tiny;
+    LayoutText(atlas_, name + " " + name + " " + name, {0, 0, 60, 10}, style, tiny);
+    EXPECT_FALSE(tiny.empty());
+}
+
 TEST_F(TextLayoutTest, AlignmentPlacesTheBlockInTheRectangle) {
     const Rect area{100, 50, 400, 200};
     const Rect middle = Bounds(Layout("FPS:60.00", area, TextAnchor::MiddleCenter));

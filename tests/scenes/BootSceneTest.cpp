@@ -11,6 +11,7 @@
 #include "engine/Button.h"
 #include "engine/DataFolder.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/Runner.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
@@ -83,6 +84,22 @@ TEST_F(BootSceneTest, UnreadableSavesShowTheChoicesAndAButtonPlaysOne) {
     runner.RunFor(1.5f);
     EXPECT_EQ(runner.scene()->name(), GameMgr::kTownScene);
     EXPECT_EQ(GameMgr::Instance().coin(), BigDecimal(4321));
+}
+
+TEST_F(BootSceneTest, ABrokenTownLayoutStopsTheBootWithItsPlaceOnTheScreen) {
+    struct Forget {
+        ~Forget() { engine::Resources::Clear(); }
+    } forget;
+    engine::Resources::RegisterText("Layout/Town.json", R"({"island": [[0, 0], [10, 0], [0, 10]]})");
+    engine::Runner runner;
+    RegisterGameScenes(runner);
+    runner.LoadScene(BootScene::kName);
+    runner.RunFor(5.0f);
+    EXPECT_EQ(runner.scene()->name(), BootScene::kName);
+    const auto* loader = runner.scene()->FindObjectOfType<LoadGameData>();
+    ASSERT_NE(loader, nullptr);
+    EXPECT_EQ(loader->bug->text, "Loading the town layout failed\nLayout/Town.json: water: missing");
+    EXPECT_LT(loader->progressSlide->value(), LoadGameData::kOpenAt);
 }
 
 }  // namespace

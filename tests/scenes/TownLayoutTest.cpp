@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -99,7 +100,7 @@ TEST(TownLayoutReadTest, NamesTheJsonPathOfEachProblem) {
          },
          "touristWharf.berths[3].landingArea.size", "above 0"},
         {"boat without shoppers", [](json& d) { d["touristWharf"]["shoppersPerBoat"][1] = 0; },
-         "touristWharf.shoppersPerBoat[1]", "at least 1"},
+         "touristWharf.shoppersPerBoat[1]", "expected 1 to"},
         {"no shoppers per boat", [](json& d) { d["touristWharf"]["shoppersPerBoat"] = json::array(); },
          "touristWharf.shoppersPerBoat", "non-empty array"},
         {"bent track",
@@ -109,6 +110,56 @@ TEST(TownLayoutReadTest, NamesTheJsonPathOfEachProblem) {
          "train.track", "off the straight line"},
         {"camera bounds reversed", [](json& d) { d["camera"]["max"] = d["camera"]["min"]; }, "camera.max",
          "above min"},
+        {"lot without an enter point", [](json& d) { d["shops"][5].erase("enterPoint"); },
+         "shops[5].enterPoint", "missing"},
+        {"two-point island",
+         [](json& d) {
+             d["island"] = {{0, 0}, {10, 10}};
+         },
+         "island", "at least 3 corners"},
+        {"no berths", [](json& d) { d["touristWharf"]["berths"] = json::array(); }, "touristWharf.berths",
+         "non-empty array"},
+        {"text in a position", [](json& d) { d["shops"][0]["position"][0] = "a"; }, "shops[0].position",
+         "expected [x, y, z]"},
+        {"island of too many corners",
+         [](json& d) {
+             json corners = json::array();
+             for (int i = 0; i < 257; ++i)
+                 corners.push_back({200 + 100 * std::cos(i * 0.0244), 300 + 100 * std::sin(i * 0.0244)});
+             d["island"] = corners;
+         },
+         "island", "more than the 256"},
+        {"too many salesmen",
+         [](json& d) {
+             json& salesmen = d["shops"][0]["salesmen"];
+             while (salesmen.size() <= 64) salesmen.push_back(salesmen[0]);
+         },
+         "shops[0].salesmen", "more than the 64"},
+        {"corner out of reach",
+         [](json& d) {
+             d["lanes"][0]["polygon"][0] = {1e6, 1e6};
+         },
+         "lanes[0].polygon[0]", "beyond 1000"},
+        {"lot marker out of reach",
+         [](json& d) {
+             d["shops"][2]["salesmen"][0]["window"] = {0, 0, -1001};
+         },
+         "shops[2].salesmen[0].window", "beyond 1000"},
+        {"navigation too wide",
+         [](json& d) {
+             d["lanes"].push_back(
+                 {{"name", "open sea"},
+                  {"graphs", {1, 2}},
+                  {"polygon", {{-1000, -1000}, {1000, -1000}, {1000, 1000}, {-1000, 1000}}}});
+         },
+         "lanes", "more than the 1000000"},
+        {"streets too wide",
+         [](json& d) {
+             d["walkways"][0]["polygon"] = {{-1000, -1000}, {1000, -1000}, {1000, 1000}, {-1000, 1000}};
+         },
+         "walkways", "square units"},
+        {"crowded boats", [](json& d) { d["touristWharf"]["shoppersPerBoat"][0] = 1001; },
+         "touristWharf.shoppersPerBoat[0]", "expected 1 to 1000"},
         {"first view without depth",
          [](json& d) {
              d["camera"]["view"] = {120, 0};
@@ -122,7 +173,7 @@ TEST(TownLayoutReadTest, NamesTheJsonPathOfEachProblem) {
         EXPECT_EQ(error->path(), c.path);
         EXPECT_NE(std::string(error->what()).find(c.message), std::string::npos) << error->what();
     }
-    for (const char* broken : {"{\"island\": [", "{\"island\": [[1e999, 0, 0]]}"}) {
+    for (const char* broken : {"", "{\"island\": [", "{\"island\": [[1e999, 0, 0]]}"}) {
         try {
             TownLayout::Read(broken);
             FAIL() << "a broken text was read: " << broken;

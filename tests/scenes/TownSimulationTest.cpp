@@ -10,6 +10,7 @@
 #include "core/GameMgr.h"
 #include "core/GameStatus.h"
 #include "core/TestSupport.h"
+#include "engine/Resources.h"
 #include "scenes/TownSimulation.h"
 
 namespace harbour {
@@ -210,6 +211,21 @@ TEST_F(TownSimulationTest, AQuitTimeOutOfRangeDoesNotStopTheClock) {
     const double quit = ArchiveMgr::ReadFile(folder.path().string() + ArchiveMgr::kSaveFile).quitAppTime;
     EXPECT_LT(quit, 1e12);
     EXPECT_GT(quit, 1e9);
+}
+
+TEST_F(TownSimulationTest, ABrokenTownLayoutIsAnErrorNamingItsPlace) {
+    struct Forget {
+        ~Forget() { engine::Resources::Clear(); }
+    } forget;
+    engine::Resources::RegisterText("Layout/Town.json", "{\"island\": 7}");
+    try {
+        Simulate(Options(folder, 1, Strategy::Idle));
+        FAIL() << "a town without a usable layout was simulated";
+    } catch (const SimulationError& error) {
+        EXPECT_NE(std::string(error.what()).find("Layout/Town.json: island: expected a non-empty array"),
+                  std::string::npos)
+            << error.what();
+    }
 }
 
 }  // namespace
