@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Settings.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Text.h"
@@ -39,6 +40,12 @@ void UIController::Start() {
         UpdateCoin();
         UpdateTaskState();
     });
+    // And a change of the numbers' style (the front end applies it first: it listens from before
+    // the town starts).
+    Listen(SettingsMgr::Instance().changedEvent, [this] {
+        ShowCoin(shownCoin_);
+        UpdateIncome();
+    });
     UpdateTaskState();
 }
 
@@ -53,11 +60,18 @@ void UIController::UpdateCoin() {
         ticking_ = false;
         ShowCoin(coins);
     }
-    ProfitMinuete->text =
-        engine::TrFormat("{}/min", NumberUnit::NumUnitString(gameController->GetAllShopProfitMinunte(), 2));
+    UpdateIncome();
+}
+
+void UIController::UpdateIncome() {
+    incomeDoubled_ = gameController->isDoubleOnline();
+    const BigDecimal income = gameController->GetAllShopProfitMinunte();
+    ProfitMinuete->text = engine::TrFormat(
+        "{}/min", NumberUnit::NumUnitString(incomeDoubled_ ? income * BigDecimal(2) : income, 2));
 }
 
 void UIController::Update() {
+    if (incomeDoubled_ != gameController->isDoubleOnline()) UpdateIncome();
     if (!ticking_) return;
     const float t = (engine::Time::realtimeSinceStartup() - tickStart_) / kTickSeconds;
     if (t >= 1.0f || engine::Input::pointerDown()) {

@@ -35,6 +35,8 @@ public:
 
     // Coins and, with them, the income per minute.
     void UpdateCoin();
+    // The income per minute the town earns at: doubled while double income runs.
+    void UpdateIncome();
     void UpdateDiamond();
     void UpdateTaskState();
     void ShowQuickServe();
@@ -48,6 +50,8 @@ public:
 private:
     void ShowCoin(const BigDecimal& coins);
 
+    // Whether the income shown is the doubled one.
+    bool incomeDoubled_ = false;
     // What the counter shows, and the tick from one amount to another (real time).
     BigDecimal shownCoin_;
     BigDecimal tickFrom_;

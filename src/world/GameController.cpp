@@ -328,8 +328,12 @@ void GameController::StopQuickService() {
     StopQuickServiceEvent.Invoke();
 }
 
-void GameController::DoubleOnline(double continueTime) {
-    GameMgr::Instance().DoubleOnline(continueTime);
+bool GameController::DoubleOnline(double continueTime) {
+    return GameMgr::Instance().DoubleOnline(continueTime, gameConfig->Adversting.DoubleOnline.VideoStage);
+}
+
+bool GameController::doubleOnlineOpen() const {
+    return GameMgr::Instance().doubleOnlineOpen(gameConfig->Adversting.DoubleOnline.VideoStage);
 }
 
 bool GameController::isDoubleOnline() const {

@@ -186,8 +186,10 @@ TEST_P(InterfaceInkTest, EveryDialogFitsTheScreenAtItsLandscapeTextSizeWithNothi
 
 TEST_P(InterfaceInkTest, TheHudKeepsEverythingItMayShowAtOnceOnTheScreenAndApart) {
     std::vector<GameObject*> chips;
-    for (const char* name : {"CoinPanel", "DiamondPanel", "quickServeObj", "ProfitIcon", "SaveNotice"})
+    for (const char* name : {"CoinPanel", "DiamondPanel", "quickServeObj", "SaveNotice"})
         chips.push_back(ui.hud->transform()->Find(name)->gameObject());
+    // The double-income mark sits on the coins' chip, beside the income it doubles.
+    ui.hud->transform()->Find("CoinPanel")->Find("ProfitIcon")->gameObject()->SetActive(true);
     for (const char* name : {"TaskPanel", "doubleOnlineBtn", "buildBtn", "settingsBtn"})
         chips.push_back(ui.hud->UIIcons->transform()->Find(name)->gameObject());
     for (GameObject* chip : chips) chip->SetActive(true);
