@@ -112,6 +112,7 @@ constexpr float kSignScale = 3.0f;
 constexpr Vector2 kBarSize{60.0f, 12.0f};
 constexpr Vector2 kLabelSize{240.0f, 60.0f};
 constexpr int kLabelFontSize = 40;
+constexpr int kWindfallFontSize = 64;
 // The floating amount starts this far above the progress bar.
 constexpr float kAmountLift = 1.5f;
 
@@ -605,8 +606,11 @@ private:
         effect->coinEffect = Burst(scene_, "Coins", rect);
         effect->diamondEffect = Burst(scene_, "Diamonds", rect);
         effect->countText = Label(scene_, rect);
-        // Dark amber: it reads on a dialog's light panel as well as on the town.
+        // Dark amber and large: a windfall reads on a dialog's light panel as well as on the town.
         effect->countText->color = engine::Color(0.62f, 0.38f, 0.0f, 1.0f);
+        effect->countText->fontSize = kWindfallFontSize;
+        rect->sizeDelta = {kLabelSize.x * 2.0f, kLabelSize.y * 1.5f};
+        static_cast<RectTransform*>(effect->countText->transform())->sizeDelta = rect->sizeDelta;
         controller_->UIRewardEffect = effect;
     }
 
