@@ -571,10 +571,9 @@ UIController* BuildHud(Scene& scene, Transform* parent, GameController& gameCont
     RectTransform* taskButton = TopLeft(scene, "taskBtn", task, 282.0f, 12.0f, 104.0f, 58.0f);
     auto* taskBtn = MakeButton(taskButton, kHeader);
     Caption(scene, "Caption", taskButton, engine::N_("Tasks"), 24);
-    Label(scene, "ManagerCaption", task, 18.0f, 80.0f, 120.0f, 34.0f, engine::N_("Manager:"), 20,
-          Color(0.80f, 0.85f, 0.95f, 1.0f));
-    Label(scene, "isGeneralManageText", task, 132.0f, 80.0f, 250.0f, 34.0f, engine::N_("working"), 22,
-          kIncome);
+    // One line, so that no language's words leave a gap between its parts.
+    hud->isGeneralManageText =
+        Label(scene, "isGeneralManageText", task, 18.0f, 80.0f, 370.0f, 34.0f, "", 20, kIncome);
 
     RectTransform* buildButton =
         Anchored(scene, "buildBtn", icons, {1.0f, 0.0f}, {-24.0f, 24.0f}, {200.0f, 92.0f});

@@ -9,6 +9,7 @@
 #include "engine/Time.h"
 #include "engine/Translation.h"
 #include "numbers/NumberUnit.h"
+#include "offers/OutlineDialog.h"
 #include "ui/ScalePop.h"
 #include "world/GameController.h"
 
@@ -39,6 +40,7 @@ void UIController::Start() {
     Listen(engine::Translation::changedEvent(), [this] {
         UpdateCoin();
         UpdateTaskState();
+        UpdateManager();
     });
     // And a change of the numbers' style (the front end applies it first: it listens from before
     // the town starts).
@@ -46,7 +48,14 @@ void UIController::Start() {
         ShowCoin(shownCoin_);
         UpdateIncome();
     });
+    UpdateManager();
     UpdateTaskState();
+}
+
+void UIController::UpdateManager() {
+    // The manager keeps the shops selling while the app is closed, up to the offline cap.
+    isGeneralManageText->text = engine::TrFormat("Manager: earns up to {} h while you are away",
+                                                 static_cast<int>(OutlineDialog::kMaxHours));
 }
 
 void UIController::UpdateCoin() {

@@ -27,6 +27,8 @@ public:
     engine::Text* diamondText = nullptr;
     engine::Text* ProfitMinuete = nullptr;
     engine::Text* taskStateText = nullptr;
+    // The manager line: what the town earns while the player is away.
+    engine::Text* isGeneralManageText = nullptr;
     engine::GameObject* quickServeObj = nullptr;
     engine::GameObject* UIIcons = nullptr;
     // Pops when a task is finished; may be absent.
@@ -39,6 +41,7 @@ public:
     void UpdateIncome();
     void UpdateDiamond();
     void UpdateTaskState();
+    void UpdateManager();
     void ShowQuickServe();
     void HideQuickServe();
     void HideIcons();
