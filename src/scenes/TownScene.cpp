@@ -301,6 +301,9 @@ private:
         move->moveSpeed = kPanSpeed;
         move->min = kCameraMinSize;
         move->max = std::max(kCameraMaxSize, size);
+        // The farthest zoom shows the whole town: the follow point's bounds and the first view's
+        // ground around them.
+        move->wholeGround = (bounds.max - bounds.min) + bounds.view;
         object->AddComponent<CameraController>();
         controller_->cameraMove = move;
     }

@@ -12,17 +12,20 @@
 #include "core/GameMgr.h"
 #include "core/TestSupport.h"
 #include "engine/BoxCollider.h"
-#include "engine/Visual.h"
 #include "engine/Camera.h"
+#include "engine/CameraRig.h"
 #include "engine/Clock.h"
 #include "engine/DataFolder.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Input.h"
 #include "engine/PointerDispatcher.h"
 #include "engine/Random.h"
 #include "engine/Runner.h"
 #include "engine/Scene.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
+#include "engine/Visual.h"
 #include "scenes/AutoPlayer.h"
 #include "scenes/BootScene.h"
 #include "scenes/GameScenes.h"
@@ -260,7 +263,8 @@ TEST_F(TownSceneTest, TheRailwayCrossesTheWaterOnABridgeAndThePlatformReachesThe
         const engine::Vector3 at = visual->transform()->position();
         const std::string& name = visual->gameObject()->name();
         // Its deck's top at the rails' foot.
-        if (name == "RailBridge") bridges.push_back(at + engine::Vector3(0.0f, art::MeshLibrary::kPierDeckTop, 0.0f));
+        if (name == "RailBridge")
+            bridges.push_back(at + engine::Vector3(0.0f, art::MeshLibrary::kPierDeckTop, 0.0f));
         if (name == "Track" && !test::Inside(layout.island, {at.x, at.z})) offshore.push_back(at);
         if (name == "PlatformEdge") edge = visual;
         if (name == "Station") station = visual;
@@ -424,6 +428,59 @@ TEST_F(TownSceneTest, TheTutorialPointsAtTheTownsOwnPlaces) {
     EXPECT_LT(
         glm::distance(onGround(FingerPoint(step(teach.GainTakeOutBoat, "MoveToPoint"))), onGround(berth)),
         15.0f);
+}
+
+// The ground the camera shows: the screen's corners cast onto y = 0, the area of their quad.
+float GroundInView(const engine::Camera& camera) {
+    const auto w = static_cast<float>(engine::Screen::width());
+    const auto h = static_cast<float>(engine::Screen::height());
+    std::vector<engine::Vector2> corners;
+    for (const engine::Vector2 screen : {engine::Vector2{0, 0}, {w, 0}, {w, h}, {0, h}}) {
+        const engine::Ray ray = camera.ScreenPointToRay(screen);
+        const float t = -ray.origin.y / ray.direction.y;
+        const engine::Vector3 ground = ray.origin + ray.direction * t;
+        corners.push_back({ground.x, ground.z});
+    }
+    float twice = 0.0f;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const engine::Vector2& a = corners[i];
+        const engine::Vector2& b = corners[(i + 1) % corners.size()];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::abs(twice) * 0.5f;
+}
+
+// Turning the screen keeps the same ground in view (it once zoomed out to the whole town one way
+// and far in the other), and the farthest zoom shows the whole town at either shape.
+TEST_F(TownSceneTest, AResizeKeepsTheGroundInViewAndTheFarthestZoomShowsTheWholeTown) {
+    const engine::Camera& camera = *engine::Camera::main(*town);
+    auto* move = camera.GetComponent<CameraMove>();
+    const auto settle = [&] {
+        for (int frame = 0; frame < 3; ++frame) runner->Step();
+    };
+    settle();
+    const float landscape = GroundInView(camera);
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1280, 720}, std::pair{1080, 2340}}) {
+        engine::Screen::SetSize(width, height);
+        settle();
+        EXPECT_NEAR(GroundInView(camera) / landscape, 1.0f, 0.01f) << width << "x" << height;
+    }
+    const engine::Vector2 town = layout.camera.max - layout.camera.min + layout.camera.view;
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
+        engine::Screen::SetSize(width, height);
+        for (int turn = 0; turn < 200; ++turn) {
+            engine::Input::BeginFrame();
+            engine::Input::MovePointer({static_cast<float>(width) * 0.5f, static_cast<float>(height) * 0.5f});
+            engine::Input::Scroll(-1.0f);
+            runner->Step();
+        }
+        const float size = move->maincamera->orthographicSize;
+        const float aspect = static_cast<float>(width) / static_cast<float>(height);
+        EXPECT_GE(2.0f * size * aspect + 0.01f, town.x) << width << "x" << height;
+        EXPECT_GE(2.0f * size / std::abs(camera.transform()->forward().y) + 0.01f, town.y)
+            << width << "x" << height;
+    }
+    engine::Screen::Reset();
 }
 
 }  // namespace
