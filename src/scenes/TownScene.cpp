@@ -109,12 +109,19 @@ constexpr float kBuildingHeight = 10.0f;
 constexpr float kMarkerScale = 3.0f;
 constexpr float kSignScale = 3.0f;
 
-constexpr Vector2 kBarSize{60.0f, 12.0f};
-constexpr Vector2 kLabelSize{240.0f, 60.0f};
-constexpr int kLabelFontSize = 40;
+// The serving bar over a salesman, in canvas units (kWorldCanvasScale world units each): about
+// 29 x 7 pixels at the first view. Neighbouring windows stand closer than a bar is wide, so every
+// other bar floats higher.
+constexpr Vector2 kBarSize{100.0f, 36.0f};
+constexpr float kBarStagger = 2.2f;
+// A floating amount: about 28 pixels high at the first view, in a gold that reads on grass, road
+// and water.
+constexpr Vector2 kLabelSize{600.0f, 130.0f};
+constexpr int kLabelFontSize = 100;
+constexpr engine::Color kAmountColor{1.0f, 0.86f, 0.22f, 1.0f};
 constexpr int kWindfallFontSize = 64;
 // The floating amount starts this far above the progress bar.
-constexpr float kAmountLift = 1.5f;
+constexpr float kAmountLift = 4.0f;
 
 // A berth's pier stops short of the mooring point by the boat's half width and a gap.
 constexpr float kPierGap = 2.0f;
@@ -163,6 +170,7 @@ RectTransform* Element(Scene& scene, std::string name, Transform* parent, Vector
 engine::Text* Label(Scene& scene, Transform* parent) {
     auto* text = Element(scene, "Count", parent, kLabelSize)->gameObject()->AddComponent<engine::Text>();
     text->fontSize = kLabelFontSize;
+    text->color = kAmountColor;
     text->alignment = engine::TextAnchor::MiddleCenter;
     return text;
 }
@@ -447,8 +455,9 @@ private:
         salesman->queuePoints = queue;
 
         // The bar's own object is shown only during a sale.
-        RectTransform* bar =
-            WorldCanvas(scene_, "ProgressBar", object->transform(), slot.progressBar, kBarSize);
+        const float stagger = index % 2 == 1 ? kBarStagger : 0.0f;
+        RectTransform* bar = WorldCanvas(scene_, "ProgressBar", object->transform(),
+                                         slot.progressBar + Vector3(0.0f, stagger, 0.0f), kBarSize);
         bar->gameObject()->AddComponent<LookForwardCanvas>();
         bar->gameObject()->AddComponent<engine::Image>()->color = {0.15f, 0.15f, 0.2f, 0.8f};
         auto* fill = Element(scene_, "Fill", bar, kBarSize - Vector2(4.0f))
@@ -460,7 +469,7 @@ private:
         bar->gameObject()->SetActive(false);
         salesman->progressBar = fill;
         salesman->rewardEffect = WorldReward(scene_, "Amount", object->transform(),
-                                             slot.progressBar + Vector3(0.0f, kAmountLift, 0.0f));
+                                             slot.progressBar + Vector3(0.0f, kAmountLift + stagger, 0.0f));
 
         // The salesman stands behind the window, facing it, once hired.
         Vector3 inward = shop->position() - slot.window;
@@ -609,11 +618,9 @@ private:
         effect->coinEffect = Burst(scene_, "Coins", rect);
         effect->diamondEffect = Burst(scene_, "Diamonds", rect);
         effect->countText = Label(scene_, rect);
-        // Dark amber and large: a windfall reads on a dialog's light panel as well as on the town.
+        // Dark amber: a windfall reads on a dialog's light panel as well as on the town.
         effect->countText->color = engine::Color(0.62f, 0.38f, 0.0f, 1.0f);
         effect->countText->fontSize = kWindfallFontSize;
-        rect->sizeDelta = {kLabelSize.x * 2.0f, kLabelSize.y * 1.5f};
-        static_cast<RectTransform*>(effect->countText->transform())->sizeDelta = rect->sizeDelta;
         controller_->UIRewardEffect = effect;
     }
 

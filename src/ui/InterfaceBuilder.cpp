@@ -815,7 +815,7 @@ OutlineDialog* BuildOutlineDialog(Scene& scene, const Interface& ui, GameControl
                                     kWhite, TextAnchor::MiddleCenter);
     // What a greyed diamond control lacks, between the caption and its multiplier.
     dialog->diamondShortText =
-        Label(scene, "diamondShortText", panel, (kSize.x - 260.0f) * 0.5f + 150.0f, kSize.y - 196.0f, 300.0f,
+        Label(scene, "diamondShortText", panel, (kSize.x - 260.0f) * 0.5f + 110.0f, kSize.y - 196.0f, 380.0f,
               28.0f, "", 20, kWarning, TextAnchor::MiddleCenter);
     dialog->diamondProfitMutiflyText =
         Label(scene, "diamondProfitMutiflyText", panel, (kSize.x - 260.0f) * 0.5f + 170.0f, kSize.y - 160.0f,

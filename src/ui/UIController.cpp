@@ -54,8 +54,8 @@ void UIController::Start() {
 
 void UIController::UpdateManager() {
     // The manager keeps the shops selling while the app is closed, up to the offline cap.
-    isGeneralManageText->text = engine::TrFormat("Manager: earns up to {} h while you are away",
-                                                 static_cast<int>(OutlineDialog::kMaxHours));
+    isGeneralManageText->text =
+        engine::TrFormat("Manager: earns {} h while away", static_cast<int>(OutlineDialog::kMaxHours));
 }
 
 void UIController::UpdateCoin() {

@@ -21,9 +21,11 @@
 #include "engine/Input.h"
 #include "engine/PointerDispatcher.h"
 #include "engine/Random.h"
+#include "engine/RectTransform.h"
 #include "engine/Runner.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
+#include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/Visual.h"
 #include "scenes/AutoPlayer.h"
@@ -33,6 +35,7 @@
 #include "support/GroundPlane.h"
 #include "tasks/TaskManager.h"
 #include "view/CameraMove.h"
+#include "view/RewardEffectController.h"
 #include "world/BoatSpawner.h"
 #include "world/BridgeController.h"
 #include "world/GameController.h"
@@ -481,6 +484,36 @@ TEST_F(TownSceneTest, AResizeKeepsTheGroundInViewAndTheFarthestZoomShowsTheWhole
             << width << "x" << height;
     }
     engine::Screen::Reset();
+}
+
+// The height on screen, in pixels, of `up` world units standing at `at` and facing the camera.
+float PixelsHigh(const engine::Camera& camera, const engine::Transform& at, float up) {
+    const engine::Vector3 base = at.position();
+    const engine::Vector3 top = base + at.up() * up;
+    return std::abs(camera.WorldToScreenPoint(top).y - camera.WorldToScreenPoint(base).y);
+}
+
+// At the first view a floating sale amount stands about 28 pixels high in gold, and the serving
+// bar over a salesman is wide and tall enough to follow (they once were 10 and 15 pixels).
+TEST_F(TownSceneTest, SaleAmountsAndServingBarsReadAtTheFirstView) {
+    const engine::Camera& camera = *engine::Camera::main(*town);
+    runner->Step();
+    const ShopController* restaurant = town->Find("RestaurantShop")->GetComponent<ShopController>();
+    ASSERT_FALSE(restaurant->salesmen.empty());
+    const SalesmanController& salesman = *restaurant->salesmen.front();
+    const engine::Text& amount = *salesman.rewardEffect->countmeshText;
+    const float scale = amount.transform()->lossyScale().y;
+    EXPECT_GE(PixelsHigh(camera, *amount.transform(), static_cast<float>(amount.fontSize) * scale), 24.0f);
+    EXPECT_GT(amount.color.r, 0.9f);
+    EXPECT_GT(amount.color.g, 0.75f);
+    EXPECT_LT(amount.color.b, 0.4f);
+    const auto& bar = *static_cast<const engine::RectTransform*>(salesman.progressBar->transform()->parent());
+    const float barScale = bar.lossyScale().x;
+    const float wide =
+        std::abs(camera.WorldToScreenPoint(bar.position() + bar.right() * bar.sizeDelta.x * barScale).x -
+                 camera.WorldToScreenPoint(bar.position()).x);
+    EXPECT_GE(wide, 24.0f);
+    EXPECT_GE(PixelsHigh(camera, bar, bar.sizeDelta.y * barScale), 6.0f);
 }
 
 }  // namespace

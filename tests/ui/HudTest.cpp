@@ -37,7 +37,7 @@ TEST_F(HudTest, ShowsCoinsIncomeDiamondsAndStatusLinesWhenTheSceneStarts) {
         EXPECT_EQ(TextOf("Coin"), c.coinText);
         EXPECT_EQ(TextOf("ProfitMinuete"), c.incomeText);
         EXPECT_EQ(TextOf("diamondText"), "12");
-        EXPECT_EQ(TextOf("isGeneralManageText"), "Manager: earns up to 10 h while you are away");
+        EXPECT_EQ(TextOf("isGeneralManageText"), "Manager: earns 10 h while away");
         EXPECT_EQ(TextOf("taskStateText"), "There are unfinished tasks");
         EXPECT_FALSE(Shown("quickServeObj"));
         EXPECT_TRUE(Shown("UIIcons"));
