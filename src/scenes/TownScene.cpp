@@ -24,6 +24,7 @@
 #include "engine/Screen.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
+#include "engine/Translation.h"
 #include "engine/Tween.h"
 #include "engine/Visual.h"
 #include "offers/HotBallController.h"
@@ -132,6 +133,9 @@ constexpr float kBalloonHeight = 6.2f * kBalloonScale;
 constexpr float kBalloonWidth = 4.0f * kBalloonScale;
 const Vector3 kBalloonBurner{0.0f, 1.3f * kBalloonScale, 0.0f};
 constexpr float kBalloonSpeed = 8.0f;
+// The edge marks of a moored take-out boat and of the resting balloon.
+constexpr engine::Color kTakeOutMark{0.10f, 0.55f, 0.75f, 0.95f};
+constexpr engine::Color kBalloonMark{0.85f, 0.30f, 0.55f, 0.95f};
 
 // Buildings that shoppers go into while served; at the others they stand outside.
 constexpr ShopType kEnterable[] = {
@@ -240,12 +244,30 @@ public:
         Effects();
         const Interface ui = BuildInterface(scene_, *controller_);
         BuildOffers(scene_, *controller_, ui, hotBall_);
+        EdgeMarks(ui);
         // The tutorial's pieces lie over the whole interface, the offers' included.
         BuildTeachInterface(scene_, *controller_, ui);
         scene_.CreateGameObject("TownWarmUp")->AddComponent<TownWarmUp>()->gameController = controller_;
     }
 
 private:
+    // Marks at the screen's edge for a moored take-out boat and the resting balloon out of view.
+    void EdgeMarks(const Interface& ui) {
+        BuildEdgeMarker(scene_, ui, *controller_->cameraMove, "TakeOutMark", kTakeOutMark, "",
+                        []() -> Transform* {
+                            for (TakeOutBoat* boat : TakeOutBoat::active())
+                                if (boat->canPickUp()) return boat->transform();
+                            return nullptr;
+                        });
+        const HotBallController* balloon = hotBall_;
+        BuildEdgeMarker(scene_, ui, *controller_->cameraMove, "BalloonMark", kBalloonMark, engine::N_("VIP"),
+                        [balloon]() -> Transform* {
+                            const bool resting = balloon->gameObject()->activeSelf() &&
+                                                 balloon->state == HotBallController::State::Idle;
+                            return resting ? balloon->transform() : nullptr;
+                        });
+    }
+
     void Controller() {
         GameObject* object = scene_.CreateGameObject("GameController");
         object->SetTag(GameController::kTag);

@@ -34,6 +34,7 @@
 #include "ui/ContinueClickBtn.h"
 #include "ui/DialogController.h"
 #include "ui/DiamondDialog.h"
+#include "ui/EdgeMarker.h"
 #include "ui/ParkingInfoDialog.h"
 #include "ui/PortraitLayout.h"
 #include "ui/Relabel.h"
@@ -992,6 +993,32 @@ OfferInterface BuildOffers(Scene& scene, GameController& gameController, const I
             dialog->gameObject()->SetActive(false);
     });
     return built;
+}
+
+EdgeMarker* BuildEdgeMarker(Scene& scene, const Interface& ui, CameraMove& cameraMove, std::string name,
+                            Color color, const std::string& caption, std::function<Transform*()> waiting) {
+    constexpr float kSize = 84.0f;
+    EdgeMarker* marker = nullptr;
+    scene.Build([&](Scene& into) {
+        // The marker's own object stays shown (hidden with the HUD's icons) so that it can show
+        // and hide the mark.
+        RectTransform* holder = Inset(into, name + "Holder", ui.hud->UIIcons->transform());
+        RectTransform* mark = Anchored(into, name, holder, {0.5f, 0.5f}, {0.0f, 0.0f}, {kSize, kSize});
+        marker = holder->gameObject()->AddComponent<EdgeMarker>();
+        OnClick(MakeButton(mark, color), [marker] { marker->GoThere(); });
+        if (caption.empty()) {
+            Paint(Anchored(into, "Icon", mark, {0.5f, 0.5f}, {0.0f, 0.0f}, {56.0f, 56.0f}), kWhite, false)
+                ->sprite = SpriteLoader::Load(kCoinIcon);
+        } else {
+            Caption(into, "Caption", mark, caption, 26);
+        }
+        marker->waiting = std::move(waiting);
+        marker->mark = mark;
+        marker->canvas = ui.canvas;
+        marker->cameraMove = &cameraMove;
+        mark->gameObject()->SetActive(false);
+    });
+    return marker;
 }
 
 }  // namespace harbour

@@ -12,6 +12,7 @@
 #include "core/GameMgr.h"
 #include "core/TestSupport.h"
 #include "engine/BoxCollider.h"
+#include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/CameraRig.h"
 #include "engine/Clock.h"
@@ -28,6 +29,7 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/Visual.h"
+#include "offers/HotBallController.h"
 #include "scenes/AutoPlayer.h"
 #include "scenes/BootScene.h"
 #include "scenes/GameScenes.h"
@@ -514,6 +516,65 @@ TEST_F(TownSceneTest, SaleAmountsAndServingBarsReadAtTheFirstView) {
                  camera.WorldToScreenPoint(bar.position()).x);
     EXPECT_GE(wide, 24.0f);
     EXPECT_GE(PixelsHigh(camera, bar, bar.sizeDelta.y * barScale), 6.0f);
+}
+
+// A moored take-out boat that the camera does not show gets a mark at the screen's edge, on the
+// side where the boat lies; a tap on the mark brings the boat into view and the mark goes.
+TEST_F(TownSceneTest, AMooredTakeOutBoatOutOfViewHasAMarkAtTheEdgeThatBringsItIntoView) {
+    const engine::Camera& camera = *engine::Camera::main(*town);
+    TakeOutBoat* boat = nullptr;
+    for (int second = 0; second < 180 && boat == nullptr; ++second) {
+        runner->RunFor(1.0f);
+        town->ForEach<TakeOutBoat>([&boat](TakeOutBoat& moored) {
+            if (moored.canPickUp()) boat = &moored;
+        });
+    }
+    ASSERT_NE(boat, nullptr);
+    engine::GameObject* mark =
+        town->Find("TakeOutMarkHolder")->transform()->Find("TakeOutMark")->gameObject();
+    ASSERT_NE(mark, nullptr);
+    const auto onScreen = [](const engine::Vector3& at) {
+        return at.x >= 0.0f && at.y >= 0.0f && at.x <= static_cast<float>(engine::Screen::width()) &&
+               at.y <= static_cast<float>(engine::Screen::height());
+    };
+    // Away from the boat: the far corner of the town.
+    auto* move = camera.GetComponent<CameraMove>();
+    move->fo->SetPosition({layout.camera.max.x, 0.0f, layout.camera.max.y});
+    runner->RunFor(3.0f);
+    const engine::Vector3 boatOnScreen = camera.WorldToScreenPoint(boat->transform()->position());
+    ASSERT_FALSE(onScreen(boatOnScreen));
+    ASSERT_TRUE(mark->activeSelf());
+    const engine::Vector3 at = mark->transform()->position();
+    EXPECT_TRUE(onScreen(at)) << at.x << ", " << at.y;
+    // On the boat's side of the screen's centre.
+    const engine::Vector2 centre(engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f);
+    const engine::Vector2 toBoat = engine::Vector2(boatOnScreen.x, boatOnScreen.y) - centre;
+    const engine::Vector2 toMark = engine::Vector2(at.x, at.y) - centre;
+    EXPECT_GT(glm::dot(glm::normalize(toBoat), glm::normalize(toMark)), 0.99f);
+
+    mark->GetComponent<engine::Button>()->onClick.Invoke();
+    runner->RunFor(3.0f);
+    EXPECT_TRUE(onScreen(camera.WorldToScreenPoint(boat->transform()->position())));
+    EXPECT_FALSE(mark->activeSelf());
+
+    // The resting balloon, likewise; flying in, it has no mark.
+    auto* balloon = town->FindObjectOfType<HotBallController>(true);
+    ASSERT_NE(balloon, nullptr);
+    engine::GameObject* balloonMark =
+        town->Find("BalloonMarkHolder")->transform()->Find("BalloonMark")->gameObject();
+    move->fo->SetPosition({layout.camera.max.x, 0.0f, layout.camera.max.y});
+    balloon->Come();
+    runner->Step();
+    EXPECT_FALSE(balloonMark->activeSelf());
+    balloon->transform()->SetPosition(balloon->initPos);
+    balloon->ChangeIdle();
+    runner->RunFor(3.0f);
+    ASSERT_FALSE(onScreen(camera.WorldToScreenPoint(balloon->transform()->position())));
+    EXPECT_TRUE(balloonMark->activeSelf());
+    balloonMark->GetComponent<engine::Button>()->onClick.Invoke();
+    runner->RunFor(3.0f);
+    EXPECT_TRUE(onScreen(camera.WorldToScreenPoint(balloon->transform()->position())));
+    EXPECT_FALSE(balloonMark->activeSelf());
 }
 
 }  // namespace
