@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "art/pictures/GeneratedSprites.h"
 #include "config/GameConfig.h"
 #include "config/Shop.h"
 #include "core/GameMgr.h"
@@ -34,6 +35,7 @@
 #include "tasks/TaskManager.h"
 #include "tutorial/TeachInterfaceBuilder.h"
 #include "ui/InterfaceBuilder.h"
+#include "ui/SpriteLoader.h"
 #include "ui/Widgets.h"
 #include "view/AudioManage.h"
 #include "view/CameraController.h"
@@ -106,8 +108,9 @@ constexpr float kModelFootprint = 6.0f;
 constexpr float kModelFill = 0.85f;
 constexpr float kGrowSeconds = 0.6f;
 constexpr float kBuildingHeight = 10.0f;
-// Scale of the marker over a building whose upgrade is affordable.
-constexpr float kMarkerScale = 3.0f;
+// Side of the icon over a building whose upgrade is affordable, in canvas units: about 40 pixels
+// at the first view.
+constexpr float kMarkerSize = 200.0f;
 constexpr float kSignScale = 3.0f;
 
 // The serving bar over a salesman, in canvas units (kWorldCanvasScale world units each): about
@@ -552,10 +555,15 @@ private:
         sign->transform()->SetLocalScale(Vector3(kSignScale));
         shop->sign = sign->transform();
         shop->speedEffect = Effect(scene_, "QuickService", at);
-        // A bobbing arrow over the building while its next level is affordable.
-        GameObject* marker = AddVisual(scene_, "UpgradeMarker", at, "marker/upgrade",
-                                       lot.position + Vector3(0.0f, kBuildingHeight * 0.7f, 0.0f), 0.0f,
-                                       Vector3(kMarkerScale));
+        // A bobbing icon over the building while its next level is affordable, turned to the
+        // camera so that it reads as an arrow from above.
+        RectTransform* markerCanvas =
+            WorldCanvas(scene_, "UpgradeMarker", at,
+                        lot.position + Vector3(0.0f, kBuildingHeight * 0.9f, 0.0f), Vector2(kMarkerSize));
+        markerCanvas->gameObject()->AddComponent<LookForwardCanvas>();
+        markerCanvas->gameObject()->AddComponent<engine::Image>()->sprite =
+            SpriteLoader::Load(art::kUpgradeIconPath);
+        GameObject* marker = markerCanvas->gameObject();
         scene_.tweens()
             .LocalMoveY(*marker->transform(), marker->transform()->localPosition().y + 1.2f, 0.5f)
             .SetEase(engine::Ease::InOutSine)
