@@ -281,7 +281,9 @@ TownLayout TownLayout::Read(std::string_view text) {
 
     const Reader camera = root["camera"];
     layout.camera = {camera["min"].Point2(), camera["max"].Point2(), camera["start"].Point3(),
-                     camera["view"].Point2()};
+                     camera["view"].Point2(), camera["pitch"].Number()};
+    if (!(layout.camera.pitch >= 20.0f && layout.camera.pitch <= 90.0f))
+        camera["pitch"].Fail("expected 20 to 90 degrees");
     if (!(layout.camera.min.x < layout.camera.max.x && layout.camera.min.y < layout.camera.max.y))
         camera["max"].Fail("expected above min on both axes");
     if (!(layout.camera.view.x > 0.0f && layout.camera.view.y > 0.0f))

@@ -83,9 +83,9 @@ constexpr float kBoatSize = 1.6f;
 // Graph 0 holds the walkways.
 constexpr uint32_t kWalkwayMask = 1u;
 
-// The main camera looks down at 45 degrees from this far; 45 degrees keep the follow point's
-// forward plus up level, which is how panning moves it.
-constexpr float kCameraPitch = 45.0f;
+// The main camera looks down at the layout's pitch from this far. The follow point keeps 45
+// degrees whatever the camera's pitch: its forward plus up is level, which is how panning moves it.
+constexpr float kFollowPitch = 45.0f;
 constexpr float kCameraDistance = 200.0f;
 // The closest zoom and the farthest the wheel and pinch reach, as orthographic sizes; the first
 // view may be farther out still on a narrow screen.
@@ -289,7 +289,8 @@ private:
         const Vector2 view = layout_.camera.view;
         const float aspect = static_cast<float>(engine::Screen::width()) /
                              static_cast<float>(std::max(engine::Screen::height(), 1));
-        const float high = view.y * std::sin(kCameraPitch / kDegrees) * 0.5f / (1.0f - kHudTop - kHudBottom);
+        const float high =
+            view.y * std::sin(layout_.camera.pitch / kDegrees) * 0.5f / (1.0f - kHudTop - kHudBottom);
         const float wide = view.x * 0.5f / aspect;
         return std::max({high, wide, kCameraMinSize}) * kViewMargin;
     }
@@ -298,7 +299,7 @@ private:
     // in the middle of the clear part of the screen.
     Vector3 FirstLook(float size) const {
         const float below = (kHudTop - kHudBottom) * size;
-        return layout_.camera.start + Vector3(0.0f, 0.0f, below / std::sin(kCameraPitch / kDegrees));
+        return layout_.camera.start + Vector3(0.0f, 0.0f, below / std::sin(layout_.camera.pitch / kDegrees));
     }
 
     void MainCamera() {
@@ -306,11 +307,11 @@ private:
         const float size = FirstViewSize();
         const Vector3 look = FirstLook(size);
         GameObject* point = Child(scene_, "FollowPoint", nullptr, look);
-        point->transform()->SetEulerAngles({kCameraPitch, 0.0f, 0.0f});
+        point->transform()->SetEulerAngles({kFollowPitch, 0.0f, 0.0f});
 
         GameObject* object = scene_.CreateGameObject("MainCamera");
         object->SetTag(engine::Camera::kMainCameraTag);
-        object->transform()->SetEulerAngles({kCameraPitch, 0.0f, 0.0f});
+        object->transform()->SetEulerAngles({layout_.camera.pitch, 0.0f, 0.0f});
         const Vector3 offset = -object->transform()->forward() * kCameraDistance;
         object->transform()->SetPosition(look + offset);
         auto* camera = object->AddComponent<engine::Camera>();

@@ -114,6 +114,8 @@ TEST(TownLayoutReadTest, NamesTheJsonPathOfEachProblem) {
              d["camera"]["view"] = {120, 0};
          },
          "camera.view", "above 0"},
+        {"camera looking along the ground", [](json& d) { d["camera"]["pitch"] = 5; }, "camera.pitch",
+         "20 to 90 degrees"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
