@@ -108,17 +108,17 @@ constexpr float kModelFootprint = 6.0f;
 constexpr float kModelFill = 0.85f;
 constexpr float kGrowSeconds = 0.6f;
 constexpr float kBuildingHeight = 10.0f;
-// Side of the icon over a building whose upgrade is affordable, in canvas units: about 40 pixels
+// Side of the icon over a building whose upgrade is affordable, in canvas units: about 46 pixels
 // at the first view.
-constexpr float kMarkerSize = 200.0f;
+constexpr float kMarkerSize = 140.0f;
 constexpr float kSignScale = 3.0f;
 
 // The serving bar over a salesman, in canvas units (kWorldCanvasScale world units each): about
-// 29 x 7 pixels at the first view. Neighbouring windows stand closer than a bar is wide, so every
+// 33 x 9 pixels at the first view. Neighbouring windows stand closer than a bar is wide, so every
 // other bar floats higher.
 constexpr Vector2 kBarSize{100.0f, 36.0f};
 constexpr float kBarStagger = 2.2f;
-// A floating amount: about 28 pixels high at the first view, in a gold that reads on grass, road
+// A floating amount: about 33 pixels high at the first view, in a gold that reads on grass, road
 // and water.
 constexpr Vector2 kLabelSize{600.0f, 130.0f};
 constexpr int kLabelFontSize = 100;

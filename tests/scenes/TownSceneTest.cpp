@@ -495,9 +495,9 @@ float PixelsHigh(const engine::Camera& camera, const engine::Transform& at, floa
     return std::abs(camera.WorldToScreenPoint(top).y - camera.WorldToScreenPoint(base).y);
 }
 
-// At the first view a floating sale amount stands about 29 pixels high in gold, the serving bar
-// over a salesman is wide and tall enough to follow (they once were 8 and 12 x 2 pixels), and the
-// affordable-upgrade mark is an icon turned to the camera.
+// At the first view a floating sale amount stands about 33 pixels high in gold, the serving bar
+// over a salesman is wide and tall enough to follow (they once were 10 and 16 x 3 pixels), and the
+// affordable-upgrade mark is an icon turned to the camera, some 46 pixels high.
 TEST_F(TownSceneTest, SaleAmountsServingBarsAndTheUpgradeMarkReadAtTheFirstView) {
     const engine::Camera& camera = *engine::Camera::main(*town);
     runner->Step();
@@ -518,7 +518,7 @@ TEST_F(TownSceneTest, SaleAmountsServingBarsAndTheUpgradeMarkReadAtTheFirstView)
     EXPECT_GE(wide, 24.0f);
     EXPECT_GE(PixelsHigh(camera, bar, bar.sizeDelta.y * barScale), 6.0f);
 
-    // The affordable-upgrade mark is a picture facing the camera, some 40 pixels high.
+    // The affordable-upgrade mark is a picture facing the camera.
     const auto& mark = *static_cast<const engine::RectTransform*>(restaurant->upgradeMarker->transform());
     EXPECT_NE(restaurant->upgradeMarker->GetComponent<engine::Image>()->sprite, nullptr);
     EXPECT_GT(glm::dot(mark.forward(), camera.transform()->forward()), 0.99f);
