@@ -118,7 +118,8 @@ struct BalloonLayout {
 
 // Bounds of the camera's follow point on the ground plane, where it starts, the width (x) and
 // depth (z) of ground around the start that the first view shows whatever the screen's shape,
-// and the degrees the camera looks down from the horizon (90: straight down).
+// and the degrees the camera looks down from the horizon (90: straight down; 45 when the layout
+// does not say).
 struct CameraLayout {
     engine::Vector2 min{0.0f};
     engine::Vector2 max{0.0f};

@@ -164,6 +164,15 @@ TEST(TownLayoutReadTest, LotMarkersTurnWithTheLot) {
     EXPECT_NEAR(maxZ - minZ, 8, 1e-4f);
 }
 
+// The camera's pitch is the layout's; a layout from before it could be given looks down at 45.
+TEST(TownLayoutReadTest, TheCameraPitchIsReadAndDefaultsTo45Degrees) {
+    json document = json::parse(ShippedText());
+    document["camera"]["pitch"] = 30;
+    EXPECT_FLOAT_EQ(TownLayout::Read(document.dump()).camera.pitch, 30.0f);
+    document["camera"].erase("pitch");
+    EXPECT_FLOAT_EQ(TownLayout::Read(document.dump()).camera.pitch, 45.0f);
+}
+
 TEST(TownLayoutReadTest, AMissingResourceIsAnError) {
     EXPECT_THROW(TownLayout::Load("Layout/NoSuchTown.json"), TownLayoutError);
 }
