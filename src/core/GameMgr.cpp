@@ -123,13 +123,23 @@ void GameMgr::AddProccess() {
     CountUp(gameStatus().newPlayerProccess);
 }
 
-void GameMgr::DoubleOnline(double continueTime) {
+bool GameMgr::doubleOnlineOpen(int32_t dayLimit) const {
+    return dayLimit <= 0 || gameStatus().todayGetOnlineTimes < dayLimit;
+}
+
+bool GameMgr::DoubleOnline(double continueTime, int32_t dayLimit) {
+    if (!doubleOnlineOpen(dayLimit)) {
+        engine::Log::Info("double online income refused: the day's {} claims are made", dayLimit);
+        return false;
+    }
     GameStatus& status = gameStatus();
     const double now = DeTime::GetTimeStamp();
     status.cutOffOnlineTime = std::max(now, status.cutOffOnlineTime) + continueTime;
     CountUp(status.todayGetOnlineTimes);
     engine::Log::Info("double online income granted, {} today", status.todayGetOnlineTimes);
-    if (status.todayGetOnlineTimes == kGrantStampingWindow) status.todayFirstOnlineTime = now;
+    if (status.todayGetOnlineTimes == (dayLimit > 0 ? dayLimit : kGrantStampingWindow))
+        status.todayFirstOnlineTime = now;
+    return true;
 }
 
 void GameMgr::ResetOnline() {

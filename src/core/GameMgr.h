@@ -89,8 +89,11 @@ public:
     void AddProccess();
 
     // Grants `continueTime` seconds of double income, from the end of a running period or from
-    // now; the sixth grant of a window stamps the window's start.
-    void DoubleOnline(double continueTime);
+    // now, unless the day's `dayLimit` grants have been made (false; 0 or less is no limit). The
+    // grant that reaches the limit (the sixth without one) stamps the window's start.
+    bool DoubleOnline(double continueTime, int32_t dayLimit);
+    // Whether a grant is open under `dayLimit` (as DoubleOnline counts it).
+    bool doubleOnlineOpen(int32_t dayLimit) const;
     // Starts a new window of grants once a day has passed since the window's start.
     void ResetOnline();
 

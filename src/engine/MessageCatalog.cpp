@@ -1,5 +1,6 @@
 #include "engine/MessageCatalog.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <system_error>
 #include <vector>
@@ -38,22 +39,31 @@ public:
         return value;
     }
 
-    // The text of table entry `index` (length, offset) of the table at `table`, up to its
-    // first NUL (a plural entry's singular or first form).
+    // The text of table entry `index` (length, offset) of the table at `table`: a plural
+    // entry's texts one after the other, each ended by a NUL but the last.
     std::string_view Entry(std::uint32_t table, std::uint32_t index) const {
         const std::size_t at = static_cast<std::size_t>(table) + static_cast<std::size_t>(index) * 8;
         const std::uint32_t length = Word(at);
         const std::uint32_t offset = Word(at + 4);
         if (offset > bytes_.size() || bytes_.size() - offset < length)
             throw MessageCatalogError("string " + std::to_string(index) + " lies outside the file");
-        const std::string_view text(reinterpret_cast<const char*>(bytes_.data()) + offset, length);
-        return text.substr(0, text.find('\0'));
+        return {reinterpret_cast<const char*>(bytes_.data()) + offset, length};
     }
 
 private:
     std::span<const std::byte> bytes_;
     bool swapped_ = false;
 };
+
+std::vector<std::string_view> Split(std::string_view texts) {
+    std::vector<std::string_view> parts;
+    for (std::size_t at = 0;;) {
+        const std::size_t end = texts.find('\0', at);
+        parts.push_back(texts.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at));
+        if (end == std::string_view::npos) return parts;
+        at = end + 1;
+    }
+}
 
 }  // namespace
 
@@ -79,17 +89,22 @@ MessageCatalog MessageCatalog::Parse(std::span<const std::byte> bytes) {
     MessageCatalog catalog;
     catalog.messages_.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) {
-        const std::string_view original = reader.Entry(originals, i);
-        const std::string_view translation = reader.Entry(translations, i);
-        if (original.empty()) continue;
-        if (!PlainPlaceholders(translation)) {
+        const std::vector<std::string_view> original = Split(reader.Entry(originals, i));
+        const std::vector<std::string_view> forms = Split(reader.Entry(translations, i));
+        if (original.front().empty()) {
+            if (auto rule = PluralRule::FromHeader(forms.front())) catalog.rule_ = *rule;
+            continue;
+        }
+        if (!std::all_of(forms.begin(), forms.end(), PlainPlaceholders)) {
             // A width or precision there could ask for gigabytes of padding in a frame.
             Log::Warning(
                 "catalog: the translation of \"{}\" has a placeholder other than {{}}; it shows in English",
-                original);
+                original.front());
             continue;
         }
-        catalog.messages_.emplace(original, translation);
+        catalog.messages_.emplace(original.front(), forms.front());
+        if (original.size() > 1)
+            catalog.plurals_.emplace(original.front(), std::vector<std::string>(forms.begin(), forms.end()));
     }
     return catalog;
 }
@@ -110,6 +125,13 @@ std::optional<MessageCatalog> MessageCatalog::Read(const std::filesystem::path& 
         Log::Warning("catalog {}: {}; not used", file.string(), fault.what());
         return std::nullopt;
     }
+}
+
+const std::string* MessageCatalog::FindPlural(std::string_view singular, std::uint64_t n) const {
+    const auto it = plurals_.find(singular);
+    if (it == plurals_.end()) return nullptr;
+    const std::uint32_t form = rule_.Index(n);
+    return form < it->second.size() ? &it->second[form] : nullptr;
 }
 
 const std::string* MessageCatalog::Find(std::string_view original) const {

@@ -9,6 +9,9 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
+
+#include "engine/PluralRule.h"
 
 namespace harbour::engine {
 
@@ -19,8 +22,8 @@ public:
 };
 
 // The translations of one compiled GNU gettext catalog (a .mo file, either byte order), by
-// original text. The header entry (empty original) is left out; of a plural entry only the
-// singular and its first form are kept.
+// original text. The header entry (empty original) gives the plural rule; a plural entry is
+// found by its singular, its first form as its translation and all its forms by count.
 class MessageCatalog {
 public:
     // Throws MessageCatalogError for bytes that are not a catalog.
@@ -34,7 +37,11 @@ public:
 
     // The translation of `original`, or nullptr.
     const std::string* Find(std::string_view original) const;
+    // The form that the catalog's plural rule picks for count `n` of the plural entry whose
+    // singular is `singular`, or nullptr (no such entry, or the entry lacks that form).
+    const std::string* FindPlural(std::string_view singular, std::uint64_t n) const;
     std::size_t size() const { return messages_.size(); }
+    const PluralRule& pluralRule() const { return rule_; }
 
 private:
     struct Hash {
@@ -42,6 +49,8 @@ private:
         std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
     };
     std::unordered_map<std::string, std::string, Hash, std::equal_to<>> messages_;
+    std::unordered_map<std::string, std::vector<std::string>, Hash, std::equal_to<>> plurals_;
+    PluralRule rule_;
 };
 
 }  // namespace harbour::engine

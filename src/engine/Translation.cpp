@@ -81,6 +81,13 @@ std::string Translation::Text(std::string_view english) {
     return Lookup(TheTable().game, english);
 }
 
+std::string Translation::PluralText(std::string_view singular, std::string_view plural, std::uint64_t n) {
+    if (const auto& catalog = TheTable().game) {
+        if (const std::string* found = catalog->FindPlural(singular, n)) return *found;
+    }
+    return std::string(n == 1 ? singular : plural);
+}
+
 std::string Translation::ConfigText(std::string_view english) {
     return Lookup(TheTable().config, english);
 }

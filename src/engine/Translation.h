@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -40,6 +41,9 @@ public:
     // The text in the language in use (the game's catalog, the configuration's).
     static std::string Text(std::string_view english);
     static std::string ConfigText(std::string_view english);
+    // The game's text for count `n` (gettext's ngettext): the form that the catalog's plural
+    // rule picks, else English's (`singular` for 1, `plural` otherwise).
+    static std::string PluralText(std::string_view singular, std::string_view plural, std::uint64_t n);
 
     // The folder of the compiled catalogs: "../share/locale" beside the executable (a build
     // tree, or an installed tree moved as a whole), else the installed one compiled in.
@@ -52,11 +56,11 @@ public:
 inline std::string Tr(std::string_view english) {
     return Translation::Text(english);
 }
-// The game's text `english` with "{}" placeholders, in the language in use, filled with `args`.
-// A translation whose placeholders do not fit falls back to the English text (logged).
+namespace detail {
+// `translated` filled with `args`; `english` filled instead when the translation's placeholders
+// do not fit (logged).
 template <class... Args>
-std::string TrFormat(std::string_view english, Args&&... args) {
-    const std::string translated = Translation::Text(english);
+std::string FormatTranslated(const std::string& translated, std::string_view english, Args&&... args) {
     try {
         return fmt::format(fmt::runtime(translated), args...);
     } catch (const fmt::format_error& error) {
@@ -64,6 +68,26 @@ std::string TrFormat(std::string_view english, Args&&... args) {
                      error.what());
         return fmt::format(fmt::runtime(english), std::forward<Args>(args)...);
     }
+}
+}  // namespace detail
+
+// The game's text `english` with "{}" placeholders, in the language in use, filled with `args`.
+// A translation whose placeholders do not fit falls back to the English text (logged).
+template <class... Args>
+std::string TrFormat(std::string_view english, Args&&... args) {
+    return detail::FormatTranslated(Translation::Text(english), english, std::forward<Args>(args)...);
+}
+// The game's text for count `n` in the language in use (`singular` for one in English,
+// `plural` for any other count).
+inline std::string NTr(std::string_view singular, std::string_view plural, std::uint64_t n) {
+    return Translation::PluralText(singular, plural, n);
+}
+// NTr with "{}" placeholders, filled with `args` (the count among them where the text shows it).
+// A translation whose placeholders do not fit falls back to the English form (logged).
+template <class... Args>
+std::string NTrFormat(std::string_view singular, std::string_view plural, std::uint64_t n, Args&&... args) {
+    return detail::FormatTranslated(Translation::PluralText(singular, plural, n), n == 1 ? singular : plural,
+                                    std::forward<Args>(args)...);
 }
 // A configuration text in the language in use.
 inline std::string TrConfig(std::string_view english) {

@@ -5,10 +5,12 @@
 #include "config/AdverstItem.h"
 #include "core/DeTime.h"
 #include "core/GameMgr.h"
+#include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "engine/Translation.h"
+#include "offers/OfferTexts.h"
 #include "world/GameController.h"
 
 namespace harbour {
@@ -16,7 +18,7 @@ namespace harbour {
 void DoubleOnlineDialog::SetGameController(GameController* controller, const AdverstItem* item) {
     gameController = controller;
     doubleOnline = item;
-    diamondText->text = engine::TrFormat("diamondsx{}", doubleOnline->DiamondReward);
+    diamondText->text = DiamondsText(doubleOnline->DiamondReward);
 }
 
 void DoubleOnlineDialog::ReadPeriod() {
@@ -33,24 +35,30 @@ void DoubleOnlineDialog::OnEnable() {
 void DoubleOnlineDialog::Update() {
     const double now = DeTime::GetTimeStamp();
     if (resetTime - now > 0.0) resetTimeText->text = DeTime::FormatTimeStamp(resetTime - now);
-    const double rest = cutOffOnlineTime - now;
-    if (rest > 0.0)
-        releavedoubleTimeText->text = DeTime::FormatTimeStamp(rest) + (rest < 60.0 ? engine::Tr("sec") : "");
+    releavedoubleTimeText->text = RestText(cutOffOnlineTime - now);
+}
+
+std::string DoubleOnlineDialog::RestText(double rest) {
+    if (rest <= 0.0) return engine::Tr("not running");
+    if (rest >= 60.0) return DeTime::FormatTimeStamp(rest);
+    const auto seconds = static_cast<uint64_t>(rest);
+    return engine::NTrFormat("{} second", "{} seconds", seconds, seconds);
 }
 
 void DoubleOnlineDialog::Open(int32_t curPro) {
     const float progress = static_cast<float>(curPro) / static_cast<float>(doubleOnline->VideoStage);
     videoProgress->SetValue(progress);
-    if (progress >= 1.0f) {
-        FinisishHideObj->SetActive(false);
-        FinisishShowObj->SetActive(true);
-        lightObj->SetActive(true);
-    }
+    // Back to the open look when the day's count has been reset.
+    const bool finished = progress >= 1.0f;
+    FinisishHideObj->SetActive(!finished);
+    FinisishShowObj->SetActive(finished);
+    lightObj->SetActive(finished);
+    if (acceptBtn != nullptr) acceptBtn->interactable = gameController->doubleOnlineOpen();
 }
 
 void DoubleOnlineDialog::GetReward(int32_t curPro) {
+    if (!gameController->DoubleOnline(static_cast<double>(doubleOnline->ContinueTime))) return;
     ShowDoubleIcon();
-    gameController->DoubleOnline(static_cast<double>(doubleOnline->ContinueTime));
     ReadPeriod();
     Open(curPro + 1);
     if (curPro + 1 == doubleOnline->VideoStage) {

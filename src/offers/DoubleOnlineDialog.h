@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/Behaviour.h"
 
 namespace harbour {
 
 namespace engine {
+class Button;
 class GameObject;
 class Slider;
 class Text;
@@ -16,7 +18,7 @@ class GameController;
 
 // The double-income offer: each claim adds ContinueTime seconds to the period in which sales pay
 // double; the claim that fills the day's bar (claim number VideoStage) also pays DiamondReward
-// diamonds. It also owns the HUD's multiplier icon.
+// diamonds and is the day's last. It also owns the HUD's multiplier icon.
 class DoubleOnlineDialog : public engine::Behaviour {
 public:
     engine::Slider* videoProgress = nullptr;
@@ -28,6 +30,8 @@ public:
     engine::GameObject* lightObj = nullptr;
     engine::Text* resetTimeText = nullptr;
     engine::Text* releavedoubleTimeText = nullptr;
+    // The accept control: greyed once the day's claims are made.
+    engine::Button* acceptBtn = nullptr;
     GameController* gameController = nullptr;
     // The DoubleOnline record.
     const AdverstItem* doubleOnline = nullptr;
@@ -38,13 +42,16 @@ public:
     double cutOffOnlineTime = 0.0;
 
     void SetGameController(GameController* controller, const AdverstItem* item);
-    // Draws the day's progress for `curPro` claims.
+    // Draws the day's progress for `curPro` claims and whether a claim is open.
     void Open(int32_t curPro);
-    // One claim; `curPro` counts today's claims before it.
+    // One claim; `curPro` counts today's claims before it. Nothing once the day's VideoStage
+    // claims are made: the dialog says when claims open again.
     void GetReward(int32_t curPro);
     void ShowDoubleIcon();
     void HideDoubleIcon();
     void Cancel();
+    // The rest of the period: hh:mm:ss, the seconds under a minute, "not running" when none.
+    static std::string RestText(double rest);
 
     // The show-time set-up.
     void OnEnable() override;

@@ -1,5 +1,6 @@
 #include "offers/MorePeopleDialog.h"
 
+#include <algorithm>
 #include <string>
 
 #include "config/AdverstItem.h"
@@ -17,7 +18,8 @@ void MorePeopleDialog::SetGameController(GameController* controller, const Adver
 
 void MorePeopleDialog::Open() {
     count = adverstItem->value();
-    rewardDescribe->text = engine::TrFormat("+{}extra customers", count);
+    rewardDescribe->text = engine::NTrFormat("+{} extra customer", "+{} extra customers",
+                                             static_cast<uint64_t>(std::max(count, 0)), count);
 }
 
 void MorePeopleDialog::GetReward() {

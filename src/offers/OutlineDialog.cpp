@@ -6,12 +6,14 @@
 #include "config/AdverstItem.h"
 #include "core/DeTime.h"
 #include "core/GameMgr.h"
+#include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "engine/Translation.h"
 #include "numbers/NumberUnit.h"
+#include "offers/OfferTexts.h"
 #include "view/AudioType.h"
 #include "world/GameController.h"
 
@@ -24,15 +26,34 @@ void OutlineDialog::SetGameController(GameController* controller, const AdverstI
 
 void OutlineDialog::Open(double lastQuitTime) {
     const double now = DeTime::GetTimeStamp();
-    maxHourText->text = std::to_string(static_cast<int>(kMaxHours));
-    const double hours = lastQuitTime == 0.0 ? 0.0 : std::min(kMaxHours, (now - lastQuitTime) / 3600.0);
+    maxHourText->text = engine::TrFormat("max {} h", static_cast<int>(kMaxHours));
+    const double away = lastQuitTime == 0.0 ? 0.0 : std::max(0.0, now - lastQuitTime);
+    const double hours = std::min(kMaxHours, away / 3600.0);
+    awayTimeText->text =
+        away / 3600.0 > kMaxHours
+            ? engine::TrFormat("Away {}, {} h paid", HoursMinutesText(away), static_cast<int>(kMaxHours))
+            : engine::TrFormat("Away {}", HoursMinutesText(away));
     outlineTimeSlide->SetValue(static_cast<float>(hours) / static_cast<float>(kMaxHours));
     outlineProfit = BigDecimal(hours) * gameController->GetAllShopProfitMinunte() * BigDecimal(60.0);
     outlineProfitText->text = NumberUnit::NumUnitString(outlineProfit, 2);
     diamondProfitMutiflyText->text = "x" + std::to_string(adverstItem->outLineDiamondMutif);
-    diamondCostText->text = engine::TrFormat("{}diamonds", adverstItem->outLineDiamondCost);
+    diamondCostText->text = DiamondsText(adverstItem->outLineDiamondCost);
     videoProfitMutiflyText->text = "x" + std::to_string(adverstItem->ProfitMutifly);
+    ShowDiamondPrice();
     engine::Log::Info("offline income for {} hours: {}", hours, outlineProfit.ToString());
+}
+
+void OutlineDialog::Update() {
+    ShowDiamondPrice();
+}
+
+void OutlineDialog::ShowDiamondPrice() {
+    const int32_t missing = adverstItem->outLineDiamondCost - gameController->diamond();
+    diamondBtn->interactable = missing <= 0;
+    diamondShortText->text = missing <= 0
+                                 ? std::string()
+                                 : engine::NTrFormat("{} more diamond needed", "{} more diamonds needed",
+                                                     static_cast<uint64_t>(missing), missing);
 }
 
 void OutlineDialog::Pay(const BigDecimal& amount) {

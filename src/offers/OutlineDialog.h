@@ -6,6 +6,7 @@
 namespace harbour {
 
 namespace engine {
+class Button;
 class Slider;
 class Text;
 }  // namespace engine
@@ -28,6 +29,11 @@ public:
     engine::Text* diamondProfitMutiflyText = nullptr;
     engine::Text* diamondCostText = nullptr;
     engine::Text* maxHourText = nullptr;
+    // How long the player was away, and whether the cap cut it.
+    engine::Text* awayTimeText = nullptr;
+    // The diamond control, greyed with what is missing while the player has too few diamonds.
+    engine::Button* diamondBtn = nullptr;
+    engine::Text* diamondShortText = nullptr;
     // The earnings computed by the last Open.
     BigDecimal outlineProfit;
 
@@ -43,11 +49,14 @@ public:
     // The close action: the earnings as they are.
     void Cancel();
 
+    // Follows the diamond count while shown.
+    void Update() override;
     // A town that ends with the dialog still open (the app closed) pays the earnings as they are
     // into the saved state: its quit stamp has already started a new absence.
     void OnDestroy() override;
 
 private:
+    void ShowDiamondPrice();
     // Pays `amount` with the coin effect and hides the dialog; nothing when it is hidden, so
     // the earnings are paid once.
     void Pay(const BigDecimal& amount);

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "engine/Translation.h"
+#include "offers/QuickServeController.h"
 #include "world/GameController.h"
 
 namespace harbour {
@@ -16,7 +17,10 @@ void QuickServiceDialog::SetGameController(GameController* controller, const Adv
 }
 
 void QuickServiceDialog::Open() {
-    rewardDescribe->text = engine::TrFormat("Quick Service {} minute", adverstItem->ContinueTime / 60);
+    // What the player gets: the boost always lasts the countdown's time, whatever ContinueTime says.
+    const auto minutes = static_cast<uint64_t>(QuickServeController::kSeconds / 60.0);
+    rewardDescribe->text = engine::NTrFormat("Every shop at top speed for {} minute",
+                                             "Every shop at top speed for {} minutes", minutes, minutes);
 }
 
 void QuickServiceDialog::GetReward() {

@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 
 #include <algorithm>
 
@@ -36,6 +37,17 @@ bool MatchFont(const char* pattern, std::string& file, int& index) {
     return found;
 }
 
+// A regular face's glyph thickened toward a bold one: its strokes grow by a 13th of the em (bold
+// Latin stems are about a sixth of it, bold Chinese ones a tenth), and its advance with them.
+void Embolden(FT_Face face) {
+    FT_GlyphSlot slot = face->glyph;
+    if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return;
+    const FT_Pos strength = static_cast<FT_Pos>(face->size->metrics.y_ppem) * 64 / 13;
+    if (FT_Outline_Embolden(&slot->outline, strength) != 0) return;
+    slot->advance.x += strength;
+    slot->metrics.horiAdvance += strength;
+}
+
 }  // namespace
 
 FontSet::FontSet() {
@@ -51,7 +63,7 @@ FontSet::FontSet() {
     }
     // The Latin face is asked for in English: fontconfig would otherwise match the locale's
     // language, and a Chinese locale would draw Latin text in the Chinese face.
-    for (const char* pattern : {"sans-serif:bold:lang=en", "sans-serif:lang=zh-cn"}) {
+    for (const char* pattern : {"sans-serif:bold:lang=en", "sans-serif:bold:lang=zh-cn"}) {
         std::string file;
         int index = 0;
         if (!MatchFont(pattern, file, index) || std::find(files_.begin(), files_.end(), file) != files_.end())
@@ -63,6 +75,7 @@ FontSet::FontSet() {
         }
         faces_.push_back(face);
         files_.push_back(file);
+        emboldened_.push_back((face->style_flags & FT_STYLE_FLAG_BOLD) == 0);
     }
     // Only the file names are kept; fontconfig's configuration and caches go.
     FcFini();
@@ -81,20 +94,20 @@ void FontSet::SetSize(void* face, int pixelSize) {
 FontSet::Bitmap FontSet::Render(char32_t codepoint, int pixelSize) {
     Bitmap bitmap;
     if (faces_.empty()) return bitmap;
-    void* chosen = faces_.front();
+    std::size_t chosen = 0;
     FT_UInt index = 0;
-    for (void* face : faces_) {
-        index = FT_Get_Char_Index(Face(face), codepoint);
+    for (std::size_t i = 0; i < faces_.size(); ++i) {
+        index = FT_Get_Char_Index(Face(faces_[i]), codepoint);
         if (index != 0) {
-            chosen = face;
+            chosen = i;
             break;
         }
     }
-    FT_Face face = Face(chosen);
-    SetSize(chosen, pixelSize);
-    if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) != 0 ||
-        FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0)
-        return bitmap;
+    FT_Face face = Face(faces_[chosen]);
+    SetSize(faces_[chosen], pixelSize);
+    if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) != 0) return bitmap;
+    if (emboldened_[chosen]) Embolden(face);
+    if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) return bitmap;
     const FT_GlyphSlot slot = face->glyph;
     bitmap.width = static_cast<int>(slot->bitmap.width);
     bitmap.height = static_cast<int>(slot->bitmap.rows);

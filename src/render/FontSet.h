@@ -7,8 +7,9 @@
 namespace harbour::render {
 
 // The fonts that text is drawn with, found through fontconfig: a bold sans-serif face for
-// Latin text and a face with Chinese glyphs for what the first one lacks. Without any font
-// the set is empty and draws nothing (logged once).
+// Latin text and a bold face with Chinese glyphs for what the first one lacks (a regular one
+// emboldened when no bold is installed, so that both scripts in one line have one weight).
+// Without any font the set is empty and draws nothing (logged once).
 class FontSet {
 public:
     // One glyph drawn at a pixel size: a coverage bitmap (one byte per pixel, rows top to
@@ -43,6 +44,8 @@ private:
 
     void* library_ = nullptr;
     std::vector<void*> faces_;
+    // Per face: drawn emboldened (a regular face standing in for a bold one).
+    std::vector<bool> emboldened_;
     std::vector<std::string> files_;
 };
 

@@ -41,6 +41,8 @@ public:
         return Reader(*found, Join(key));
     }
 
+    bool Has(const char* key) const { return value_.is_object() && value_.contains(key); }
+
     // The elements of a non-empty array of at most `most`.
     std::vector<Reader> Items(size_t most) const {
         if (!value_.is_array() || value_.empty()) Fail("expected a non-empty array");
@@ -338,6 +340,12 @@ TownLayout TownLayout::Read(std::string_view text) {
     const Reader camera = root["camera"];
     layout.camera = {camera["min"].Point2(), camera["max"].Point2(), camera["start"].Point3(),
                      camera["view"].Point2()};
+    // Layouts from before the camera could be tilted look down at 45 degrees.
+    if (camera.Has("pitch")) {
+        layout.camera.pitch = camera["pitch"].Number();
+        if (!(layout.camera.pitch >= 20.0f && layout.camera.pitch <= 90.0f))
+            camera["pitch"].Fail("expected 20 to 90 degrees");
+    }
     if (!(layout.camera.min.x < layout.camera.max.x && layout.camera.min.y < layout.camera.max.y))
         camera["max"].Fail("expected above min on both axes");
     if (!(layout.camera.view.x > 0.0f && layout.camera.view.y > 0.0f))

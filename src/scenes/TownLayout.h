@@ -119,13 +119,16 @@ struct BalloonLayout {
     engine::Vector3 startPoint{0.0f};
 };
 
-// Bounds of the camera's follow point on the ground plane, where it starts, and the width (x)
-// and depth (z) of ground around the start that the first view shows whatever the screen's shape.
+// Bounds of the camera's follow point on the ground plane, where it starts, the width (x) and
+// depth (z) of ground around the start that the first view shows whatever the screen's shape,
+// and the degrees the camera looks down from the horizon (90: straight down; 45 when the layout
+// does not say).
 struct CameraLayout {
     engine::Vector2 min{0.0f};
     engine::Vector2 max{0.0f};
     engine::Vector3 start{0.0f};
     engine::Vector2 view{0.0f};
+    float pitch = 45.0f;
 };
 
 // A layout that cannot be used: names the JSON path of the problem.

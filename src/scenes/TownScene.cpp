@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "art/pictures/GeneratedSprites.h"
 #include "config/GameConfig.h"
 #include "config/Shop.h"
 #include "core/GameMgr.h"
@@ -24,6 +25,7 @@
 #include "engine/Screen.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
+#include "engine/Translation.h"
 #include "engine/Tween.h"
 #include "engine/Visual.h"
 #include "offers/HotBallController.h"
@@ -33,6 +35,7 @@
 #include "tasks/TaskManager.h"
 #include "tutorial/TeachInterfaceBuilder.h"
 #include "ui/InterfaceBuilder.h"
+#include "ui/SpriteLoader.h"
 #include "ui/Widgets.h"
 #include "view/AudioManage.h"
 #include "view/CameraController.h"
@@ -80,9 +83,9 @@ constexpr float kBoatSize = 1.6f;
 // Graph 0 holds the walkways.
 constexpr uint32_t kWalkwayMask = 1u;
 
-// The main camera looks down at 45 degrees from this far; 45 degrees keep the follow point's
-// forward plus up level, which is how panning moves it.
-constexpr float kCameraPitch = 45.0f;
+// The main camera looks down at the layout's pitch from this far. The follow point keeps 45
+// degrees whatever the camera's pitch: its forward plus up is level, which is how panning moves it.
+constexpr float kFollowPitch = 45.0f;
 constexpr float kCameraDistance = 200.0f;
 // The closest zoom and the farthest the wheel and pinch reach, as orthographic sizes; the first
 // view may be farther out still on a narrow screen.
@@ -105,15 +108,24 @@ constexpr float kModelFootprint = 6.0f;
 constexpr float kModelFill = 0.85f;
 constexpr float kGrowSeconds = 0.6f;
 constexpr float kBuildingHeight = 10.0f;
-// Scale of the marker over a building whose upgrade is affordable.
-constexpr float kMarkerScale = 3.0f;
+// Side of the icon over a building whose upgrade is affordable, in canvas units: about 46 pixels
+// at the first view.
+constexpr float kMarkerSize = 140.0f;
 constexpr float kSignScale = 3.0f;
 
-constexpr Vector2 kBarSize{60.0f, 12.0f};
-constexpr Vector2 kLabelSize{240.0f, 60.0f};
-constexpr int kLabelFontSize = 40;
+// The serving bar over a salesman, in canvas units (kWorldCanvasScale world units each): about
+// 33 x 9 pixels at the first view. Neighbouring windows stand closer than a bar is wide, so every
+// other bar floats higher.
+constexpr Vector2 kBarSize{100.0f, 36.0f};
+constexpr float kBarStagger = 2.2f;
+// A floating amount: about 33 pixels high at the first view, in a gold that reads on grass, road
+// and water.
+constexpr Vector2 kLabelSize{600.0f, 130.0f};
+constexpr int kLabelFontSize = 100;
+constexpr engine::Color kAmountColor{1.0f, 0.86f, 0.22f, 1.0f};
+constexpr int kWindfallFontSize = 64;
 // The floating amount starts this far above the progress bar.
-constexpr float kAmountLift = 1.5f;
+constexpr float kAmountLift = 4.0f;
 
 // A berth's pier stops short of the mooring point by the boat's half width and a gap.
 constexpr float kPierGap = 2.0f;
@@ -124,6 +136,9 @@ constexpr float kBalloonHeight = 6.2f * kBalloonScale;
 constexpr float kBalloonWidth = 4.0f * kBalloonScale;
 const Vector3 kBalloonBurner{0.0f, 1.3f * kBalloonScale, 0.0f};
 constexpr float kBalloonSpeed = 8.0f;
+// The edge marks of a moored take-out boat and of the resting balloon.
+constexpr engine::Color kTakeOutMark{0.10f, 0.55f, 0.75f, 0.95f};
+constexpr engine::Color kBalloonMark{0.85f, 0.30f, 0.55f, 0.95f};
 
 // Buildings that shoppers go into while served; at the others they stand outside.
 constexpr ShopType kEnterable[] = {
@@ -162,6 +177,7 @@ RectTransform* Element(Scene& scene, std::string name, Transform* parent, Vector
 engine::Text* Label(Scene& scene, Transform* parent) {
     auto* text = Element(scene, "Count", parent, kLabelSize)->gameObject()->AddComponent<engine::Text>();
     text->fontSize = kLabelFontSize;
+    text->color = kAmountColor;
     text->alignment = engine::TextAnchor::MiddleCenter;
     return text;
 }
@@ -231,12 +247,30 @@ public:
         Effects();
         const Interface ui = BuildInterface(scene_, *controller_);
         BuildOffers(scene_, *controller_, ui, hotBall_);
+        EdgeMarks(ui);
         // The tutorial's pieces lie over the whole interface, the offers' included.
         BuildTeachInterface(scene_, *controller_, ui);
         scene_.CreateGameObject("TownWarmUp")->AddComponent<TownWarmUp>()->gameController = controller_;
     }
 
 private:
+    // Marks at the screen's edge for a moored take-out boat and the resting balloon out of view.
+    void EdgeMarks(const Interface& ui) {
+        BuildEdgeMarker(scene_, ui, *controller_->cameraMove, "TakeOutMark", kTakeOutMark, "",
+                        []() -> Transform* {
+                            for (TakeOutBoat* boat : TakeOutBoat::active())
+                                if (boat->canPickUp()) return boat->transform();
+                            return nullptr;
+                        });
+        const HotBallController* balloon = hotBall_;
+        BuildEdgeMarker(scene_, ui, *controller_->cameraMove, "BalloonMark", kBalloonMark, engine::N_("VIP"),
+                        [balloon]() -> Transform* {
+                            const bool resting = balloon->gameObject()->activeSelf() &&
+                                                 balloon->state == HotBallController::State::Idle;
+                            return resting ? balloon->transform() : nullptr;
+                        });
+    }
+
     void Controller() {
         GameObject* object = scene_.CreateGameObject("GameController");
         object->SetTag(GameController::kTag);
@@ -255,7 +289,8 @@ private:
         const Vector2 view = layout_.camera.view;
         const float aspect = static_cast<float>(engine::Screen::width()) /
                              static_cast<float>(std::max(engine::Screen::height(), 1));
-        const float high = view.y * std::sin(kCameraPitch / kDegrees) * 0.5f / (1.0f - kHudTop - kHudBottom);
+        const float high =
+            view.y * std::sin(layout_.camera.pitch / kDegrees) * 0.5f / (1.0f - kHudTop - kHudBottom);
         const float wide = view.x * 0.5f / aspect;
         return std::max({high, wide, kCameraMinSize}) * kViewMargin;
     }
@@ -264,7 +299,7 @@ private:
     // in the middle of the clear part of the screen.
     Vector3 FirstLook(float size) const {
         const float below = (kHudTop - kHudBottom) * size;
-        return layout_.camera.start + Vector3(0.0f, 0.0f, below / std::sin(kCameraPitch / kDegrees));
+        return layout_.camera.start + Vector3(0.0f, 0.0f, below / std::sin(layout_.camera.pitch / kDegrees));
     }
 
     void MainCamera() {
@@ -272,11 +307,11 @@ private:
         const float size = FirstViewSize();
         const Vector3 look = FirstLook(size);
         GameObject* point = Child(scene_, "FollowPoint", nullptr, look);
-        point->transform()->SetEulerAngles({kCameraPitch, 0.0f, 0.0f});
+        point->transform()->SetEulerAngles({kFollowPitch, 0.0f, 0.0f});
 
         GameObject* object = scene_.CreateGameObject("MainCamera");
         object->SetTag(engine::Camera::kMainCameraTag);
-        object->transform()->SetEulerAngles({kCameraPitch, 0.0f, 0.0f});
+        object->transform()->SetEulerAngles({layout_.camera.pitch, 0.0f, 0.0f});
         const Vector3 offset = -object->transform()->forward() * kCameraDistance;
         object->transform()->SetPosition(look + offset);
         auto* camera = object->AddComponent<engine::Camera>();
@@ -300,6 +335,9 @@ private:
         move->moveSpeed = kPanSpeed;
         move->min = kCameraMinSize;
         move->max = std::max(kCameraMaxSize, size);
+        // The farthest zoom shows the whole town: the follow point's bounds and the first view's
+        // ground around them.
+        move->wholeGround = (bounds.max - bounds.min) + bounds.view;
         object->AddComponent<CameraController>();
         controller_->cameraMove = move;
     }
@@ -443,8 +481,9 @@ private:
         salesman->queuePoints = queue;
 
         // The bar's own object is shown only during a sale.
-        RectTransform* bar =
-            WorldCanvas(scene_, "ProgressBar", object->transform(), slot.progressBar, kBarSize);
+        const float stagger = index % 2 == 1 ? kBarStagger : 0.0f;
+        RectTransform* bar = WorldCanvas(scene_, "ProgressBar", object->transform(),
+                                         slot.progressBar + Vector3(0.0f, stagger, 0.0f), kBarSize);
         bar->gameObject()->AddComponent<LookForwardCanvas>();
         bar->gameObject()->AddComponent<engine::Image>()->color = {0.15f, 0.15f, 0.2f, 0.8f};
         auto* fill = Element(scene_, "Fill", bar, kBarSize - Vector2(4.0f))
@@ -456,7 +495,7 @@ private:
         bar->gameObject()->SetActive(false);
         salesman->progressBar = fill;
         salesman->rewardEffect = WorldReward(scene_, "Amount", object->transform(),
-                                             slot.progressBar + Vector3(0.0f, kAmountLift, 0.0f));
+                                             slot.progressBar + Vector3(0.0f, kAmountLift + stagger, 0.0f));
 
         // The salesman stands behind the window, facing it, once hired.
         Vector3 inward = shop->position() - slot.window;
@@ -517,10 +556,15 @@ private:
         sign->transform()->SetLocalScale(Vector3(kSignScale));
         shop->sign = sign->transform();
         shop->speedEffect = Effect(scene_, "QuickService", at);
-        // A bobbing arrow over the building while its next level is affordable.
-        GameObject* marker = AddVisual(scene_, "UpgradeMarker", at, "marker/upgrade",
-                                       lot.position + Vector3(0.0f, kBuildingHeight * 0.7f, 0.0f), 0.0f,
-                                       Vector3(kMarkerScale));
+        // A bobbing icon over the building while its next level is affordable, turned to the
+        // camera so that it reads as an arrow from above.
+        RectTransform* markerCanvas =
+            WorldCanvas(scene_, "UpgradeMarker", at,
+                        lot.position + Vector3(0.0f, kBuildingHeight * 0.9f, 0.0f), Vector2(kMarkerSize));
+        markerCanvas->gameObject()->AddComponent<LookForwardCanvas>();
+        markerCanvas->gameObject()->AddComponent<engine::Image>()->sprite =
+            SpriteLoader::Load(art::kUpgradeIconPath);
+        GameObject* marker = markerCanvas->gameObject();
         scene_.tweens()
             .LocalMoveY(*marker->transform(), marker->transform()->localPosition().y + 1.2f, 0.5f)
             .SetEase(engine::Ease::InOutSine)
@@ -605,8 +649,9 @@ private:
         effect->coinEffect = Burst(scene_, "Coins", rect);
         effect->diamondEffect = Burst(scene_, "Diamonds", rect);
         effect->countText = Label(scene_, rect);
-        // Dark amber: it reads on a dialog's light panel as well as on the town.
+        // Dark amber: a windfall reads on a dialog's light panel as well as on the town.
         effect->countText->color = engine::Color(0.62f, 0.38f, 0.0f, 1.0f);
+        effect->countText->fontSize = kWindfallFontSize;
         controller_->UIRewardEffect = effect;
     }
 

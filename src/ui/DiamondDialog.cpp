@@ -5,7 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
-#include "engine/Translation.h"
+#include "offers/OfferTexts.h"
 #include "ui/SpriteLoader.h"
 
 namespace harbour {
@@ -17,7 +17,7 @@ std::string DiamondDialog::ImagePath(int32_t count) {
 
 void DiamondDialog::Open(int32_t count) {
     diamondImg->sprite = SpriteLoader::Load(ImagePath(count));
-    diamondCountText->text = engine::TrFormat("diamond x{}", count);
+    diamondCountText->text = "+" + DiamondsText(count);
 }
 
 void DiamondDialog::Close() {

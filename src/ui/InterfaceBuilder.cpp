@@ -35,6 +35,7 @@
 #include "ui/DialogController.h"
 #include "ui/DialogInputGuard.h"
 #include "ui/DiamondDialog.h"
+#include "ui/EdgeMarker.h"
 #include "ui/ParkingInfoDialog.h"
 #include "ui/PortraitLayout.h"
 #include "ui/Relabel.h"
@@ -559,7 +560,8 @@ UIController* BuildHud(Scene& scene, Transform* parent, GameController& gameCont
     RectTransform* coinIcon = TopLeft(scene, "CoinIcon", coins, 14.0f, 12.0f, 54.0f, 54.0f);
     Paint(coinIcon, kWhite)->sprite = SpriteLoader::Load(kCoinIcon);
     hud->Coin = Label(scene, "Coin", coins, 76.0f, 6.0f, 270.0f, 56.0f, "", 42, kWhite);
-    hud->ProfitMinuete = Label(scene, "ProfitMinuete", coins, 76.0f, 62.0f, 270.0f, 36.0f, "", 24, kIncome);
+    // The income leaves room at its right for the double-income mark.
+    hud->ProfitMinuete = Label(scene, "ProfitMinuete", coins, 76.0f, 62.0f, 196.0f, 36.0f, "", 26, kIncome);
 
     RectTransform* diamonds =
         Chip(scene, "DiamondPanel", hudRoot, {0.0f, 1.0f}, {392.0f, -16.0f}, {220.0f, 70.0f});
@@ -580,10 +582,9 @@ UIController* BuildHud(Scene& scene, Transform* parent, GameController& gameCont
     RectTransform* taskButton = TopLeft(scene, "taskBtn", task, 282.0f, 12.0f, 104.0f, 58.0f);
     auto* taskBtn = MakeButton(taskButton, kHeader);
     Caption(scene, "Caption", taskButton, engine::N_("Tasks"), 24);
-    Label(scene, "ManagerCaption", task, 18.0f, 80.0f, 120.0f, 34.0f, engine::N_("Manager:"), 20,
-          Color(0.80f, 0.85f, 0.95f, 1.0f));
-    Label(scene, "isGeneralManageText", task, 132.0f, 80.0f, 250.0f, 34.0f, engine::N_("working"), 22,
-          kIncome);
+    // One line, so that no language's words leave a gap between its parts.
+    hud->isGeneralManageText =
+        Label(scene, "isGeneralManageText", task, 18.0f, 80.0f, 370.0f, 34.0f, "", 20, kIncome);
 
     RectTransform* buildButton =
         Anchored(scene, "buildBtn", icons, {1.0f, 0.0f}, {-24.0f, 24.0f}, {200.0f, 92.0f});
@@ -789,7 +790,7 @@ GameObject* Mark(Scene& scene, std::string name, Transform* parent, float x, flo
 
 OutlineDialog* BuildOutlineDialog(Scene& scene, const Interface& ui, GameController& gameController,
                                   RewardManager* rewards) {
-    constexpr Vector2 kSize{820.0f, 560.0f};
+    constexpr Vector2 kSize{820.0f, 620.0f};
     DialogFrame frame;
     auto* dialog = OfferDialog<OutlineDialog>(scene, ui, gameController, rewards, "outlineDialog",
                                               engine::N_("Welcome back!"), kSize, RewardType::Double_OutLine,
@@ -802,13 +803,13 @@ OutlineDialog* BuildOutlineDialog(Scene& scene, const Interface& ui, GameControl
     dialog->outlineProfitText =
         Label(scene, "outlineProfitText", card, 108.0f, 20.0f, 580.0f, 90.0f, "", 56, kInk);
     dialog->outlineTimeSlide =
-        MakeSlider(scene, "outlineTimeSlide", panel, 40.0f, 300.0f, kSize.x - 220.0f, 26.0f);
-    Label(scene, "MaxCaption", panel, kSize.x - 170.0f, 294.0f, 60.0f, 36.0f, engine::N_("max"), 18,
-          kMutedInk, TextAnchor::MiddleRight);
-    dialog->maxHourText = Label(scene, "maxHourText", panel, kSize.x - 106.0f, 294.0f, 36.0f, 36.0f, "", 22,
+        MakeSlider(scene, "outlineTimeSlide", panel, 40.0f, 300.0f, kSize.x - 260.0f, 26.0f);
+    // One label for the cap, so that its words never part.
+    dialog->maxHourText = Label(scene, "maxHourText", panel, kSize.x - 210.0f, 294.0f, 170.0f, 36.0f, "", 22,
                                 kInk, TextAnchor::MiddleRight);
-    Label(scene, "HourCaption", panel, kSize.x - 68.0f, 294.0f, 30.0f, 36.0f, engine::N_("h"), 18, kMutedInk);
-    Label(scene, "CloseCaption", panel, 40.0f, 340.0f, kSize.x - 80.0f, 30.0f,
+    dialog->awayTimeText =
+        Label(scene, "awayTimeText", panel, 40.0f, 336.0f, kSize.x - 80.0f, 34.0f, "", 22, kInk);
+    Label(scene, "CloseCaption", panel, 40.0f, 376.0f, kSize.x - 80.0f, 30.0f,
           engine::N_("Close to take it as it is"), 18, kMutedInk);
 
     // The accept control takes the earnings times its multiplier; the diamond control beside it.
@@ -819,9 +820,14 @@ OutlineDialog* BuildOutlineDialog(Scene& scene, const Interface& ui, GameControl
               260.0f, 44.0f, "", 32, kGo, TextAnchor::MiddleCenter);
     RectTransform* diamond = TopLeft(scene, "diamondBtn", panel, (kSize.x - 260.0f) * 0.5f + 170.0f,
                                      kSize.y - 110.0f, 260.0f, 80.0f);
-    OnClick(MakeButton(diamond, kGem), [dialog] { dialog->GetDiamondReward(); });
+    dialog->diamondBtn = MakeButton(diamond, kGem);
+    OnClick(dialog->diamondBtn, [dialog] { dialog->GetDiamondReward(); });
     dialog->diamondCostText = Label(scene, "diamondCostText", diamond, 0.0f, 0.0f, 260.0f, 80.0f, "", 28,
                                     kWhite, TextAnchor::MiddleCenter);
+    // What a greyed diamond control lacks, between the caption and its multiplier.
+    dialog->diamondShortText =
+        Label(scene, "diamondShortText", panel, (kSize.x - 260.0f) * 0.5f + 110.0f, kSize.y - 196.0f, 380.0f,
+              28.0f, "", 20, kWarning, TextAnchor::MiddleCenter);
     dialog->diamondProfitMutiflyText =
         Label(scene, "diamondProfitMutiflyText", panel, (kSize.x - 260.0f) * 0.5f + 170.0f, kSize.y - 160.0f,
               260.0f, 44.0f, "", 32, kGem, TextAnchor::MiddleCenter);
@@ -863,11 +869,13 @@ DoubleOnlineDialog* BuildDoubleOnlineDialog(Scene& scene, const Interface& ui, G
     dialog->FinisishShowObj = finished->gameObject();
     dialog->FinisishShowObj->SetActive(false);
     dialog->lightObj->SetActive(false);
+    dialog->acceptBtn = static_cast<RectTransform*>(panel->Find("acceptBtn"))->GetComponent<engine::Button>();
 
-    // The multiplier icon on the HUD, beside the coins, while the period runs.
+    // The multiplier mark on the HUD, beside the income that it doubles, while the period runs.
     RectTransform* icon =
-        Chip(scene, "ProfitIcon", hudIcons, {0.0f, 1.0f}, {16.0f, -130.0f}, {110.0f, 48.0f}, kOffer);
-    dialog->profitMutifly = Caption(scene, "profitMutifly", icon, "", 30);
+        TopLeft(scene, "ProfitIcon", hudIcons->Find("CoinPanel"), 276.0f, 62.0f, 72.0f, 36.0f);
+    Paint(icon, kOffer);
+    dialog->profitMutifly = Caption(scene, "profitMutifly", icon, "", 26);
     dialog->ProfitIcon = icon->gameObject();
     dialog->ProfitIcon->SetActive(false);
     return dialog;
@@ -995,6 +1003,32 @@ OfferInterface BuildOffers(Scene& scene, GameController& gameController, const I
             dialog->gameObject()->SetActive(false);
     });
     return built;
+}
+
+EdgeMarker* BuildEdgeMarker(Scene& scene, const Interface& ui, CameraMove& cameraMove, std::string name,
+                            Color color, const std::string& caption, std::function<Transform*()> waiting) {
+    constexpr float kSize = 84.0f;
+    EdgeMarker* marker = nullptr;
+    scene.Build([&](Scene& into) {
+        // The marker's own object stays shown (hidden with the HUD's icons) so that it can show
+        // and hide the mark.
+        RectTransform* holder = Inset(into, name + "Holder", ui.hud->UIIcons->transform());
+        RectTransform* mark = Anchored(into, name, holder, {0.5f, 0.5f}, {0.0f, 0.0f}, {kSize, kSize});
+        marker = holder->gameObject()->AddComponent<EdgeMarker>();
+        OnClick(MakeButton(mark, color), [marker] { marker->GoThere(); });
+        if (caption.empty()) {
+            Paint(Anchored(into, "Icon", mark, {0.5f, 0.5f}, {0.0f, 0.0f}, {56.0f, 56.0f}), kWhite, false)
+                ->sprite = SpriteLoader::Load(kCoinIcon);
+        } else {
+            Caption(into, "Caption", mark, caption, 26);
+        }
+        marker->waiting = std::move(waiting);
+        marker->mark = mark;
+        marker->canvas = ui.canvas;
+        marker->cameraMove = &cameraMove;
+        mark->gameObject()->SetActive(false);
+    });
+    return marker;
 }
 
 }  // namespace harbour

@@ -1,13 +1,21 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
+#include "engine/Graphic.h"
+
 namespace harbour {
 
 namespace engine {
 class Canvas;
 class RectTransform;
 class Scene;
+class Transform;
 }  // namespace engine
 class BtnController;
+class CameraMove;
+class EdgeMarker;
 class BubbleQueue;
 class DoubleOnlineDialog;
 class HotBallController;
@@ -74,5 +82,12 @@ struct OfferInterface {
 // `hotBall` (none when null). The router hides the offer dialogs through their own close actions.
 OfferInterface BuildOffers(engine::Scene& scene, GameController& gameController, const Interface& ui,
                            HotBallController* hotBall);
+
+// Adds to the HUD's icons an edge mark named `name` for what `waiting` names (null when nothing
+// waits): a round chip with the coin icon, or with `caption` when one is given, in `color`; a tap
+// on it moves the camera there.
+EdgeMarker* BuildEdgeMarker(engine::Scene& scene, const Interface& ui, CameraMove& cameraMove,
+                            std::string name, engine::Color color, const std::string& caption,
+                            std::function<engine::Transform*()> waiting);
 
 }  // namespace harbour

@@ -175,9 +175,17 @@ void LayOutForPortrait(CanvasFit& fit, const Interface& ui) {
 void LayOutOffersForPortrait(CanvasFit& fit, const Interface& ui, const OfferInterface& offers) {
     Move(fit, Part(ui.hud->UIIcons->transform(), {"doubleOnlineBtn"}), {0.0f, -170.0f});
     Narrow(fit, offers.outlineDialog->gameObject(),
-           {{{"Earnings"}, {"Earnings", "outlineProfitText"}, {"outlineTimeSlide"}, {"CloseCaption"}},
-            {{"MaxCaption"}, {"maxHourText"}, {"HourCaption"}},
-            {{"acceptBtn"}, {"videoProfitMutiflyText"}, {"diamondBtn"}, {"diamondProfitMutiflyText"}}});
+           {{{"Earnings"},
+             {"Earnings", "outlineProfitText"},
+             {"outlineTimeSlide"},
+             {"awayTimeText"},
+             {"CloseCaption"}},
+            {{"maxHourText"}},
+            {{"acceptBtn"},
+             {"videoProfitMutiflyText"},
+             {"diamondBtn"},
+             {"diamondProfitMutiflyText"},
+             {"diamondShortText"}}});
     Narrow(fit, offers.doubleOnlineDialog->gameObject(),
            {{{"DoubleCaption"},
              {"Period"},

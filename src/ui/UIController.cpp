@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "core/Settings.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/Translation.h"
 #include "numbers/NumberUnit.h"
+#include "offers/OutlineDialog.h"
 #include "ui/ScalePop.h"
 #include "world/GameController.h"
 
@@ -38,8 +40,22 @@ void UIController::Start() {
     Listen(engine::Translation::changedEvent(), [this] {
         UpdateCoin();
         UpdateTaskState();
+        UpdateManager();
     });
+    // And a change of the numbers' style (the front end applies it first: it listens from before
+    // the town starts).
+    Listen(SettingsMgr::Instance().changedEvent, [this] {
+        ShowCoin(shownCoin_);
+        UpdateIncome();
+    });
+    UpdateManager();
     UpdateTaskState();
+}
+
+void UIController::UpdateManager() {
+    // The manager keeps the shops selling while the app is closed, up to the offline cap.
+    isGeneralManageText->text =
+        engine::TrFormat("Manager: earns {} h while away", static_cast<int>(OutlineDialog::kMaxHours));
 }
 
 void UIController::UpdateCoin() {
@@ -53,11 +69,18 @@ void UIController::UpdateCoin() {
         ticking_ = false;
         ShowCoin(coins);
     }
-    ProfitMinuete->text =
-        engine::TrFormat("{}/min", NumberUnit::NumUnitString(gameController->GetAllShopProfitMinunte(), 2));
+    UpdateIncome();
+}
+
+void UIController::UpdateIncome() {
+    incomeDoubled_ = gameController->isDoubleOnline();
+    const BigDecimal income = gameController->GetAllShopProfitMinunte();
+    ProfitMinuete->text = engine::TrFormat(
+        "{}/min", NumberUnit::NumUnitString(incomeDoubled_ ? income * BigDecimal(2) : income, 2));
 }
 
 void UIController::Update() {
+    if (incomeDoubled_ != gameController->isDoubleOnline()) UpdateIncome();
     if (!ticking_) return;
     const float t = (engine::Time::realtimeSinceStartup() - tickStart_) / kTickSeconds;
     if (t >= 1.0f || engine::Input::pointerDown()) {

@@ -27,6 +27,8 @@ public:
     engine::Text* diamondText = nullptr;
     engine::Text* ProfitMinuete = nullptr;
     engine::Text* taskStateText = nullptr;
+    // The manager line: what the town earns while the player is away.
+    engine::Text* isGeneralManageText = nullptr;
     engine::GameObject* quickServeObj = nullptr;
     engine::GameObject* UIIcons = nullptr;
     // Pops when a task is finished; may be absent.
@@ -35,8 +37,11 @@ public:
 
     // Coins and, with them, the income per minute.
     void UpdateCoin();
+    // The income per minute the town earns at: doubled while double income runs.
+    void UpdateIncome();
     void UpdateDiamond();
     void UpdateTaskState();
+    void UpdateManager();
     void ShowQuickServe();
     void HideQuickServe();
     void HideIcons();
@@ -48,6 +53,8 @@ public:
 private:
     void ShowCoin(const BigDecimal& coins);
 
+    // Whether the income shown is the doubled one.
+    bool incomeDoubled_ = false;
     // What the counter shows, and the tick from one amount to another (real time).
     BigDecimal shownCoin_;
     BigDecimal tickFrom_;

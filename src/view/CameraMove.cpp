@@ -1,5 +1,8 @@
 #include "view/CameraMove.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/CameraRig.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -43,6 +46,7 @@ void CameraMove::CanNotControl(bool canCantrol) {
 }
 
 void CameraMove::Update() {
+    KeepAreaOnResize();
     if (!isCanControl) return;
     Zoom();
     // A release that came before this frame's press ends the earlier press first.
@@ -92,11 +96,30 @@ void CameraMove::Zoom() {
     }
 }
 
+float CameraMove::Farthest() const {
+    const float aspect =
+        static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
+    // Ground depth shows foreshortened by the camera's pitch.
+    const float depth = wholeGround.y * std::abs(transform()->forward().y);
+    return std::max({max, wholeGround.x * 0.5f / aspect, depth * 0.5f});
+}
+
+void CameraMove::KeepAreaOnResize() {
+    const float aspect =
+        static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
+    const float before = aspect_;
+    aspect_ = aspect;
+    if (before <= 0.0f || before == aspect || maincamera == nullptr) return;
+    // The view is 2 size high and 2 size x aspect wide: its area stays with size^2 x aspect.
+    SetZoom(maincamera->orthographicSize * std::sqrt(before / aspect));
+}
+
 void CameraMove::SetZoom(float size) {
+    const float farthest = Farthest();
     if (size <= min) {
         size = min;
-    } else if (size >= max) {
-        size = max;
+    } else if (size >= farthest) {
+        size = farthest;
     }
     current = size;
     maincamera->orthographicSize = size;

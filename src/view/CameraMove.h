@@ -49,9 +49,12 @@ public:
     bool _isMovingCamera = false;
     // No arrival is pending.
     bool isArrive = true;
-    // Zoom bounds, as orthographic sizes.
+    // Zoom bounds, as orthographic sizes; the farthest zoom also reaches wholeGround.
     float max = 60.0f;
     float min = 10.0f;
+    // Width (x) and depth (z) of the ground that the farthest zoom shows whole, at every shape
+    // of the screen; none by default.
+    engine::Vector2 wholeGround{0.0f};
     // The orthographic size that zooming works on.
     static inline float current = 0.0f;
     // Finger distance of the previous pinch frame; -1 when no pinch is in progress.
@@ -90,12 +93,19 @@ private:
 
     void Zoom();
     void SetZoom(float size);
+    // The farthest zoom at the screen's shape now: max, or wholeGround when that needs more.
+    float Farthest() const;
+    // A change of the screen's shape keeps the same area of the world in view.
+    void KeepAreaOnResize();
     bool PressIsOverInterface() const;
     void StartPan();
     void EndPan();
     // Ends a pan and a pinch in progress.
     void DropInput();
     void Pan();
+
+    // The screen's width over its height when last seen; 0 before the first frame.
+    float aspect_ = 0.0f;
 };
 
 }  // namespace harbour

@@ -329,8 +329,12 @@ void GameController::StopQuickService() {
     StopQuickServiceEvent.Invoke();
 }
 
-void GameController::DoubleOnline(double continueTime) {
-    GameMgr::Instance().DoubleOnline(continueTime);
+bool GameController::DoubleOnline(double continueTime) {
+    return GameMgr::Instance().DoubleOnline(continueTime, gameConfig->Adversting.DoubleOnline.VideoStage);
+}
+
+bool GameController::doubleOnlineOpen() const {
+    return GameMgr::Instance().doubleOnlineOpen(gameConfig->Adversting.DoubleOnline.VideoStage);
 }
 
 bool GameController::isDoubleOnline() const {
@@ -346,6 +350,8 @@ void GameController::MoreShopper(int32_t count) {
 
 void GameController::GetTakeOutBoatMoney(const BigDecimal& coin, int32_t type) {
     AddCoin(coin);
+    // A windfall shows where the player looks, beside the amount floating over the boat.
+    PlayUIRewardEffect(0, NumberUnit::NumUnitString(coin, 0));
     PlayAudio(static_cast<AudioType>(std::min(type, static_cast<int32_t>(AudioType::Cashregister4))));
     taskManager->TaskUpdate(TaskType::GainTakeOutToCount, std::array{GameMgr::Instance().takeoutCount()});
     Teach(TeachSignal::FirstGainTakeOut);

@@ -169,8 +169,12 @@ public:
     // Boosts.
     void QuickService(float continueTime);
     void StopQuickService();
-    void DoubleOnline(double continueTime);
+    // A claim of double income under the day's limit (the DoubleOnline offer's VideoStage);
+    // false when the day's claims are made.
+    bool DoubleOnline(double continueTime);
     bool isDoubleOnline() const;
+    // Whether today's claims of double income are still open.
+    bool doubleOnlineOpen() const;
     void MoreShopper(int32_t count);
 
     // Payouts, effects and sounds.

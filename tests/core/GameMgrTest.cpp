@@ -62,28 +62,44 @@ TEST_F(GameMgrTest, OutOfRangeShopWritesAreIgnored) {
 
 TEST_F(GameMgrTest, DoubleOnlineExtendsARunningPeriodAndRestartsAnEndedOne) {
     status().cutOffOnlineTime = kNow + 100;
-    mgr.DoubleOnline(1800);
+    mgr.DoubleOnline(1800, 6);
     EXPECT_DOUBLE_EQ(status().cutOffOnlineTime, kNow + 1900);
 
     status().cutOffOnlineTime = kNow - 50;
-    mgr.DoubleOnline(1800);
+    mgr.DoubleOnline(1800, 6);
     EXPECT_DOUBLE_EQ(status().cutOffOnlineTime, kNow + 1800);
     EXPECT_EQ(mgr.onlineVideoTimes(), 2);
 }
 
-TEST_F(GameMgrTest, TheSixthGrantStampsTheWindowAndTheSeventhDoesNot) {
-    for (int grant = 1; grant <= 5; ++grant) {
-        now_ = kNow + grant;
-        mgr.DoubleOnline(10);
+// The day's limit is the offer's VideoStage: the grant that reaches it stamps the window and
+// later ones are refused until the window resets; without a limit the sixth stamps.
+TEST_F(GameMgrTest, TheDaysLastGrantStampsTheWindowAndLaterOnesAreRefused) {
+    struct Case {
+        int32_t dayLimit;
+        int32_t stampedBy;
+        int32_t granted;  // of eight claims
+    };
+    for (const Case& c : {Case{6, 6, 6}, Case{3, 3, 3}, Case{1, 1, 1}, Case{0, 6, 8}}) {
+        status() = GameStatus{};
+        for (int claim = 1; claim <= 8; ++claim) {
+            now_ = kNow + claim;
+            const double before = status().cutOffOnlineTime;
+            EXPECT_EQ(mgr.doubleOnlineOpen(c.dayLimit), claim <= c.granted) << c.dayLimit << " #" << claim;
+            EXPECT_EQ(mgr.DoubleOnline(10, c.dayLimit), claim <= c.granted) << c.dayLimit << " #" << claim;
+            if (claim > c.granted) {
+                EXPECT_EQ(status().cutOffOnlineTime, before);
+            }
+            EXPECT_EQ(status().todayFirstOnlineTime, claim >= c.stampedBy ? kNow + c.stampedBy : 0.0)
+                << c.dayLimit << " #" << claim;
+        }
+        EXPECT_EQ(mgr.onlineVideoTimes(), c.granted) << c.dayLimit;
     }
-    EXPECT_EQ(status().todayFirstOnlineTime, 0);
-    now_ = kNow + 6;
-    mgr.DoubleOnline(10);
-    EXPECT_EQ(status().todayFirstOnlineTime, kNow + 6);
-    now_ = kNow + 7;
-    mgr.DoubleOnline(10);
-    EXPECT_EQ(status().todayFirstOnlineTime, kNow + 6);
-    EXPECT_EQ(mgr.onlineVideoTimes(), 7);
+    // A day after the window opened, claims are open again.
+    status() = GameStatus{};
+    for (int claim = 1; claim <= 6; ++claim) mgr.DoubleOnline(10, 6);
+    now_ += 86400;
+    mgr.ResetOnline();
+    EXPECT_TRUE(mgr.DoubleOnline(10, 6));
 }
 
 TEST_F(GameMgrTest, ResetOnlineClearsTheCountOnceADayHasPassed) {

@@ -11,6 +11,7 @@
 
 #include "engine/LogCapture.h"
 #include "engine/MessageCatalog.h"
+#include "engine/PluralRule.h"
 #include "engine/Translation.h"
 
 namespace harbour::engine {
@@ -54,6 +55,65 @@ TEST(MessageCatalogTest, OnlyPlainPlaceholdersPass) {
         {"{", false},
     };
     for (const Case& c : cases) EXPECT_EQ(MessageCatalog::PlainPlaceholders(c.text), c.plain) << c.text;
+}
+
+// A catalog's plural rule picks the form of each count; a count the rule sends past the forms,
+// or an entry without plural forms, finds nothing.
+TEST(MessageCatalogTest, PluralEntriesGiveTheFormThatTheCatalogsRulePicks) {
+    const std::optional<MessageCatalog> catalog = MessageCatalog::Read(kCatalogs / "plural.mo");
+    ASSERT_TRUE(catalog);
+    EXPECT_EQ(catalog->pluralRule().forms(), 3u);
+    struct Case {
+        std::uint64_t n;
+        const char* form;
+    };
+    for (const Case& c :
+         {Case{1, "{} łódź"}, Case{2, "{} łodzie"}, Case{4, "{} łodzie"}, Case{5, "{} łodzi"},
+          Case{12, "{} łodzi"}, Case{22, "{} łodzie"}, Case{25, "{} łodzi"}, Case{0, "{} łodzi"}}) {
+        const std::string* form = catalog->FindPlural("{} boat", c.n);
+        ASSERT_NE(form, nullptr) << c.n;
+        EXPECT_EQ(*form, c.form) << c.n;
+    }
+    EXPECT_EQ(*catalog->Find("{} boat"), "{} łódź");
+    EXPECT_EQ(catalog->FindPlural("{} boats", 2), nullptr);
+    const std::optional<MessageCatalog> chinese = MessageCatalog::Read(kLittleEndian);
+    ASSERT_TRUE(chinese);
+    EXPECT_EQ(*chinese->FindPlural("one boat", 7), "{} 艘船");
+    EXPECT_EQ(chinese->FindPlural("Build", 1), nullptr);
+}
+
+TEST(PluralRuleTest, ExpressionsEvaluateAsCDoesAndBrokenOnesAreRefused) {
+    struct Case {
+        const char* expression;
+        std::uint32_t forms;
+        std::uint64_t n;
+        std::uint32_t index;
+    };
+    for (const Case& c :
+         {Case{"0", 1, 5, 0}, Case{"n != 1", 2, 1, 0}, Case{"n != 1", 2, 0, 1}, Case{"n>1", 2, 1, 0},
+          Case{"n > 1", 2, 2, 1}, Case{"n%10==1 && n%100!=11 ? 0 : n != 0 ? 1 : 2", 3, 21, 0},
+          Case{"n%10==1 && n%100!=11 ? 0 : n != 0 ? 1 : 2", 3, 11, 1},
+          Case{"n%10==1 && n%100!=11 ? 0 : n != 0 ? 1 : 2", 3, 0, 2},
+          Case{"(n==0) ? 0 : (n==1) ? 1 : (n==2) ? 2 : (n%100>=3 && n%100<=10) ? 3 : 4", 5, 105, 3},
+          Case{"!(n - 1)", 2, 1, 1}, Case{"2 + 3 * n - 4", 9, 2, 4}, Case{"n / 0 + 1", 2, 7, 1},
+          // An index past the forms picks the first.
+          Case{"n", 2, 5, 0}}) {
+        const std::optional<PluralRule> rule = PluralRule::Parse(c.expression, c.forms);
+        ASSERT_TRUE(rule) << c.expression;
+        EXPECT_EQ(rule->Index(c.n), c.index) << c.expression << " n=" << c.n;
+    }
+    for (const char* broken : {"", "n ==", "(n", "n ? 1", "x", "n != 1)", "1 +* 2"})
+        EXPECT_FALSE(PluralRule::Parse(broken, 2)) << broken;
+    EXPECT_FALSE(PluralRule::Parse("0", 0));
+    EXPECT_FALSE(PluralRule::FromHeader("Language: pl\n"));
+    EXPECT_FALSE(PluralRule::FromHeader("Plural-Forms: nplurals=INTEGER; plural=EXPRESSION;\n"));
+    const std::optional<PluralRule> header =
+        PluralRule::FromHeader("Language: ru\nPlural-Forms: nplurals=2; plural=(n != 1);\nX: y\n");
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->Index(3), 1u);
+    // Without a rule, English's.
+    EXPECT_EQ(PluralRule().Index(1), 0u);
+    EXPECT_EQ(PluralRule().Index(2), 1u);
 }
 
 TEST(MessageCatalogTest, DamagedBytesAreRefusedWithWhatIsWrong) {
@@ -148,6 +208,10 @@ TEST_F(TranslationUse, TextsShowInTheLanguageInUseAndFallBackToEnglish) {
                   std::string::npos)
             << log.lines()[0];
     }
+    // Counted texts take the catalog's form, or English's by the count.
+    EXPECT_EQ(NTrFormat("one boat", "{} boats", 3, 3), "3 艘船");
+    EXPECT_EQ(NTr("Untranslated", "Untranslated ones", 1), "Untranslated");
+    EXPECT_EQ(NTr("Untranslated", "Untranslated ones", 2), "Untranslated ones");
     // This folder has no configuration catalog: its texts stay English.
     EXPECT_EQ(TrConfig("Build"), "Build");
 
@@ -156,6 +220,8 @@ TEST_F(TranslationUse, TextsShowInTheLanguageInUseAndFallBackToEnglish) {
     Translation::Use(Language::English, kCatalogs);
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(Tr("Build"), "Build");
+    EXPECT_EQ(NTrFormat("one boat", "{} boats", 1, 1), "one boat");
+    EXPECT_EQ(NTrFormat("one boat", "{} boats", 0, 0), "0 boats");
 }
 
 TEST_F(TranslationUse, WithoutItsCatalogsALanguageShowsEnglishAndSaysSo) {

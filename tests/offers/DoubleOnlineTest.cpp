@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameMgr.h"
+#include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
@@ -34,7 +35,12 @@ protected:
 
 TEST_F(DoubleOnlineTest, ClaimsStackOnTheEndOfThePeriodAndTheSixthPaysTheDiamonds) {
     StartOffers();
-    EXPECT_EQ(dialog().diamondText->text, "diamondsx5");
+    EXPECT_EQ(dialog().diamondText->text, "5 diamonds");
+    Tap("doubleOnlineBtn");
+    Step();
+    // Before the first claim the period's row says that none runs.
+    EXPECT_EQ(TextOf("releavedoubleTimeText"), "not running");
+    Tap("Close");
     const double first = now;
     Claim();
     EXPECT_DOUBLE_EQ(stored().cutOffOnlineTime, first + 600.0);
@@ -65,6 +71,40 @@ TEST_F(DoubleOnlineTest, ClaimsStackOnTheEndOfThePeriodAndTheSixthPaysTheDiamond
     EXPECT_DOUBLE_EQ(stored().todayFirstOnlineTime, now);
 }
 
+// The dialog says that new claims open when the day resets: until then accepting claims nothing
+// (46 taps once banked hours of double income), and the accept control is greyed.
+TEST_F(DoubleOnlineTest, AfterTheDaysLastClaimAcceptingClaimsNothingUntilTheDayResets) {
+    StartOffers();
+    Claim();
+    for (int claim = 2; claim <= 6; ++claim) Tap("acceptBtn");
+    ASSERT_FALSE(Shown("doubleOnlineDialog"));
+    const double cutOff = stored().cutOffOnlineTime;
+    const int32_t diamonds = controller->diamond();
+    controller->CloseDialog(Dialog::DiamondDialog);
+    Wait(600.0);
+    Claim();
+    const auto* accept = Find("acceptBtn")->GetComponent<engine::Button>();
+    EXPECT_FALSE(accept->interactable);
+    EXPECT_TRUE(Shown("FinisishShowObj"));
+    for (int tap = 0; tap < 40; ++tap) {
+        Tap("acceptBtn");
+        offers.rewardManager->ClickAdBtn(static_cast<int32_t>(RewardType::Double_Online));
+    }
+    EXPECT_EQ(stored().todayGetOnlineTimes, 6);
+    EXPECT_DOUBLE_EQ(stored().cutOffOnlineTime, cutOff);
+    EXPECT_EQ(controller->diamond(), diamonds);
+    Tap("Close");
+
+    // A day after the sixth claim the bar is empty and claims are open again.
+    Wait(86400.0);
+    Claim();
+    EXPECT_TRUE(accept->interactable);
+    EXPECT_TRUE(Shown("FinisishHideObj"));
+    EXPECT_FALSE(Shown("FinisishShowObj"));
+    EXPECT_EQ(stored().todayGetOnlineTimes, 1);
+    EXPECT_DOUBLE_EQ(stored().cutOffOnlineTime, now + 600.0);
+}
+
 TEST_F(DoubleOnlineTest, TheDaysCountResetsWhenOpenedADayAfterTheSixthClaim) {
     status.todayGetOnlineTimes = 6;
     status.todayFirstOnlineTime = now;
@@ -91,7 +131,8 @@ TEST_F(DoubleOnlineTest, TheRemainingTimeReadsSecondsUnderAMinute) {
         double rest;
         const char* text;
     };
-    for (const Case& c : {Case{59.5, "00:00:59sec"}, Case{60.0, "00:01:00"}, Case{25 * 3600.0, "01:00:00"}}) {
+    for (const Case& c : {Case{59.5, "59 seconds"}, Case{1.2, "1 second"}, Case{60.0, "00:01:00"},
+                          Case{25 * 3600.0, "01:00:00"}, Case{-5.0, "not running"}}) {
         GameMgr::Instance().gameStatus().cutOffOnlineTime = now + c.rest;
         Tap("doubleOnlineBtn");
         Step();

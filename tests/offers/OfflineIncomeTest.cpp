@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/ArchiveMgr.h"
+#include "engine/Button.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -53,10 +54,12 @@ TEST_F(OfflineIncomeTest, ThreeHoursAwayShowsTheEarningsAndEachWayOfClosingPaysI
         EXPECT_EQ(dialog.outlineProfit, income * BigDecimal(180));
         EXPECT_FLOAT_EQ(dialog.outlineTimeSlide->value(), 0.3f);
         EXPECT_EQ(TextOf("outlineProfitText"), NumberUnit::NumUnitString(dialog.outlineProfit, 2));
-        EXPECT_EQ(TextOf("maxHourText"), "10");
+        EXPECT_EQ(TextOf("maxHourText"), "max 10 h");
+        EXPECT_EQ(TextOf("awayTimeText"), "Away 3 h 00 min");
         EXPECT_EQ(TextOf("videoProfitMutiflyText"), "x" + std::to_string(multiplier));
         EXPECT_EQ(TextOf("diamondProfitMutiflyText"), "x3");
-        EXPECT_EQ(TextOf("diamondCostText"), "30diamonds");
+        EXPECT_EQ(TextOf("diamondCostText"), "30 diamonds");
+        EXPECT_EQ(TextOf("diamondShortText"), "");
         Tap(c.control);
         EXPECT_FALSE(Shown("outlineDialog"));
         EXPECT_EQ(Paid(), income * BigDecimal(180) * c.factor);
@@ -72,17 +75,32 @@ TEST_F(OfflineIncomeTest, TwoDaysAwayPayTenHours) {
     ReturnAfter(2 * 86400.0);
     EXPECT_FLOAT_EQ(offers.outlineDialog->outlineTimeSlide->value(), 1.0f);
     EXPECT_EQ(offers.outlineDialog->outlineProfit, income * BigDecimal(600));
+    EXPECT_EQ(TextOf("awayTimeText"), "Away 48 h 00 min, 10 h paid");
 }
 
-TEST_F(OfflineIncomeTest, TooFewDiamondsPayNothingAndKeepTheDialogOpen) {
+// With too few diamonds the diamond control is greyed and says what is missing; it follows the
+// count while the dialog is open, and a payment refused for too few diamonds pays nothing.
+TEST_F(OfflineIncomeTest, TooFewDiamondsGreyTheDiamondControlWithWhatIsMissing) {
     ReturnAfter(3 * 3600.0);
+    const auto* button = Find("diamondBtn")->GetComponent<engine::Button>();
+    EXPECT_TRUE(button->interactable);
     bool enough = false;
-    controller->SubtractDiamond(20, enough);
+    struct Case {
+        int32_t spend;
+        const char* shortText;
+    };
+    for (const Case& c :
+         {Case{10, ""}, Case{1, "1 more diamond needed"}, Case{9, "10 more diamonds needed"}}) {
+        controller->SubtractDiamond(c.spend, enough);
+        Step();
+        EXPECT_EQ(TextOf("diamondShortText"), c.shortText) << controller->diamond();
+        EXPECT_EQ(button->interactable, *c.shortText == '\0') << controller->diamond();
+    }
     Tap("diamondBtn");
+    offers.outlineDialog->GetDiamondReward();
     EXPECT_TRUE(Shown("outlineDialog"));
     EXPECT_EQ(Paid(), BigDecimal(0));
     EXPECT_EQ(controller->diamond(), 20);
-    EXPECT_EQ(TextOf("contentText"), "Diamond shortage");
     Tap("acceptBtn");
     EXPECT_EQ(Paid(), income * BigDecimal(180) * BigDecimal(config.Adversting.DoubleOutline.ProfitMutifly));
 }

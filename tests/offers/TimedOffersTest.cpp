@@ -35,10 +35,11 @@ protected:
     }
 };
 
-TEST_F(TimedOffersTest, QuickServiceTextFollowsContinueTimeWhileTheBoostAlwaysLasts120Seconds) {
-    for (const auto& [continueTime, text] :
-         {std::pair{120, "Quick Service 2 minute"}, std::pair{90, "Quick Service 1 minute"}}) {
-        SCOPED_TRACE(text);
+// The text says what the player gets: the boost lasts 120 seconds whatever ContinueTime says.
+TEST_F(TimedOffersTest, QuickServiceSaysAndLastsTwoMinutesWhateverContinueTime) {
+    for (const int32_t continueTime : {120, 90}) {
+        SCOPED_TRACE(continueTime);
+        const char* text = "Every shop at top speed for 2 minutes";
         config.Adversting.QuickService.ContinueTime = continueTime;
         StartOffers();
         int started = 0;
@@ -74,7 +75,7 @@ TEST_F(TimedOffersTest, MoreShoppersDrawsFromMinUpToMaxExcludedAndSendsTheTrainW
         Open(RewardType::MoreShopper);
         counts.insert(offers.morePeopleDialog->count);
         EXPECT_EQ(TextOf("rewardDescribe"),
-                  "+" + std::to_string(offers.morePeopleDialog->count) + "extra customers");
+                  "+" + std::to_string(offers.morePeopleDialog->count) + " extra customers");
     }
     EXPECT_EQ(counts, (std::set<int32_t>{3, 4, 5}));
     Grant(RewardType::MoreShopper);

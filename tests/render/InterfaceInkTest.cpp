@@ -15,6 +15,7 @@
 #include "engine/Selectable.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
+#include "engine/Translation.h"
 #include "offers/RewardManager.h"
 #include "offers/RewardType.h"
 #include "render/FontSet.h"
@@ -186,8 +187,10 @@ TEST_P(InterfaceInkTest, EveryDialogFitsTheScreenAtItsLandscapeTextSizeWithNothi
 
 TEST_P(InterfaceInkTest, TheHudKeepsEverythingItMayShowAtOnceOnTheScreenAndApart) {
     std::vector<GameObject*> chips;
-    for (const char* name : {"CoinPanel", "DiamondPanel", "quickServeObj", "ProfitIcon", "SaveNotice"})
+    for (const char* name : {"CoinPanel", "DiamondPanel", "quickServeObj", "SaveNotice"})
         chips.push_back(ui.hud->transform()->Find(name)->gameObject());
+    // The double-income mark sits on the coins' chip, beside the income it doubles.
+    ui.hud->transform()->Find("CoinPanel")->Find("ProfitIcon")->gameObject()->SetActive(true);
     for (const char* name : {"TaskPanel", "doubleOnlineBtn", "buildBtn", "settingsBtn"})
         chips.push_back(ui.hud->UIIcons->transform()->Find(name)->gameObject());
     for (GameObject* chip : chips) chip->SetActive(true);
@@ -208,6 +211,40 @@ TEST_P(InterfaceInkTest, TheHudKeepsEverythingItMayShowAtOnceOnTheScreenAndApart
     }
     ExpectApart(whole);
     ExpectApart(parts);
+}
+
+// In Chinese the offline dialog's cap ("最多 10 小时") and the HUD's manager line each keep to one
+// line with no wide gap inside: they once were two and three labels that wrapped and parted.
+TEST_P(InterfaceInkTest, ChineseCapAndManagerLinesStayWholeOnOneLine) {
+    struct English {
+        ~English() { engine::Translation::Use(engine::Language::English); }
+    } restore;
+    engine::Translation::Use(engine::Language::SimplifiedChinese);
+    offers.rewardManager->Open(static_cast<int32_t>(RewardType::Double_OutLine));
+    Step();
+    for (const char* name : {"maxHourText", "isGeneralManageText"}) {
+        SCOPED_TRACE(name);
+        const auto* text = runner->scene()->Find(name)->GetComponent<engine::Text>();
+        const auto& rect = *static_cast<const engine::RectTransform*>(text->transform());
+        render::TextStyle style;
+        style.fontSize = static_cast<float>(text->fontSize);
+        style.pixelsPerUnit = rect.lossyScale().y;
+        style.alignment = text->alignment;
+        std::vector<render::PlacedGlyph> glyphs;
+        render::LayoutText(atlas_, text->text, rect.rect(), style, glyphs);
+        ASSERT_FALSE(glyphs.empty());
+        float top = glyphs.front().max.y;
+        float bottom = glyphs.front().min.y;
+        float widestGap = 0.0f;
+        for (size_t i = 0; i < glyphs.size(); ++i) {
+            top = std::max(top, glyphs[i].max.y);
+            bottom = std::min(bottom, glyphs[i].min.y);
+            if (i > 0) widestGap = std::max(widestGap, glyphs[i].min.x - glyphs[i - 1].max.x);
+        }
+        EXPECT_LT(top - bottom, style.fontSize * 1.3f) << text->text;
+        // A full-width colon keeps some room of its own; the two labels once left three ems.
+        EXPECT_LT(widestGap, style.fontSize) << text->text;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, InterfaceInkTest,

@@ -69,6 +69,31 @@ TEST_F(TextLayoutTest, ChineseTextIsDrawnFromTheFallbackFont) {
     EXPECT_EQ(Layout("加载游戏成功", {0, 0, 400, 40}, TextAnchor::UpperLeft).size(), 6u);
 }
 
+// The widest run of solid pixels (coverage over half) across the glyph's middle row, or down its
+// middle column.
+int Stroke(const FontSet::Bitmap& glyph, bool across) {
+    int longest = 0;
+    int run = 0;
+    const int count = across ? glyph.width : glyph.height;
+    for (int i = 0; i < count; ++i) {
+        const int x = across ? i : glyph.width / 2;
+        const int y = across ? glyph.height / 2 : i;
+        run = glyph.coverage[static_cast<std::size_t>(y * glyph.width + x)] > 127 ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+// Chinese beside bold Latin in one line draws in a like weight: the stroke of "一" is as thick
+// as the stem of a bold "l", within a pixel (the regular Chinese face once drew it half as thick).
+TEST_F(TextLayoutTest, ChineseStrokesAreAsHeavyAsTheBoldLatinOnes) {
+    constexpr int kPixels = 40;
+    const int latin = Stroke(fonts_.Render(U'l', kPixels), true);
+    const int chinese = Stroke(fonts_.Render(U'一', kPixels), false);
+    EXPECT_GE(chinese + 1, latin) << "Chinese " << chinese << " px, Latin " << latin << " px";
+    EXPECT_LE(chinese, latin + 2) << "Chinese " << chinese << " px, Latin " << latin << " px";
+}
+
 TEST_F(TextLayoutTest, LongLinesWrapAtSpacesAndInsideOverlongWords) {
     const Rect area{0, 0, 120, 200};
     const auto words = Layout("Upgrade the coffee shop now", area, TextAnchor::UpperLeft);

@@ -165,6 +165,8 @@ TEST(TownLayoutReadTest, NamesTheJsonPathOfEachProblem) {
              d["camera"]["view"] = {120, 0};
          },
          "camera.view", "above 0"},
+        {"camera looking along the ground", [](json& d) { d["camera"]["pitch"] = 5; }, "camera.pitch",
+         "20 to 90 degrees"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -211,6 +213,15 @@ TEST(TownLayoutReadTest, LotMarkersTurnWithTheLot) {
     }
     EXPECT_NEAR(maxX - minX, 6, 1e-4f);
     EXPECT_NEAR(maxZ - minZ, 8, 1e-4f);
+}
+
+// The camera's pitch is the layout's; a layout from before it could be given looks down at 45.
+TEST(TownLayoutReadTest, TheCameraPitchIsReadAndDefaultsTo45Degrees) {
+    json document = json::parse(ShippedText());
+    document["camera"]["pitch"] = 30;
+    EXPECT_FLOAT_EQ(TownLayout::Read(document.dump()).camera.pitch, 30.0f);
+    document["camera"].erase("pitch");
+    EXPECT_FLOAT_EQ(TownLayout::Read(document.dump()).camera.pitch, 45.0f);
 }
 
 TEST(TownLayoutReadTest, AMissingResourceIsAnError) {

@@ -12,17 +12,24 @@
 #include "core/GameMgr.h"
 #include "core/TestSupport.h"
 #include "engine/BoxCollider.h"
-#include "engine/Visual.h"
+#include "engine/Button.h"
 #include "engine/Camera.h"
+#include "engine/CameraRig.h"
 #include "engine/Clock.h"
 #include "engine/DataFolder.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Input.h"
 #include "engine/PointerDispatcher.h"
 #include "engine/Random.h"
+#include "engine/RectTransform.h"
 #include "engine/Runner.h"
 #include "engine/Scene.h"
+#include "engine/Screen.h"
+#include "engine/Text.h"
 #include "engine/Time.h"
+#include "engine/Visual.h"
+#include "offers/HotBallController.h"
 #include "scenes/AutoPlayer.h"
 #include "scenes/BootScene.h"
 #include "scenes/GameScenes.h"
@@ -30,6 +37,7 @@
 #include "support/GroundPlane.h"
 #include "tasks/TaskManager.h"
 #include "view/CameraMove.h"
+#include "view/RewardEffectController.h"
 #include "world/BoatSpawner.h"
 #include "world/BridgeController.h"
 #include "world/GameController.h"
@@ -260,7 +268,8 @@ TEST_F(TownSceneTest, TheRailwayCrossesTheWaterOnABridgeAndThePlatformReachesThe
         const engine::Vector3 at = visual->transform()->position();
         const std::string& name = visual->gameObject()->name();
         // Its deck's top at the rails' foot.
-        if (name == "RailBridge") bridges.push_back(at + engine::Vector3(0.0f, art::MeshLibrary::kPierDeckTop, 0.0f));
+        if (name == "RailBridge")
+            bridges.push_back(at + engine::Vector3(0.0f, art::MeshLibrary::kPierDeckTop, 0.0f));
         if (name == "Track" && !test::Inside(layout.island, {at.x, at.z})) offshore.push_back(at);
         if (name == "PlatformEdge") edge = visual;
         if (name == "Station") station = visual;
@@ -424,6 +433,155 @@ TEST_F(TownSceneTest, TheTutorialPointsAtTheTownsOwnPlaces) {
     EXPECT_LT(
         glm::distance(onGround(FingerPoint(step(teach.GainTakeOutBoat, "MoveToPoint"))), onGround(berth)),
         15.0f);
+}
+
+// The ground the camera shows: the screen's corners cast onto y = 0, the area of their quad.
+float GroundInView(const engine::Camera& camera) {
+    const auto w = static_cast<float>(engine::Screen::width());
+    const auto h = static_cast<float>(engine::Screen::height());
+    std::vector<engine::Vector2> corners;
+    for (const engine::Vector2 screen : {engine::Vector2{0, 0}, {w, 0}, {w, h}, {0, h}}) {
+        const engine::Ray ray = camera.ScreenPointToRay(screen);
+        const float t = -ray.origin.y / ray.direction.y;
+        const engine::Vector3 ground = ray.origin + ray.direction * t;
+        corners.push_back({ground.x, ground.z});
+    }
+    float twice = 0.0f;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const engine::Vector2& a = corners[i];
+        const engine::Vector2& b = corners[(i + 1) % corners.size()];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::abs(twice) * 0.5f;
+}
+
+// Turning the screen keeps the same ground in view (it once zoomed out to the whole town one way
+// and far in the other), and the farthest zoom shows the whole town at either shape.
+TEST_F(TownSceneTest, AResizeKeepsTheGroundInViewAndTheFarthestZoomShowsTheWholeTown) {
+    const engine::Camera& camera = *engine::Camera::main(*town);
+    auto* move = camera.GetComponent<CameraMove>();
+    const auto settle = [&] {
+        for (int frame = 0; frame < 3; ++frame) runner->Step();
+    };
+    settle();
+    const float landscape = GroundInView(camera);
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1280, 720}, std::pair{1080, 2340}}) {
+        engine::Screen::SetSize(width, height);
+        settle();
+        EXPECT_NEAR(GroundInView(camera) / landscape, 1.0f, 0.01f) << width << "x" << height;
+    }
+    const engine::Vector2 town = layout.camera.max - layout.camera.min + layout.camera.view;
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
+        engine::Screen::SetSize(width, height);
+        for (int turn = 0; turn < 200; ++turn) {
+            engine::Input::BeginFrame();
+            engine::Input::MovePointer({static_cast<float>(width) * 0.5f, static_cast<float>(height) * 0.5f});
+            engine::Input::Scroll(-1.0f);
+            runner->Step();
+        }
+        const float size = move->maincamera->orthographicSize;
+        const float aspect = static_cast<float>(width) / static_cast<float>(height);
+        EXPECT_GE(2.0f * size * aspect + 0.01f, town.x) << width << "x" << height;
+        EXPECT_GE(2.0f * size / std::abs(camera.transform()->forward().y) + 0.01f, town.y)
+            << width << "x" << height;
+    }
+    engine::Screen::Reset();
+}
+
+// The height on screen, in pixels, of `up` world units standing at `at` and facing the camera.
+float PixelsHigh(const engine::Camera& camera, const engine::Transform& at, float up) {
+    const engine::Vector3 base = at.position();
+    const engine::Vector3 top = base + at.up() * up;
+    return std::abs(camera.WorldToScreenPoint(top).y - camera.WorldToScreenPoint(base).y);
+}
+
+// At the first view a floating sale amount stands about 33 pixels high in gold, the serving bar
+// over a salesman is wide and tall enough to follow (they once were 10 and 16 x 3 pixels), and the
+// affordable-upgrade mark is an icon turned to the camera, some 46 pixels high.
+TEST_F(TownSceneTest, SaleAmountsServingBarsAndTheUpgradeMarkReadAtTheFirstView) {
+    const engine::Camera& camera = *engine::Camera::main(*town);
+    runner->Step();
+    const ShopController* restaurant = town->Find("RestaurantShop")->GetComponent<ShopController>();
+    ASSERT_FALSE(restaurant->salesmen.empty());
+    const SalesmanController& salesman = *restaurant->salesmen.front();
+    const engine::Text& amount = *salesman.rewardEffect->countmeshText;
+    const float scale = amount.transform()->lossyScale().y;
+    EXPECT_GE(PixelsHigh(camera, *amount.transform(), static_cast<float>(amount.fontSize) * scale), 24.0f);
+    EXPECT_GT(amount.color.r, 0.9f);
+    EXPECT_GT(amount.color.g, 0.75f);
+    EXPECT_LT(amount.color.b, 0.4f);
+    const auto& bar = *static_cast<const engine::RectTransform*>(salesman.progressBar->transform()->parent());
+    const float barScale = bar.lossyScale().x;
+    const float wide =
+        std::abs(camera.WorldToScreenPoint(bar.position() + bar.right() * bar.sizeDelta.x * barScale).x -
+                 camera.WorldToScreenPoint(bar.position()).x);
+    EXPECT_GE(wide, 24.0f);
+    EXPECT_GE(PixelsHigh(camera, bar, bar.sizeDelta.y * barScale), 6.0f);
+
+    // The affordable-upgrade mark is a picture facing the camera.
+    const auto& mark = *static_cast<const engine::RectTransform*>(restaurant->upgradeMarker->transform());
+    EXPECT_NE(restaurant->upgradeMarker->GetComponent<engine::Image>()->sprite, nullptr);
+    EXPECT_GT(glm::dot(mark.forward(), camera.transform()->forward()), 0.99f);
+    EXPECT_GE(PixelsHigh(camera, mark, mark.sizeDelta.y * mark.lossyScale().y), 32.0f);
+}
+
+// A moored take-out boat that the camera does not show gets a mark at the screen's edge, on the
+// side where the boat lies; a tap on the mark brings the boat into view and the mark goes.
+TEST_F(TownSceneTest, AMooredTakeOutBoatOutOfViewHasAMarkAtTheEdgeThatBringsItIntoView) {
+    const engine::Camera& camera = *engine::Camera::main(*town);
+    TakeOutBoat* boat = nullptr;
+    for (int second = 0; second < 180 && boat == nullptr; ++second) {
+        runner->RunFor(1.0f);
+        town->ForEach<TakeOutBoat>([&boat](TakeOutBoat& moored) {
+            if (moored.canPickUp()) boat = &moored;
+        });
+    }
+    ASSERT_NE(boat, nullptr);
+    engine::GameObject* mark =
+        town->Find("TakeOutMarkHolder")->transform()->Find("TakeOutMark")->gameObject();
+    ASSERT_NE(mark, nullptr);
+    const auto onScreen = [](const engine::Vector3& at) {
+        return at.x >= 0.0f && at.y >= 0.0f && at.x <= static_cast<float>(engine::Screen::width()) &&
+               at.y <= static_cast<float>(engine::Screen::height());
+    };
+    // Away from the boat: the far corner of the town.
+    auto* move = camera.GetComponent<CameraMove>();
+    move->fo->SetPosition({layout.camera.max.x, 0.0f, layout.camera.max.y});
+    runner->RunFor(3.0f);
+    const engine::Vector3 boatOnScreen = camera.WorldToScreenPoint(boat->transform()->position());
+    ASSERT_FALSE(onScreen(boatOnScreen));
+    ASSERT_TRUE(mark->activeSelf());
+    const engine::Vector3 at = mark->transform()->position();
+    EXPECT_TRUE(onScreen(at)) << at.x << ", " << at.y;
+    // On the boat's side of the screen's centre.
+    const engine::Vector2 centre(engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f);
+    const engine::Vector2 toBoat = engine::Vector2(boatOnScreen.x, boatOnScreen.y) - centre;
+    const engine::Vector2 toMark = engine::Vector2(at.x, at.y) - centre;
+    EXPECT_GT(glm::dot(glm::normalize(toBoat), glm::normalize(toMark)), 0.99f);
+
+    mark->GetComponent<engine::Button>()->onClick.Invoke();
+    runner->RunFor(3.0f);
+    EXPECT_TRUE(onScreen(camera.WorldToScreenPoint(boat->transform()->position())));
+    EXPECT_FALSE(mark->activeSelf());
+
+    // The resting balloon, likewise; flying in, it has no mark.
+    auto* balloon = town->FindObjectOfType<HotBallController>(true);
+    ASSERT_NE(balloon, nullptr);
+    engine::GameObject* balloonMark =
+        town->Find("BalloonMarkHolder")->transform()->Find("BalloonMark")->gameObject();
+    move->fo->SetPosition({layout.camera.max.x, 0.0f, layout.camera.max.y});
+    balloon->Come();
+    runner->Step();
+    EXPECT_FALSE(balloonMark->activeSelf());
+    balloon->transform()->SetPosition(balloon->initPos);
+    balloon->ChangeIdle();
+    runner->RunFor(3.0f);
+    ASSERT_FALSE(onScreen(camera.WorldToScreenPoint(balloon->transform()->position())));
+    EXPECT_TRUE(balloonMark->activeSelf());
+    balloonMark->GetComponent<engine::Button>()->onClick.Invoke();
+    runner->RunFor(3.0f);
+    EXPECT_TRUE(onScreen(camera.WorldToScreenPoint(balloon->transform()->position())));
+    EXPECT_FALSE(balloonMark->activeSelf());
 }
 
 }  // namespace

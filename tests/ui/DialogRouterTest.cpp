@@ -122,7 +122,7 @@ TEST_F(DialogRouterTest, DiamondPopupPicksItsPictureByAmount) {
 
     StartInterface();
     controller->AddDiamond(500);
-    EXPECT_EQ(TextOf("diamondCountText"), "diamond x500");
+    EXPECT_EQ(TextOf("diamondCountText"), "+500 diamonds");
     const auto* image = Find("diamondImg")->GetComponent<engine::Image>();
     ASSERT_NE(image->sprite, nullptr);
     EXPECT_EQ(image->sprite->path, "UI/Diamond/recharge2");

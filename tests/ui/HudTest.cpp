@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "core/GameMgr.h"
+#include "core/Settings.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "numbers/NumberUnit.h"
 #include "ui/InterfaceFixture.h"
 #include "ui/UIController.h"
 #include "world/GameController.h"
@@ -35,7 +37,7 @@ TEST_F(HudTest, ShowsCoinsIncomeDiamondsAndStatusLinesWhenTheSceneStarts) {
         EXPECT_EQ(TextOf("Coin"), c.coinText);
         EXPECT_EQ(TextOf("ProfitMinuete"), c.incomeText);
         EXPECT_EQ(TextOf("diamondText"), "12");
-        EXPECT_EQ(TextOf("isGeneralManageText"), "working");
+        EXPECT_EQ(TextOf("isGeneralManageText"), "Manager: earns 10 h while away");
         EXPECT_EQ(TextOf("taskStateText"), "There are unfinished tasks");
         EXPECT_FALSE(Shown("quickServeObj"));
         EXPECT_TRUE(Shown("UIIcons"));
@@ -72,6 +74,27 @@ TEST_F(HudTest, RedrawsCoinsWithIncomeOnEveryCoinEventAndDiamondsOnTheirEvent) {
     bool enough = true;
     controller->SubtractDiamond(2, enough);
     EXPECT_EQ(TextOf("diamondText"), "3");
+}
+
+// While double income runs the HUD shows the rate the town earns at, from the frame the period
+// starts to the frame it ends; the numbers' style reaches the HUD as soon as it is switched.
+TEST_F(HudTest, IncomeIsDoubledWhileDoubleIncomeRunsAndFollowsTheNumbersStyleAtOnce) {
+    status.Coin = BigDecimal(2'500'000);
+    StartInterface();
+    EXPECT_EQ(TextOf("ProfitMinuete"), "118.12/min");
+    controller->DoubleOnline(60.0);
+    Step();
+    EXPECT_EQ(TextOf("ProfitMinuete"), "236.25/min");
+    now += 61.0;
+    Step();
+    EXPECT_EQ(TextOf("ProfitMinuete"), "118.12/min");
+
+    NumberUnit::SetScientific(true);
+    SettingsMgr::Instance().Edit([](Settings& s) { s.scientificNumbers = true; });
+    EXPECT_EQ(TextOf("Coin"), "2.50e6");
+    NumberUnit::SetScientific(false);
+    SettingsMgr::Instance().Edit([](Settings& s) { s.scientificNumbers = false; });
+    EXPECT_EQ(TextOf("Coin"), "2.50M");
 }
 
 TEST_F(HudTest, IncomeCountsANewShopOnTheCoinEventOfItsPayment) {

@@ -47,7 +47,7 @@ TEST_F(LanguageTest, AChineseInterfaceShowsTheConfigurationInChineseAndAModdedTe
     EXPECT_EQ(TextOf("uplevelDetailDescribe"), "升级可提高每份餐的价格，每个阶段会让价格成倍增长。");
     EXPECT_EQ(TextOf("GoodsCaption"), "正在出售");
     EXPECT_EQ(TextOf("nextGoodLevel"), "等级 10");
-    EXPECT_EQ(TextOf("isGeneralManageText"), "工作中");
+    EXPECT_EQ(TextOf("isGeneralManageText"), "经理：离开时可赚取 10 小时");
 
     controller->CloseDialog(Dialog::ShopInfoDialog);
     controller->OpenDialog(Dialog::TaskDialog, 0);
@@ -78,7 +78,7 @@ TEST_F(LanguageTest, TheSettingsButtonGoesRoundTheLanguagesAndRelabelsAtOnce) {
     EXPECT_EQ(dialog.languageText->text, "简体中文");
     // The open dialog's fixed labels and the HUD's lines change at once.
     EXPECT_EQ(TextOf("musicCaption"), "音乐");
-    EXPECT_EQ(TextOf("isGeneralManageText"), "工作中");
+    EXPECT_EQ(TextOf("isGeneralManageText"), "经理：离开时可赚取 10 小时");
     EXPECT_EQ(TextOf("taskStateText"), "还有未完成的任务");
     // A dialog opened later fills itself in the new language, hidden labels included.
     Tap("Close");
@@ -95,7 +95,7 @@ TEST_F(LanguageTest, TheSettingsButtonGoesRoundTheLanguagesAndRelabelsAtOnce) {
     EXPECT_EQ(SettingsMgr::Instance().settings().language, std::nullopt);
     EXPECT_EQ(dialog.languageText->text, "As the system");
     EXPECT_EQ(TextOf("musicCaption"), "Music");
-    EXPECT_EQ(TextOf("isGeneralManageText"), "working");
+    EXPECT_EQ(TextOf("isGeneralManageText"), "Manager: earns 10 h while away");
 }
 
 }  // namespace

@@ -233,13 +233,6 @@ void TapMarker(B& b) {
     b.Cylinder({0, 0.9f, 0}, 0.28f, 0.8f, 8, kYellow);
 }
 
-// A gold arrow pointing up on a white disc: an upgrade the coins cover.
-void UpgradeMarker(B& b) {
-    b.Cylinder({0, 0, 0}, 0.8f, 0.1f, 12, kWhite);
-    b.Cylinder({0, 0.1f, 0}, 0.3f, 0.8f, 8, kYellow);
-    b.Cone({0, 0.9f, 0}, 0.75f, 1.0f, 8, kYellow);
-}
-
 void Marker(B& b, bool canBuild) {
     const Vector3 tone = canBuild ? kGreen : kGrey;
     b.Cylinder({0, 0, 0}, 1.2f, 0.06f, 12, tone);
@@ -273,7 +266,7 @@ bool BuildNamed(std::string_view name, B& b) {
         std::string_view name;
         void (*build)(B&);
     };
-    static constexpr std::array<Simple, 24> kSimple{{{"ground", Ground},
+    static constexpr std::array<Simple, 23> kSimple{{{"ground", Ground},
                                                      {"ground/wedge", GroundWedge},
                                                      {"beach", Beach},
                                                      {"beach/corner", BeachCorner},
@@ -295,8 +288,7 @@ bool BuildNamed(std::string_view name, B& b) {
                                                      {"train", Train},
                                                      {"balloon", Balloon},
                                                      {"salesman", Salesman},
-                                                     {"marker/tap", TapMarker},
-                                                     {"marker/upgrade", UpgradeMarker}}};
+                                                     {"marker/tap", TapMarker}}};
     for (const Simple& simple : kSimple) {
         if (simple.name == name) {
             simple.build(b);

@@ -12,17 +12,17 @@
 #include "art/pictures/DiamondPictures.h"
 #include "art/pictures/GoodsIcons.h"
 #include "art/pictures/IconPictures.h"
+#include "art/pictures/TeachPictures.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Sprite.h"
-#include "art/pictures/TeachPictures.h"
 
 namespace harbour::art {
 namespace {
 
 // One picture to draw: what it shows and where it is registered.
 struct Job {
-    enum class Kind { Goods, Building, Diamond, Coin, DiamondIcon, Face, Finger };
+    enum class Kind { Goods, Building, Diamond, Coin, DiamondIcon, Upgrade, Face, Finger };
     Kind kind;
     std::string path;
     std::string subject;  // the goods name or the building name
@@ -39,6 +39,8 @@ Raster DrawJob(const Job& job) {
             return IconPictures::Coin();
         case Job::Kind::DiamondIcon:
             return IconPictures::Diamond();
+        case Job::Kind::Upgrade:
+            return IconPictures::Upgrade();
         case Job::Kind::Face:
             return TeachPictures::DrawFace(job.number);
         case Job::Kind::Finger:
@@ -75,6 +77,7 @@ std::vector<Job> JobsOf(const std::vector<BuildingArt>& buildings) {
         add({Job::Kind::Diamond, DiamondPicturePath(n), {}, n});
     add({Job::Kind::Coin, kCoinIconPath, {}});
     add({Job::Kind::DiamondIcon, kDiamondIconPath, {}});
+    add({Job::Kind::Upgrade, kUpgradeIconPath, {}});
     for (int face = 0; face < TeachPictures::kFaceCount; ++face)
         add({Job::Kind::Face, TeachFacePath(face), {}, face});
     add({Job::Kind::Finger, TeachFingerPath(), {}, 0});

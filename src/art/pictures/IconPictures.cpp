@@ -51,6 +51,25 @@ Raster IconPictures::Diamond() {
     return r;
 }
 
+Raster IconPictures::Upgrade() {
+    constexpr float s = static_cast<float>(kIconSize);
+    Raster r(kIconSize, kIconSize);
+    const V centre(s * 0.5f, s * 0.5f);
+    const float radius = s * 0.45f;
+    const Color green = Hex(0x3fae55);
+    r.FillOutlined(
+        Shape::Circle(centre, radius),
+        Paint::Radial(centre - V(radius * 0.4f), Shade(green, 0.3f), radius * 1.6f, Shade(green, -0.15f)),
+        Shade(green, -0.5f), 2.5f);
+    // Rows run from the top: the tip is at the smaller y.
+    r.FillOutlined(Shape::Polygon({centre + V(0.0f, -s * 0.30f), centre + V(s * 0.24f, -s * 0.02f),
+                                   centre + V(s * 0.10f, -s * 0.02f), centre + V(s * 0.10f, s * 0.28f),
+                                   centre + V(-s * 0.10f, s * 0.28f), centre + V(-s * 0.10f, -s * 0.02f),
+                                   centre + V(-s * 0.24f, -s * 0.02f)}),
+                   kWhite, Shade(green, -0.5f), 1.5f);
+    return r;
+}
+
 Raster IconPictures::Logo() {
     constexpr float s = static_cast<float>(kLogoSize);
     Raster r(kLogoSize, kLogoSize);

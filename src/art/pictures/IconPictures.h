@@ -15,6 +15,8 @@ public:
     static Raster Coin();
     // One large cut gem that reads at HUD size.
     static Raster Diamond();
+    // A white arrow pointing up on a green disc: an upgrade that the coins cover.
+    static Raster Upgrade();
     // A round badge: a lighthouse on a quay over the waves, a sail on the sea, the sun behind.
     static Raster Logo();
 };
