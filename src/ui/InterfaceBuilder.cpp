@@ -29,6 +29,7 @@
 #include "ui/BtnController.h"
 #include "ui/BuildListDialog.h"
 #include "ui/BuildListItem.h"
+#include "ui/BuyAmountToggle.h"
 #include "ui/CanvasFit.h"
 #include "ui/CoinFlight.h"
 #include "ui/ContinueClickBtn.h"
@@ -165,6 +166,17 @@ PricedPair MakePricedPair(Scene& scene, Transform* parent, const std::string& ac
     return pair;
 }
 
+// The x1 / x10 / x100 / Max switch above an Upgrade button, as wide as the button.
+BuyAmountToggle* MakeBuyAmountToggle(Scene& scene, Transform* parent, float x, float y,
+                                     std::function<void()> action) {
+    RectTransform* rect = TopLeft(scene, "buyAmount", parent, x, y, 190.0f, 30.0f);
+    engine::Button* button = MakeButton(rect, kHeader);
+    auto* toggle = rect->gameObject()->AddComponent<BuyAmountToggle>();
+    toggle->label = Caption(scene, "Amount", rect, "", 20);
+    button->onClick.Add(std::move(action));
+    return toggle;
+}
+
 // A dialog: a backdrop over the whole screen that catches every tap behind the dialog, and a
 // panel with a title bar and a close button. Returns the panel; the dialog's root is its parent.
 struct DialogFrame {
@@ -282,12 +294,16 @@ ShopInfoDialog* BuildShopInfoDialog(Scene& scene, Transform* parent, GameControl
     RectTransform* upgrade = Card(scene, "Upgrade", panel, x, 104.0f, kRight, kSection);
     dialog->upLevelDescribeText =
         Label(scene, "upLevelDescribeText", upgrade, 20.0f, 12.0f, kDetail, 32.0f, "", kSectionTitle, kInk);
-    dialog->uplevelDetailDescribe = Label(scene, "uplevelDetailDescribe", upgrade, 20.0f, 52.0f, kDetail,
-                                          96.0f, "", 18, kMutedInk, TextAnchor::UpperLeft);
+    dialog->uplevelDetailDescribe = Label(scene, "uplevelDetailDescribe", upgrade, 20.0f, 46.0f, kDetail,
+                                          52.0f, "", 18, kMutedInk, TextAnchor::UpperLeft);
+    dialog->upgradeGainText = Label(scene, "upgradeGainText", upgrade, 20.0f, 100.0f, kDetail, 52.0f, "", 17,
+                                    kHeader, TextAnchor::UpperLeft);
     PricedPair level = MakePricedPair(scene, upgrade, "upLevelBtn", "noLevelBtn", "isMaxLevel",
-                                      engine::N_("Upgrade"), kRight - 210.0f, 34.0f);
+                                      engine::N_("Upgrade"), kRight - 210.0f, 40.0f);
     Bind(level, dialog->upLevelBtn, dialog->noLevelBtn, dialog->isMaxLevel,
          [dialog] { dialog->OnClickUpShopLevelBtn(); });
+    dialog->buyAmount =
+        MakeBuyAmountToggle(scene, upgrade, kRight - 210.0f, 6.0f, [dialog] { dialog->OnClickBuyAmount(); });
 
     RectTransform* hire = Card(scene, "Hire", panel, x, 104.0f + kSection + 12.0f, kRight, kSection);
     Label(scene, "HireCaption", hire, 20.0f, 12.0f, kDetail, 32.0f, engine::N_("Salesmen"), kSectionTitle,
@@ -374,6 +390,9 @@ ParkingInfoDialog* BuildParkingInfoDialog(Scene& scene, Transform* parent, GameC
                        "advertisingIsMaxLevel", engine::N_("Advertise"), kRight - 210.0f, 66.0f);
     Bind(advert, dialog->upAdvertisingLevelBtn, dialog->noUpAdvertisingLevelBtn,
          dialog->advertisingIsMaxLevel, [dialog] { dialog->OnClickAddAdvertisingLevel(); });
+    // One switch for both buttons, above the upper one.
+    dialog->buyAmount = MakeBuyAmountToggle(scene, expansion, kRight - 210.0f, 24.0f,
+                                            [dialog] { dialog->OnClickBuyAmount(); });
 
     OnClose(frame, gameController, [dialog] { dialog->Close(); });
     return dialog;

@@ -11,6 +11,7 @@ class GameObject;
 class Slider;
 class Text;
 }  // namespace engine
+class BuyAmountToggle;
 class GameController;
 class TouristWharfController;
 
@@ -38,12 +39,18 @@ public:
 
     GameController* gameController = nullptr;
     TouristWharfController* _touristWharf = nullptr;
+    // The total prices of what the two buttons buy, and how many levels each.
     BigDecimal uplevelNeedMoney;
     BigDecimal adverstingNeedMoney;
+    int32_t uplevelCount = 1;
+    int32_t adverstingCount = 1;
+    // x1, x10, x100 or Max levels a press of either button buys.
+    BuyAmountToggle* buyAmount = nullptr;
 
     void SetData();
     void OnClickUpLevelWharf();
     void OnClickAddAdvertisingLevel();
+    void OnClickBuyAmount();
     void Close();
 
     void OnEnable() override;
@@ -51,8 +58,10 @@ public:
 
 private:
     void CheckIsEnough();
+    void ShowPrices();
 
     engine::Subscription coinChanged_;
+    bool buying_ = false;
 };
 
 }  // namespace harbour
