@@ -19,8 +19,9 @@ Files and folders:
   Progress, settings and the log live in the data folder: --data-dir DIR, else
   $HARBOUR_DATA_DIR, else $XDG_DATA_HOME/harbour-town, else ~/.local/share/harbour-town.
   There: gamesave.save (the previous one kept as gamesave.save.bak; a new game keeps it as
-  gamesave.save.before-new-game-<time>), settings.json (volumes, mute, frame rate, window
-  size, full screen, number style; a broken value falls back to its default) and harbour.log.
+  gamesave.save.before-new-game-<time>, an import as gamesave.save.before-import-<time>),
+  settings.json (volumes, mute, frame rate, window size, full screen, number style; a broken
+  value falls back to its default), statistics.json (what 'harbour stats' prints) and harbour.log.
 
 In the game:
   Drag to pan, wheel or pinch to zoom, tap a shop, a lot or the wharf. Escape closes the top
@@ -36,14 +37,17 @@ Examples:
   harbour play --window 1920x1080      start it in a larger window
   harbour simulate --minutes 30        play half an hour headless and print the economy
   harbour save show                    print the save file as JSON
+  harbour save export > town.txt       the town as text, to carry to another machine
+  harbour save import < town.txt       that town as this machine's save
   harbour SUBCOMMAND --help            the options of one subcommand
 )";
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Harbour Town: an idle tycoon game of a small harbour town.\n"
-                 "Without a subcommand, starts the game (same as 'harbour play')."};
+    CLI::App app{
+        "Harbour Town: an idle tycoon game of a small harbour town.\n"
+        "Without a subcommand, starts the game (same as 'harbour play')."};
     app.require_subcommand(0, 1);
     app.footer(kManual);
     app.set_version_flag("--version", std::string("harbour ") + harbour::app::kVersion + " (commit " +
@@ -56,6 +60,7 @@ int main(int argc, char** argv) {
     harbour::app::AddSaveCommand(app, exitCode);
     harbour::app::AddSimulateCommand(app, exitCode);
     harbour::app::AddIconCommand(app, exitCode);
+    harbour::app::AddStatsCommand(app, exitCode);
     // Before or after the subcommand's name; applied before the subcommand runs.
     std::string assetsDir;
     for (CLI::App* command : std::vector<CLI::App*>{

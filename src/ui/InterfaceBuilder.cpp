@@ -44,6 +44,8 @@
 #include "ui/SettingsDialog.h"
 #include "ui/ShopInfoDialog.h"
 #include "ui/SpriteLoader.h"
+#include "ui/StatisticsKeeper.h"
+#include "ui/StatisticsView.h"
 #include "ui/TaskDialog.h"
 #include "ui/TextDialog.h"
 #include "ui/UIController.h"
@@ -660,28 +662,66 @@ void VolumeRow(Scene& scene, Transform* panel, const std::string& name, const st
         Label(scene, name + "Text", panel, 570.0f, y, 90.0f, 56.0f, "", 24, kInk, TextAnchor::MiddleRight);
 }
 
-SettingsDialog* BuildSettingsDialog(Scene& scene, Transform* parent) {
+// The settings' statistics panel over the rows, with a button back to them.
+GameObject* BuildStatisticsPanel(Scene& scene, Transform* panel, StatisticsKeeper* keeper, float width) {
+    constexpr int kRows = 16;
+    constexpr float kRow = 34.0f;
+    RectTransform* rect = Inset(scene, "statisticsPanel", panel, 0.0f, 84.0f, 0.0f, 0.0f);
+    Paint(rect, kPanel);
+    auto* view = rect->gameObject()->AddComponent<StatisticsView>();
+    view->keeper = keeper;
+    for (int i = 0; i < kRows; ++i) {
+        const float y = 12.0f + kRow * static_cast<float>(i);
+        view->captions.push_back(
+            Label(scene, "statCaption", rect, 40.0f, y, 400.0f, kRow, "", 20, kMutedInk));
+        view->values.push_back(Label(scene, "statValue", rect, 360.0f, y, width - 400.0f, kRow, "", 22, kInk,
+                                     TextAnchor::MiddleRight));
+    }
+    RectTransform* back = TopLeft(scene, "statisticsBack", rect, (width - 240.0f) * 0.5f,
+                                  12.0f + kRow * kRows + 8.0f, 240.0f, 52.0f);
+    GameObject* shown = rect->gameObject();
+    OnClick(MakeButton(back, kHeader), [shown] { shown->SetActive(false); });
+    Caption(scene, "Caption", back, engine::N_("Back"), 24);
+    return shown;
+}
+
+SettingsDialog* BuildSettingsDialog(Scene& scene, Transform* parent, StatisticsKeeper* keeper) {
     constexpr float kWidth = 700.0f;
     constexpr float kHeight = 712.0f;
     const DialogFrame frame = MakeDialog(
         scene, "settingsDialog", CentredPanel(scene, parent, kWidth, kHeight), engine::N_("Settings"));
     auto* dialog = frame.root->AddComponent<SettingsDialog>();
     RectTransform* panel = frame.panel;
-    VolumeRow(scene, panel, "music", engine::N_("Music"), 110.0f, dialog->musicSlider, dialog->musicText,
+    VolumeRow(scene, panel, "music", engine::N_("Music"), 100.0f, dialog->musicSlider, dialog->musicText,
               [dialog](float delta) { dialog->ChangeMusic(delta); });
-    VolumeRow(scene, panel, "sound", engine::N_("Sound"), 180.0f, dialog->soundSlider, dialog->soundText,
+    VolumeRow(scene, panel, "sound", engine::N_("Sound"), 160.0f, dialog->soundSlider, dialog->soundText,
               [dialog](float delta) { dialog->ChangeSound(delta); });
-    dialog->muteToggle = SettingsSwitch(scene, panel, "muteToggle", engine::N_("Mute"), 250.0f);
+    dialog->muteToggle = SettingsSwitch(scene, panel, "muteToggle", engine::N_("Mute"), 220.0f);
     dialog->frameRateToggle =
-        SettingsSwitch(scene, panel, "frameRateToggle", engine::N_("Show frame rate"), 316.0f);
+        SettingsSwitch(scene, panel, "frameRateToggle", engine::N_("Show frame rate"), 276.0f);
     dialog->fullscreenToggle =
-        SettingsSwitch(scene, panel, "fullscreenToggle", engine::N_("Full screen (F11)"), 382.0f);
+        SettingsSwitch(scene, panel, "fullscreenToggle", engine::N_("Full screen (F11)"), 332.0f);
     dialog->scientificToggle =
-        SettingsSwitch(scene, panel, "scientificToggle", engine::N_("Numbers as 1.23e15"), 448.0f);
-    SettingsCaption(scene, panel, "language", engine::N_("Language"), 514.0f);
-    RectTransform* language = TopLeft(scene, "languageBtn", panel, 360.0f, 514.0f, 300.0f, 56.0f);
+        SettingsSwitch(scene, panel, "scientificToggle", engine::N_("Numbers as 1.23e15"), 388.0f);
+    SettingsCaption(scene, panel, "language", engine::N_("Language"), 444.0f);
+    RectTransform* language = TopLeft(scene, "languageBtn", panel, 360.0f, 444.0f, 300.0f, 56.0f);
     OnClick(MakeButton(language, kHeader), [dialog] { dialog->NextLanguage(); });
     dialog->languageText = Caption(scene, "Caption", language, "", 26);
+    // Statistics, and the town carried to another machine.
+    const std::pair<const char*, std::function<void()>> tools[] = {
+        {engine::N_("Statistics"), [dialog] { dialog->ShowStatistics(); }},
+        {engine::N_("Export"), [dialog] { dialog->ExportTown(); }},
+        {engine::N_("Import"), [dialog] { dialog->ImportTown(); }},
+    };
+    const char* toolNames[] = {"statisticsBtn", "exportBtn", "importBtn"};
+    for (size_t i = 0; i < std::size(tools); ++i) {
+        RectTransform* tool = TopLeft(scene, toolNames[i], panel, 40.0f + 212.0f * static_cast<float>(i),
+                                      520.0f, 196.0f, 60.0f);
+        OnClick(MakeButton(tool, kHeader), tools[i].second);
+        Caption(scene, "Caption", tool, tools[i].first, 24);
+    }
+    dialog->transferText = Label(scene, "transferText", panel, 360.0f, 600.0f, kWidth - 400.0f, 96.0f, "", 17,
+                                 kInk, TextAnchor::MiddleLeft);
     RectTransform* newGame = TopLeft(scene, "newGameBtn", panel, 40.0f, 612.0f, 300.0f, 66.0f);
     OnClick(MakeButton(newGame, kClose), [dialog] { dialog->AskNewGame(); });
     Caption(scene, "Caption", newGame, engine::N_("Start a new game"), 26);
@@ -698,6 +738,7 @@ SettingsDialog* BuildSettingsDialog(Scene& scene, Transform* parent) {
     OnClick(MakeButton(no, kGo), [dialog] { dialog->CancelNewGame(); });
     Caption(scene, "Caption", no, engine::N_("Keep playing"), 28);
     dialog->confirmPanel = confirm->gameObject();
+    dialog->statisticsPanel = BuildStatisticsPanel(scene, panel, keeper, kWidth);
     OnClick(frame.close, [dialog] { dialog->Close(); });
     return dialog;
 }
@@ -731,7 +772,9 @@ Interface BuildInterface(Scene& scene, GameController& gameController) {
         RectTransform* popups = Inset(into, "Popups", root);
         built.diamondDialog = BuildDiamondDialog(into, popups, gameController);
         built.textDialog = BuildTextDialog(into, popups);
-        built.settingsDialog = BuildSettingsDialog(into, built.dialogs);
+        built.statistics = canvasObject->AddComponent<StatisticsKeeper>();
+        built.statistics->gameController = &gameController;
+        built.settingsDialog = BuildSettingsDialog(into, built.dialogs, built.statistics);
         BuildSettingsGear(into, *built.hud, built.settingsDialog);
 
         auto* router = canvasObject->AddComponent<DialogController>();
@@ -947,6 +990,7 @@ OfferInterface BuildOffers(Scene& scene, GameController& gameController, const I
         auto* rewards = into.CreateGameObject("RewardManager")->AddComponent<RewardManager>();
         rewards->gameController = &gameController;
         built.rewardManager = rewards;
+        if (ui.statistics != nullptr) ui.statistics->rewardManager = rewards;
         Transform* hudRoot = ui.hud->transform();
         Transform* icons = ui.hud->UIIcons->transform();
 

@@ -24,6 +24,7 @@ class GameController;
 class ParkingInfoDialog;
 class SettingsDialog;
 class ShopInfoDialog;
+class StatisticsKeeper;
 class TaskDialog;
 class TextDialog;
 class UIController;
@@ -46,6 +47,8 @@ struct Interface {
     DiamondDialog* diamondDialog = nullptr;
     TextDialog* textDialog = nullptr;
     SettingsDialog* settingsDialog = nullptr;
+    // Counts what the town does for the statistics; BuildOffers hands it the reward offers.
+    StatisticsKeeper* statistics = nullptr;
 };
 
 // Builds the HUD and the dialogs (shop, wharf, build list, task, settings, diamond and message popups)

@@ -9,11 +9,16 @@
 #include <utility>
 
 #include "core/ArchiveMgr.h"
+#include "core/GameMgr.h"
 #include "core/NewGame.h"
 #include "core/Settings.h"
+#include "core/TownTransfer.h"
+#include "engine/Clipboard.h"
+#include "engine/DurableFile.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "engine/Toggle.h"
@@ -48,6 +53,8 @@ void SettingsDialog::Awake() {
 
 void SettingsDialog::OnEnable() {
     if (confirmPanel != nullptr) confirmPanel->SetActive(false);
+    if (statisticsPanel != nullptr) statisticsPanel->SetActive(false);
+    if (transferText != nullptr) transferText->text.clear();
     Fill();
 }
 
@@ -55,6 +62,8 @@ void SettingsDialog::Update() {
     if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
     if (confirmPanel != nullptr && confirmPanel->activeSelf()) {
         CancelNewGame();
+    } else if (statisticsPanel != nullptr && statisticsPanel->activeSelf()) {
+        statisticsPanel->SetActive(false);
     } else {
         Close();
     }
@@ -121,6 +130,58 @@ void SettingsDialog::NextLanguage() {
             s.language = *next;
         }
     });
+}
+
+void SettingsDialog::ShowStatistics() {
+    if (statisticsPanel != nullptr) statisticsPanel->SetActive(true);
+}
+
+void SettingsDialog::ExportTown() {
+    GameMgr& game = GameMgr::Instance();
+    const std::filesystem::path folder = game.dataFolder();
+    std::string said;
+    try {
+        if (folder.empty()) throw std::runtime_error("this game keeps no save");
+        game.SaveArchive();
+        const std::string text = TownTransfer::Export(folder.string() + ArchiveMgr::kSaveFile);
+        engine::Clipboard::SetText(text);
+        engine::DurableFile::Replace(folder / TownTransfer::kExportFile,
+                                     std::as_bytes(std::span(text.data(), text.size())));
+        said = engine::TrFormat("Copied to the clipboard and saved as {}", TownTransfer::kExportFile);
+    } catch (const std::exception& error) {
+        engine::Log::Error("export: {}", error.what());
+        said = engine::Tr("Export failed: ") + error.what();
+    }
+    if (transferText != nullptr) transferText->text = said;
+}
+
+void SettingsDialog::ImportTown() {
+    GameMgr& game = GameMgr::Instance();
+    const std::filesystem::path folder = game.dataFolder();
+    std::string said;
+    try {
+        if (folder.empty()) throw std::runtime_error("this game keeps no save");
+        std::string text = engine::Clipboard::GetText();
+        if (text.find(TownTransfer::kMagic) == std::string::npos) {
+            const auto bytes = engine::DurableFile::Read(folder / kImportFile, ArchiveMgr::kMaxSaveBytes * 2);
+            if (!bytes) {
+                said = engine::TrFormat("Copy an exported town first, or put it in {}", kImportFile);
+                if (transferText != nullptr) transferText->text = said;
+                return;
+            }
+            text.assign(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+        }
+        // No save of the town as it is may land after the imported one.
+        game.FlushSaves();
+        TownTransfer::Imported imported = TownTransfer::Import(folder.string() + ArchiveMgr::kSaveFile, text);
+        game.SetGameStatus(std::move(imported.status));
+        scene().LoadScene(GameMgr::kTownScene);
+        return;
+    } catch (const std::exception& error) {
+        engine::Log::Error("import refused: {}", error.what());
+        said = engine::Tr("Import refused: ") + error.what();
+    }
+    if (transferText != nullptr) transferText->text = said;
 }
 
 void SettingsDialog::AskNewGame() {

@@ -344,6 +344,7 @@ void GameController::MoreShopper(int32_t count) {
 // Payouts, effects and sounds.
 
 void GameController::GetTakeOutBoatMoney(const BigDecimal& coin, int32_t type) {
+    ++takeOutCollected;
     AddCoin(coin);
     PlayAudio(static_cast<AudioType>(std::min(type, static_cast<int32_t>(AudioType::Cashregister4))));
     taskManager->TaskUpdate(TaskType::GainTakeOutToCount, std::array{GameMgr::Instance().takeoutCount()});
@@ -402,6 +403,7 @@ std::vector<ShopController*> GameController::GetRandomTargetShop(int32_t count) 
 }
 
 void GameController::ServeCustomer(ShopType shopType) {
+    ++shoppersServed;
     taskManager->TaskUpdate(TaskType::ServerCustomerToCount,
                             std::array{ToInt(shopType), GameMgr::Instance().serveCustomerCount()});
 }
