@@ -35,6 +35,7 @@
 #include "ui/ContinueClickBtn.h"
 #include "ui/DialogController.h"
 #include "ui/DiamondDialog.h"
+#include "ui/NextGoalBar.h"
 #include "ui/ParkingInfoDialog.h"
 #include "ui/PortraitLayout.h"
 #include "ui/Relabel.h"
@@ -751,6 +752,26 @@ void BuildSettingsGear(Scene& scene, UIController& hud, SettingsDialog* dialog) 
     Caption(scene, "Gear", gear, "\u2699", 52);
 }
 
+// The next goal between the gear and the build button, above the message line.
+NextGoalBar* BuildNextGoalBar(Scene& scene, UIController& hud, GameController& gameController,
+                              BuildListDialog* buildList) {
+    constexpr Vector2 kSize{520.0f, 60.0f};
+    RectTransform* rect =
+        Chip(scene, "nextGoalBar", hud.UIIcons->transform(), {0.5f, 0.0f}, {0.0f, 52.0f}, kSize);
+    auto* bar = rect->gameObject()->AddComponent<NextGoalBar>();
+    bar->gameController = &gameController;
+    bar->buildListDialog = buildList;
+    bar->label = Write(Place(scene, "nextGoalText", rect, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f},
+                             {-16.0f, 34.0f}, {0.0f, -4.0f}),
+                       "", 18, kWhite, TextAnchor::MiddleCenter);
+    bar->progress = Place(scene, "nextGoalProgress", rect, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f},
+                          {-28.0f, 14.0f}, {0.0f, 8.0f})
+                        ->gameObject()
+                        ->AddComponent<engine::Slider>();
+    OnClick(rect->gameObject()->AddComponent<engine::Button>(), [bar] { bar->OnClick(); });
+    return bar;
+}
+
 }  // namespace
 
 Interface BuildInterface(Scene& scene, GameController& gameController) {
@@ -776,6 +797,7 @@ Interface BuildInterface(Scene& scene, GameController& gameController) {
         built.statistics->gameController = &gameController;
         built.settingsDialog = BuildSettingsDialog(into, built.dialogs, built.statistics);
         BuildSettingsGear(into, *built.hud, built.settingsDialog);
+        built.nextGoal = BuildNextGoalBar(into, *built.hud, gameController, built.buildListDialog);
 
         auto* router = canvasObject->AddComponent<DialogController>();
         router->gameController = &gameController;

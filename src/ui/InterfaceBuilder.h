@@ -21,6 +21,7 @@ class CanvasFit;
 class DiamondDialog;
 class DialogController;
 class GameController;
+class NextGoalBar;
 class ParkingInfoDialog;
 class SettingsDialog;
 class ShopInfoDialog;
@@ -49,6 +50,7 @@ struct Interface {
     SettingsDialog* settingsDialog = nullptr;
     // Counts what the town does for the statistics; BuildOffers hands it the reward offers.
     StatisticsKeeper* statistics = nullptr;
+    NextGoalBar* nextGoal = nullptr;
 };
 
 // Builds the HUD and the dialogs (shop, wharf, build list, task, settings, diamond and message popups)

@@ -15,6 +15,7 @@
 #include "ui/BuildListDialog.h"
 #include "ui/CanvasFit.h"
 #include "ui/InterfaceBuilder.h"
+#include "ui/NextGoalBar.h"
 #include "ui/ParkingInfoDialog.h"
 #include "ui/ScrollList.h"
 #include "ui/ShopInfoDialog.h"
@@ -107,6 +108,9 @@ void Hud(CanvasFit& fit, const Interface& ui) {
     // The message between the gear and the build button.
     RectTransform* message = RectOf(ui.textDialog->gameObject());
     fit.SetPortrait(message, Placement::Of(*message).Sized({372.0f, 64.0f}, {-58.0f, 4.0f}));
+    // The next goal over the message.
+    RectTransform* goal = RectOf(ui.nextGoal->gameObject());
+    fit.SetPortrait(goal, Placement::Of(*goal).Sized({372.0f, 60.0f}, {-58.0f, 76.0f}));
 }
 
 void BuildList(CanvasFit& fit, const BuildListDialog& dialog) {
