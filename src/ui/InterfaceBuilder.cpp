@@ -35,6 +35,7 @@
 #include "ui/ContinueClickBtn.h"
 #include "ui/DialogController.h"
 #include "ui/DiamondDialog.h"
+#include "ui/KeyboardFocus.h"
 #include "ui/NextGoalBar.h"
 #include "ui/ParkingInfoDialog.h"
 #include "ui/PortraitLayout.h"
@@ -92,6 +93,8 @@ constexpr Color kChip{0.07f, 0.15f, 0.30f, 0.80f};
 constexpr Color kIncome{0.60f, 0.95f, 0.60f, 1.0f};
 constexpr Color kQuick{1.0f, 0.55f, 0.15f, 0.92f};
 constexpr Color kWarning{0.70f, 0.16f, 0.14f, 0.94f};
+// The keyboard's focus ring: bright against the panels and the town alike.
+constexpr Color kFocus{1.0f, 0.55f, 0.0f, 1.0f};
 
 // An element placed from its parent's top-left corner: x to the right, y down.
 RectTransform* TopLeft(Scene& scene, std::string name, Transform* parent, float x, float y, float width,
@@ -772,6 +775,33 @@ NextGoalBar* BuildNextGoalBar(Scene& scene, UIController& hud, GameController& g
     return bar;
 }
 
+// The keyboard's focus ring over everything, and the chip that names a building in focus.
+KeyboardFocus* BuildKeyboardFocus(Scene& scene, Transform* root, const Interface& built,
+                                  GameController& gameController, RectTransform* popups) {
+    auto* focus = root->gameObject()->AddComponent<KeyboardFocus>();
+    focus->gameController = &gameController;
+    focus->layers = {popups, built.dialogs};
+    focus->hud = built.hud->transform();
+    RectTransform* chip =
+        Chip(scene, "focusBuilding", built.hud->transform(), {0.5f, 0.0f}, {0.0f, 124.0f}, {360.0f, 48.0f});
+    focus->buildingChip = chip->gameObject();
+    focus->buildingName = Caption(scene, "focusBuildingName", chip, "", 22);
+    chip->gameObject()->SetActive(false);
+    RectTransform* ring = Anchored(scene, "focusRing", root, {0.5f, 0.5f}, {0.0f, 0.0f}, {100.0f, 100.0f});
+    constexpr float kThick = 4.0f;
+    Paint(Place(scene, "Top", ring, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, kThick}, {}), kFocus,
+          false);
+    Paint(Place(scene, "Bottom", ring, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, kThick}, {}), kFocus,
+          false);
+    Paint(Place(scene, "Left", ring, {0.0f, 0.0f}, {0.0f, 1.0f}, {0.0f, 0.5f}, {kThick, 0.0f}, {}), kFocus,
+          false);
+    Paint(Place(scene, "Right", ring, {1.0f, 0.0f}, {1.0f, 1.0f}, {1.0f, 0.5f}, {kThick, 0.0f}, {}), kFocus,
+          false);
+    focus->ring = ring;
+    ring->gameObject()->SetActive(false);
+    return focus;
+}
+
 }  // namespace
 
 Interface BuildInterface(Scene& scene, GameController& gameController) {
@@ -808,6 +838,7 @@ Interface BuildInterface(Scene& scene, GameController& gameController) {
         router->diamondDialog = built.diamondDialog;
         router->textDialog = built.textDialog;
         built.router = router;
+        built.keyboard = BuildKeyboardFocus(into, root, built, gameController, popups);
         LayOutForPortrait(*built.fit, built);
 
         for (engine::Behaviour* dialog : std::initializer_list<engine::Behaviour*>{

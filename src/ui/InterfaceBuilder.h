@@ -21,6 +21,7 @@ class CanvasFit;
 class DiamondDialog;
 class DialogController;
 class GameController;
+class KeyboardFocus;
 class NextGoalBar;
 class ParkingInfoDialog;
 class SettingsDialog;
@@ -51,6 +52,7 @@ struct Interface {
     // Counts what the town does for the statistics; BuildOffers hands it the reward offers.
     StatisticsKeeper* statistics = nullptr;
     NextGoalBar* nextGoal = nullptr;
+    KeyboardFocus* keyboard = nullptr;
 };
 
 // Builds the HUD and the dialogs (shop, wharf, build list, task, settings, diamond and message popups)
