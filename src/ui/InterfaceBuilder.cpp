@@ -37,6 +37,7 @@
 #include "ui/DiamondDialog.h"
 #include "ui/KeyboardFocus.h"
 #include "ui/NextGoalBar.h"
+#include "ui/Palette.h"
 #include "ui/ParkingInfoDialog.h"
 #include "ui/PortraitLayout.h"
 #include "ui/Relabel.h"
@@ -76,25 +77,7 @@ constexpr float kSpringSeconds = 0.16f;
 // Coins in the air at most.
 constexpr int kFlyingCoins = 8;
 
-// The palette.
-constexpr Color kBackdrop{0.02f, 0.06f, 0.14f, 0.55f};
-constexpr Color kPanel{0.97f, 0.97f, 0.95f, 1.0f};
-constexpr Color kCard{0.89f, 0.92f, 0.97f, 1.0f};
-constexpr Color kHeader{0.13f, 0.38f, 0.66f, 1.0f};
-constexpr Color kInk{0.15f, 0.19f, 0.32f, 1.0f};
-constexpr Color kMutedInk{0.36f, 0.41f, 0.52f, 1.0f};
-constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Color kGold{1.0f, 0.78f, 0.20f, 1.0f};
-constexpr Color kGem{0.35f, 0.70f, 1.0f, 1.0f};
-constexpr Color kGo{0.25f, 0.70f, 0.35f, 1.0f};
-constexpr Color kOff{0.70f, 0.72f, 0.76f, 1.0f};
-constexpr Color kClose{0.88f, 0.33f, 0.30f, 1.0f};
-constexpr Color kChip{0.07f, 0.15f, 0.30f, 0.80f};
-constexpr Color kIncome{0.60f, 0.95f, 0.60f, 1.0f};
-constexpr Color kQuick{1.0f, 0.55f, 0.15f, 0.92f};
-constexpr Color kWarning{0.70f, 0.16f, 0.14f, 0.94f};
-// The keyboard's focus ring: bright against the panels and the town alike.
-constexpr Color kFocus{1.0f, 0.55f, 0.0f, 1.0f};
+using namespace Palette;
 
 // An element placed from its parent's top-left corner: x to the right, y down.
 RectTransform* TopLeft(Scene& scene, std::string name, Transform* parent, float x, float y, float width,
@@ -426,7 +409,7 @@ GameObject* BuildRow(Scene& scene, Transform* parent, const Vector2& size) {
                      buttonAt);
     };
     RectTransform* built = rightButton("isBuilded");
-    Paint(built, Color(0.80f, 0.93f, 0.82f, 1.0f));
+    Paint(built, kBuilt);
     Caption(scene, "Built", built, engine::N_("Built"), 26, kGo);
     item->isBuilded = built->gameObject();
 
@@ -855,9 +838,7 @@ namespace harbour {
 
 namespace {
 
-constexpr Color kOffer{0.96f, 0.55f, 0.20f, 1.0f};
-constexpr Color kBubbleQuick{1.0f, 0.60f, 0.18f, 0.95f};
-constexpr Color kBubbleShoppers{0.30f, 0.62f, 0.95f, 0.95f};
+using namespace Palette;
 
 // The accept control of an offer dialog, with its caption.
 engine::Button* AcceptButton(Scene& scene, Transform* panel, float x, float y, float width, float height,

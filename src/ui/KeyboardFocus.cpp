@@ -41,7 +41,8 @@ std::vector<KeyboardFocus::Item> KeyboardFocus::Items() const {
     if (town) root = hud;
     std::vector<Item> items;
     for (engine::Selectable* control : root->gameObject()->GetComponentsInChildren<engine::Selectable>()) {
-        if (control->interactable && control->isActiveAndEnabled()) items.push_back({.control = control});
+        if (control->interactable && control->isActiveAndEnabled() && OnScreen(*control))
+            items.push_back({.control = control});
     }
     if (!town) return items;
     for (ShopController* shop : gameController->shops) {
@@ -50,6 +51,23 @@ std::vector<KeyboardFocus::Item> KeyboardFocus::Items() const {
     if (gameController->touristWharf != nullptr && gameController->touristWharf->isActiveAndEnabled())
         items.push_back({.wharf = true});
     return items;
+}
+
+engine::Rect KeyboardFocus::InCanvas(const engine::Transform& element) const {
+    engine::Vector3 corners[4];
+    static_cast<const engine::RectTransform&>(element).GetWorldCorners(corners);
+    const engine::Transform* root = ring->parent();
+    const engine::Vector3 a = root->InverseTransformPoint(corners[0]);
+    const engine::Vector3 b = root->InverseTransformPoint(corners[2]);
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+bool KeyboardFocus::OnScreen(const engine::Selectable& control) const {
+    // Parts slid off the screen (bubbles waiting for their offer) are out of reach.
+    const engine::Rect shown = InCanvas(*control.transform());
+    const engine::Rect screen = static_cast<const engine::RectTransform*>(ring->parent())->rect();
+    return shown.x + shown.width > screen.x && shown.x < screen.x + screen.width &&
+           shown.y + shown.height > screen.y && shown.y < screen.y + screen.height;
 }
 
 std::string KeyboardFocus::FocusedName() const {
@@ -144,20 +162,13 @@ void KeyboardFocus::Show() {
     ring->gameObject()->SetActive(hasFocus_);
     if (!hasFocus_) return;
     // Laid over the control (or the chip) in the canvas root's space.
-    auto* target = static_cast<engine::RectTransform*>(onControl ? focused_.control->transform()
-                                                                 : buildingChip->transform());
-    engine::Vector3 corners[4];
-    target->GetWorldCorners(corners);
-    const engine::Transform* root = ring->parent();
-    const engine::Vector3 low = root->InverseTransformPoint(corners[0]);
-    const engine::Vector3 high = root->InverseTransformPoint(corners[2]);
-    const engine::Rect space = static_cast<const engine::RectTransform*>(root)->rect();
-    const engine::Vector2 centre{(low.x + high.x) * 0.5f - (space.x + space.width * 0.5f),
-                                 (low.y + high.y) * 0.5f - (space.y + space.height * 0.5f)};
-    ring->Relayout(
-        {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
-        {std::abs(high.x - low.x) + 2.0f * kRingMargin, std::abs(high.y - low.y) + 2.0f * kRingMargin},
-        centre);
+    const engine::Rect shown =
+        InCanvas(onControl ? *focused_.control->transform() : *buildingChip->transform());
+    const engine::Rect space = static_cast<const engine::RectTransform*>(ring->parent())->rect();
+    const engine::Vector2 centre{shown.x + shown.width * 0.5f - (space.x + space.width * 0.5f),
+                                 shown.y + shown.height * 0.5f - (space.y + space.height * 0.5f)};
+    ring->Relayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                   {shown.width + 2.0f * kRingMargin, shown.height + 2.0f * kRingMargin}, centre);
 }
 
 }  // namespace harbour

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Rect.h"
 
 namespace harbour {
 
@@ -49,6 +50,9 @@ private:
     };
 
     std::vector<Item> Items() const;
+    // An element's rectangle in the canvas root's space.
+    engine::Rect InCanvas(const engine::Transform& element) const;
+    bool OnScreen(const engine::Selectable& control) const;
     void Move(int step);
     void Press(const Item& item);
     void Scroll(float rows, bool pages);
