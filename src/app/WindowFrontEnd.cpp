@@ -23,6 +23,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Motion.h"
 #include "engine/Runner.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -87,6 +88,7 @@ void ApplySettings(audio::AudioDevice& sound, GameWindow* window) {
     if (window != nullptr && window->fullscreen() != settings.fullscreen)
         window->SetFullscreen(settings.fullscreen);
     NumberUnit::SetScientific(settings.scientificNumbers);
+    engine::Motion::SetReduced(settings.reducedMotion);
 }
 
 // The window's size is remembered for the next start (unless it fills the screen).

@@ -679,19 +679,21 @@ SettingsDialog* BuildSettingsDialog(Scene& scene, Transform* parent, StatisticsK
         scene, "settingsDialog", CentredPanel(scene, parent, kWidth, kHeight), engine::N_("Settings"));
     auto* dialog = frame.root->AddComponent<SettingsDialog>();
     RectTransform* panel = frame.panel;
-    VolumeRow(scene, panel, "music", engine::N_("Music"), 100.0f, dialog->musicSlider, dialog->musicText,
+    VolumeRow(scene, panel, "music", engine::N_("Music"), 96.0f, dialog->musicSlider, dialog->musicText,
               [dialog](float delta) { dialog->ChangeMusic(delta); });
-    VolumeRow(scene, panel, "sound", engine::N_("Sound"), 160.0f, dialog->soundSlider, dialog->soundText,
+    VolumeRow(scene, panel, "sound", engine::N_("Sound"), 154.0f, dialog->soundSlider, dialog->soundText,
               [dialog](float delta) { dialog->ChangeSound(delta); });
-    dialog->muteToggle = SettingsSwitch(scene, panel, "muteToggle", engine::N_("Mute"), 220.0f);
+    dialog->muteToggle = SettingsSwitch(scene, panel, "muteToggle", engine::N_("Mute"), 210.0f);
     dialog->frameRateToggle =
-        SettingsSwitch(scene, panel, "frameRateToggle", engine::N_("Show frame rate"), 276.0f);
+        SettingsSwitch(scene, panel, "frameRateToggle", engine::N_("Show frame rate"), 260.0f);
     dialog->fullscreenToggle =
-        SettingsSwitch(scene, panel, "fullscreenToggle", engine::N_("Full screen (F11)"), 332.0f);
+        SettingsSwitch(scene, panel, "fullscreenToggle", engine::N_("Full screen (F11)"), 310.0f);
     dialog->scientificToggle =
-        SettingsSwitch(scene, panel, "scientificToggle", engine::N_("Numbers as 1.23e15"), 388.0f);
-    SettingsCaption(scene, panel, "language", engine::N_("Language"), 444.0f);
-    RectTransform* language = TopLeft(scene, "languageBtn", panel, 360.0f, 444.0f, 300.0f, 56.0f);
+        SettingsSwitch(scene, panel, "scientificToggle", engine::N_("Numbers as 1.23e15"), 360.0f);
+    dialog->reducedMotionToggle =
+        SettingsSwitch(scene, panel, "reducedMotionToggle", engine::N_("Reduced motion"), 410.0f);
+    SettingsCaption(scene, panel, "language", engine::N_("Language"), 464.0f);
+    RectTransform* language = TopLeft(scene, "languageBtn", panel, 360.0f, 464.0f, 300.0f, 56.0f);
     OnClick(MakeButton(language, kHeader), [dialog] { dialog->NextLanguage(); });
     dialog->languageText = Caption(scene, "Caption", language, "", 26);
     // Statistics, and the town carried to another machine.
@@ -703,7 +705,7 @@ SettingsDialog* BuildSettingsDialog(Scene& scene, Transform* parent, StatisticsK
     const char* toolNames[] = {"statisticsBtn", "exportBtn", "importBtn"};
     for (size_t i = 0; i < std::size(tools); ++i) {
         RectTransform* tool = TopLeft(scene, toolNames[i], panel, 40.0f + 212.0f * static_cast<float>(i),
-                                      520.0f, 196.0f, 60.0f);
+                                      534.0f, 196.0f, 56.0f);
         OnClick(MakeButton(tool, kHeader), tools[i].second);
         Caption(scene, "Caption", tool, tools[i].first, 24);
     }

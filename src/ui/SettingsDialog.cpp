@@ -43,7 +43,8 @@ void SettingsDialog::Awake() {
     for (auto [toggle, set] : {std::pair{muteToggle, &SettingsDialog::SetMuted},
                                std::pair{frameRateToggle, &SettingsDialog::SetShowFrameRate},
                                std::pair{fullscreenToggle, &SettingsDialog::SetFullscreen},
-                               std::pair{scientificToggle, &SettingsDialog::SetScientificNumbers}}) {
+                               std::pair{scientificToggle, &SettingsDialog::SetScientificNumbers},
+                               std::pair{reducedMotionToggle, &SettingsDialog::SetReducedMotion}}) {
         if (toggle != nullptr)
             Listen(toggle->onValueChanged, [this, set = set](bool on) {
                 if (!filling_) (this->*set)(on);
@@ -88,6 +89,7 @@ void SettingsDialog::Fill() {
     if (frameRateToggle != nullptr) frameRateToggle->SetIsOn(settings.showFrameRate);
     if (fullscreenToggle != nullptr) fullscreenToggle->SetIsOn(settings.fullscreen);
     if (scientificToggle != nullptr) scientificToggle->SetIsOn(settings.scientificNumbers);
+    if (reducedMotionToggle != nullptr) reducedMotionToggle->SetIsOn(settings.reducedMotion);
     if (languageText != nullptr) {
         languageText->text = settings.language ? std::string(engine::LanguageName(*settings.language))
                                                : engine::Tr("As the system");
@@ -117,6 +119,10 @@ void SettingsDialog::SetFullscreen(bool fullscreen) {
 
 void SettingsDialog::SetScientificNumbers(bool scientific) {
     SettingsMgr::Instance().Edit([scientific](Settings& s) { s.scientificNumbers = scientific; });
+}
+
+void SettingsDialog::SetReducedMotion(bool reduced) {
+    SettingsMgr::Instance().Edit([reduced](Settings& s) { s.reducedMotion = reduced; });
 }
 
 void SettingsDialog::NextLanguage() {

@@ -29,6 +29,7 @@ public:
     engine::Toggle* frameRateToggle = nullptr;
     engine::Toggle* fullscreenToggle = nullptr;
     engine::Toggle* scientificToggle = nullptr;
+    engine::Toggle* reducedMotionToggle = nullptr;
     // The language button's caption: the choice, in its own language.
     engine::Text* languageText = nullptr;
     engine::GameObject* confirmPanel = nullptr;
@@ -49,6 +50,7 @@ public:
     void SetShowFrameRate(bool shown);
     void SetFullscreen(bool fullscreen);
     void SetScientificNumbers(bool scientific);
+    void SetReducedMotion(bool reduced);
     // The system's language (none), English, Simplified Chinese, then round again.
     void NextLanguage();
     void ShowStatistics();
