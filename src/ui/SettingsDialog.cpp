@@ -168,7 +168,8 @@ void SettingsDialog::ImportTown() {
     try {
         if (folder.empty()) throw std::runtime_error("this game keeps no save");
         std::string text = engine::Clipboard::GetText();
-        if (text.find(TownTransfer::kMagic) == std::string::npos) {
+        const bool fromFile = text.find(TownTransfer::kMagic) == std::string::npos;
+        if (fromFile) {
             const auto bytes = engine::DurableFile::Read(folder / kImportFile, ArchiveMgr::kMaxSaveBytes * 2);
             if (!bytes) {
                 said = engine::TrFormat("Copy an exported town first, or put it in {}", kImportFile);
@@ -180,6 +181,10 @@ void SettingsDialog::ImportTown() {
         // No save of the town as it is may land after the imported one.
         game.FlushSaves();
         TownTransfer::Imported imported = TownTransfer::Import(folder.string() + ArchiveMgr::kSaveFile, text);
+        // Imported once: a later Import with an empty clipboard does not bring it back over newer play.
+        if (fromFile)
+            engine::DurableFile::Rename(folder / kImportFile,
+                                        folder / (std::string(kImportFile) + ".imported"));
         game.SetGameStatus(std::move(imported.status));
         scene().LoadScene(GameMgr::kTownScene);
         return;

@@ -38,7 +38,8 @@ public:
     // What the last export or import did.
     engine::Text* transferText = nullptr;
 
-    // An import that finds no exported town on the clipboard reads this file of the data folder.
+    // An import that finds no exported town on the clipboard reads this file of the data folder,
+    // and renames it "<file>.imported" once imported.
     static constexpr const char* kImportFile = "town-import.txt";
 
     void Open();
