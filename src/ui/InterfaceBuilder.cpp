@@ -356,7 +356,9 @@ ParkingInfoDialog* BuildParkingInfoDialog(Scene& scene, Transform* parent, GameC
     Label(scene, "ExpansionCaption", expansion, 20.0f, 12.0f, kDetail, 36.0f, engine::N_("Expansion"), 26,
           kInk);
     dialog->expansionDescribeText = Label(scene, "expansionDescribeText", expansion, 20.0f, 56.0f, kDetail,
-                                          150.0f, "", 20, kMutedInk, TextAnchor::UpperLeft);
+                                          110.0f, "", 20, kMutedInk, TextAnchor::UpperLeft);
+    dialog->expansionGainText =
+        Label(scene, "expansionGainText", expansion, 20.0f, 176.0f, kDetail, 34.0f, "", 18, kHeader);
     PricedPair level = MakePricedPair(scene, expansion, "upLevelBtn", "noLevelBtn", "isMaxLevel",
                                       engine::N_("Expand"), kRight - 210.0f, 66.0f);
     Bind(level, dialog->upLevelBtn, dialog->noLevelBtn, dialog->isMaxLevel,
@@ -371,7 +373,9 @@ ParkingInfoDialog* BuildParkingInfoDialog(Scene& scene, Transform* parent, GameC
     dialog->advertisingLevelText = Label(scene, "advertisingLevelText", advertising, kDetail - 18.0f, 12.0f,
                                          40.0f, 36.0f, "", 26, kHeader, TextAnchor::MiddleRight);
     dialog->adverstingDescribeText = Label(scene, "adverstingDescribeText", advertising, 20.0f, 56.0f,
-                                           kDetail, 120.0f, "", 20, kMutedInk, TextAnchor::UpperLeft);
+                                           kDetail, 88.0f, "", 20, kMutedInk, TextAnchor::UpperLeft);
+    dialog->advertisingGainText =
+        Label(scene, "advertisingGainText", advertising, 20.0f, 148.0f, kDetail, 32.0f, "", 18, kHeader);
     dialog->advertisingLevelSlide =
         MakeSlider(scene, "advertisingLevelSlide", advertising, 20.0f, 186.0f, kDetail, 22.0f);
     PricedPair advert =

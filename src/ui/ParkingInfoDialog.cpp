@@ -1,5 +1,6 @@
 #include "ui/ParkingInfoDialog.h"
 
+#include <algorithm>
 #include <string>
 
 #include "config/NextPrice.h"
@@ -76,6 +77,11 @@ void ParkingInfoDialog::ShowPrices() {
     isMaxLevel->SetActive(expansion.count == 0);
     if (expansion.count > 0) {
         expansionDescribeText->text = engine::TrConfig(config.uplevelDesctibe());
+        const int32_t to = wharf.level + expansion.count;
+        const auto berths =
+            std::min(config.WharfGetBerthCount(to), static_cast<int32_t>(wharf.berths.size()));
+        expansionGainText->text = engine::TrFormat("Level {} -> {}", wharf.level, to) + ", " +
+                                  engine::TrFormat("Berths: {}", berths);
         uplevelNeedMoney = expansion.total;
         uplevelCount = expansion.count;
         const std::string price = NumberUnit::NumUnitString(uplevelNeedMoney, 2);
@@ -83,12 +89,18 @@ void ParkingInfoDialog::ShowPrices() {
         SetPrice(*noLevelBtn, price);
     } else {
         expansionDescribeText->text = engine::TrConfig(config.noUplevelDesctibe());
+        expansionGainText->text.clear();
     }
     // Advertising levels are priced like a shop's.
     const Span advertising = SpanPrice::Upgrade(config, wharf.advertisingLevel, buyAmount->amount(), coins);
     advertisingIsMaxLevel->SetActive(advertising.count == 0);
     if (advertising.count > 0) {
         adverstingDescribeText->text = engine::TrConfig(config.addSalaryDesctibe());
+        // Advertising levels read from 1, as the dialog shows them.
+        const int32_t to = wharf.advertisingLevel + advertising.count;
+        advertisingGainText->text =
+            engine::TrFormat("Level {} -> {}", wharf.advertisingLevel + 1, to + 1) + ", " +
+            engine::TrFormat("{} a minute", NumberFormat::Fixed2(config.WharfGetShipStreamSpeed(to)));
         adverstingNeedMoney = advertising.total;
         adverstingCount = advertising.count;
         const std::string price = NumberUnit::NumUnitString(adverstingNeedMoney, 2);
@@ -96,6 +108,7 @@ void ParkingInfoDialog::ShowPrices() {
         SetPrice(*noUpAdvertisingLevelBtn, price);
     } else {
         adverstingDescribeText->text = engine::TrConfig(config.noAddSalaryDesctibe());
+        advertisingGainText->text.clear();
     }
 }
 

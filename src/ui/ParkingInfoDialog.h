@@ -36,6 +36,9 @@ public:
     engine::Slider* advertisingLevelSlide = nullptr;
     engine::Text* expansionDescribeText = nullptr;
     engine::Text* adverstingDescribeText = nullptr;
+    // What each button buys: "Level 2 -> 4, Berths: 3" and "Level 3 -> 13, 3.20 a minute".
+    engine::Text* expansionGainText = nullptr;
+    engine::Text* advertisingGainText = nullptr;
 
     GameController* gameController = nullptr;
     TouristWharfController* _touristWharf = nullptr;
