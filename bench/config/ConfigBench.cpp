@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "config/ConfigReader.h"
+#include "config/SpanPrice.h"
 #include "engine/Resources.h"
 
 namespace harbour {
@@ -43,6 +44,31 @@ void BM_SellPriceAtLevel1000(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(shop.GetShopSellPrice(1000));
 }
 BENCHMARK(BM_SellPriceAtLevel1000)->Unit(benchmark::kMicrosecond);
+
+// The Upgrade button's x100 and Max prices at level 1,000 (what it redraws on a coin change):
+// exact sums of each level's price, a few big products rather than one per level.
+Shop GrowingShop() {
+    Shop shop;
+    shop.base_cost = 100;
+    shop.grow_cost = 0.07f;
+    shop.max_level = 5000;
+    return shop;
+}
+
+void BM_Upgrade100PriceAtLevel1000(benchmark::State& state) {
+    const Shop shop = GrowingShop();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SpanPrice::Upgrade(shop, 1000, BuyAmount::Hundred, BigDecimal()));
+}
+BENCHMARK(BM_Upgrade100PriceAtLevel1000)->Unit(benchmark::kMicrosecond);
+
+// Coins for 250 levels and a bit: Max finds 250 levels.
+void BM_UpgradeMaxPriceAtLevel1000(benchmark::State& state) {
+    const Shop shop = GrowingShop();
+    const BigDecimal coins = SpanPrice::UpgradeTotal(shop, 1000, 250) + BigDecimal(1);
+    for (auto _ : state) benchmark::DoNotOptimize(SpanPrice::Upgrade(shop, 1000, BuyAmount::Max, coins));
+}
+BENCHMARK(BM_UpgradeMaxPriceAtLevel1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace harbour

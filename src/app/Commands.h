@@ -13,5 +13,6 @@ void AddBalanceCommand(CLI::App& app, int& exitCode);
 void AddSaveCommand(CLI::App& app, int& exitCode);
 void AddSimulateCommand(CLI::App& app, int& exitCode);
 void AddIconCommand(CLI::App& app, int& exitCode);
+void AddStatsCommand(CLI::App& app, int& exitCode);
 
 }  // namespace harbour::app

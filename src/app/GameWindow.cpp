@@ -39,7 +39,22 @@ bool KeyOf(SDL_Keycode key, engine::KeyCode& code) {
             code = engine::KeyCode::Backspace;
             return true;
         case SDLK_TAB:
-            code = engine::KeyCode::Tab;
+            code = (SDL_GetModState() & KMOD_SHIFT) != 0 ? engine::KeyCode::BackTab : engine::KeyCode::Tab;
+            return true;
+        case SDLK_UP:
+            code = engine::KeyCode::Up;
+            return true;
+        case SDLK_DOWN:
+            code = engine::KeyCode::Down;
+            return true;
+        case SDLK_PAGEUP:
+            code = engine::KeyCode::PageUp;
+            return true;
+        case SDLK_PAGEDOWN:
+            code = engine::KeyCode::PageDown;
+            return true;
+        case SDLK_KP_ENTER:
+            code = engine::KeyCode::Return;
             return true;
         default:
             return false;

@@ -16,8 +16,9 @@ namespace {
 
 using Kind = ScriptCommand::Kind;
 
-constexpr std::array<std::string_view, 7> kKeys = {"Escape", "F3",        "F11", "Space",
-                                                   "Return", "Backspace", "Tab"};
+constexpr std::array<std::string_view, 12> kKeys = {"Escape", "F3",        "F11",    "Space",
+                                                    "Return", "Backspace", "Tab",    "BackTab",
+                                                    "Up",     "Down",      "PageUp", "PageDown"};
 
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;
@@ -108,7 +109,8 @@ std::string ParseLine(const std::vector<std::string_view>& words, ScriptCommand&
                 return {};
             }
         return "unknown key \"" + std::string(words[1]) +
-               "\" (keys: Escape, F3, F11, Space, Return, Backspace, Tab)";
+               "\" (keys: Escape, F3, F11, Space, Return, Backspace, Tab, BackTab, Up, Down, PageUp, "
+               "PageDown)";
     }
     if (name == "screenshot") {
         command.kind = Kind::Screenshot;

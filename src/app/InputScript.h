@@ -20,7 +20,8 @@ namespace harbour::app {
 //   drag X1 Y1 X2 Y2 FRAMES      press at the first point, move to the second over FRAMES
 //                                frames, release
 //   scroll STEPS                 turn the wheel (positive away from the user)
-//   key NAME                     press a key: Escape, F3, F11, Space, Return, Backspace or Tab
+//   key NAME                     press a key: Escape, F3, F11, Space, Return, Backspace, Tab,
+//                                BackTab (Shift+Tab), Up, Down, PageUp or PageDown
 //   screenshot FILE              write this frame as a PNG once it is drawn
 //   resize WIDTH HEIGHT          the window takes that size (points), as when the player turns
 //                                a phone or drags the window's edge

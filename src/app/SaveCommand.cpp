@@ -11,6 +11,7 @@
 #include "app/Commands.h"
 #include "core/ArchiveMgr.h"
 #include "core/GameStatusJson.h"
+#include "core/TownTransfer.h"
 #include "engine/DataFolder.h"
 
 namespace harbour::app {
@@ -19,7 +20,8 @@ namespace {
 
 constexpr const char* kUsage =
     "harbour save show [FILE | --data-dir DIR] | harbour save write FILE < JSON | "
-    "harbour save restore (--list | N | --confirm) [--data-dir DIR]";
+    "harbour save restore (--list | N | --confirm) [--data-dir DIR] | harbour save export [--data-dir DIR] > TEXT | "
+    "harbour save import [--data-dir DIR] < TEXT";
 
 void Fail(const char* command, const std::string& problem, int& exitCode) {
     std::fprintf(stderr, "%s: %s\n", command, problem.c_str());
@@ -143,6 +145,40 @@ int Confirm(const std::string& dataDir) {
     return exitCode;
 }
 
+int Export(const std::string& dataDir) {
+    int exitCode = 0;
+    try {
+        const std::string text = TownTransfer::Export(Folder(dataDir) + ArchiveMgr::kSaveFile);
+        std::fputs(text.c_str(), stdout);
+    } catch (const std::system_error& e) {
+        Fail("harbour save export",
+             e.code() == std::errc::no_such_file_or_directory ? "no save file in \"" + Folder(dataDir) + "\""
+                                                              : e.what(),
+             exitCode);
+    } catch (const std::exception& e) {
+        Fail("harbour save export", e.what(), exitCode);
+    }
+    return exitCode;
+}
+
+int Import(const std::string& dataDir) {
+    constexpr const char* kCommand = "harbour save import";
+    int exitCode = 0;
+    try {
+        const std::string folder = Folder(dataDir);
+        engine::DataFolder::Lock(folder);  // never under a running game
+        const std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+        const TownTransfer::Imported imported = TownTransfer::Import(folder + ArchiveMgr::kSaveFile, text);
+        std::printf("imported a town with %s coins%s\n", imported.status.Coin.ToString().c_str(),
+                    imported.backup.empty()
+                        ? ""
+                        : ("; the save it replaced is kept as " + imported.backup.string()).c_str());
+    } catch (const std::exception& e) {
+        Fail(kCommand, e.what(), exitCode);
+    }
+    return exitCode;
+}
+
 // Extra words and unknown options are reported with the usage line rather than by the parser.
 bool Unexpected(CLI::App* command, const char* name, int& exitCode) {
     if (command->remaining().empty()) return false;
@@ -213,10 +249,33 @@ void AddSaveCommand(CLI::App& app, int& exitCode) {
                              : Restore(restoreNumber, restoreDir);
     });
 
+    CLI::App* exportText = save->add_subcommand(
+        "export", "Print the save as one line of text (base64 with a check sum) to carry the town elsewhere");
+    static std::string exportDir;
+    exportText->add_option("--data-dir", exportDir, "The data folder (default: the game's)");
+    exportText->allow_extras();
+    exportText->callback([exportText, &exitCode] {
+        if (Unexpected(exportText, "harbour save export", exitCode)) return;
+        exitCode = Export(exportDir);
+    });
+
+    CLI::App* importText = save->add_subcommand(
+        "import",
+        "Make the town of an exported text, read from standard input, the save; the save it replaces "
+        "is kept as gamesave.save.before-import-<time> and gamesave.save.bak. Refused while a game plays on "
+        "the folder, and for a damaged or foreign text");
+    static std::string importDir;
+    importText->add_option("--data-dir", importDir, "The data folder (default: the game's)");
+    importText->allow_extras();
+    importText->callback([importText, &exitCode] {
+        if (Unexpected(importText, "harbour save import", exitCode)) return;
+        exitCode = Import(importDir);
+    });
+
     save->callback([save, &exitCode] {
         if (Unexpected(save, "harbour save", exitCode)) return;
         if (save->get_subcommands().empty())
-            ReportUsageError("harbour save", "show, write or restore?", kUsage, exitCode);
+            ReportUsageError("harbour save", "show, write, restore, export or import?", kUsage, exitCode);
     });
 }
 

@@ -29,6 +29,11 @@ engine::KeyCode KeyNamed(const std::string& name) {
     if (name == "Space") return engine::KeyCode::Space;
     if (name == "Return") return engine::KeyCode::Return;
     if (name == "Backspace") return engine::KeyCode::Backspace;
+    if (name == "BackTab") return engine::KeyCode::BackTab;
+    if (name == "Up") return engine::KeyCode::Up;
+    if (name == "Down") return engine::KeyCode::Down;
+    if (name == "PageUp") return engine::KeyCode::PageUp;
+    if (name == "PageDown") return engine::KeyCode::PageDown;
     return engine::KeyCode::Tab;
 }
 

@@ -1,5 +1,6 @@
 #include "app/WindowFrontEnd.h"
 
+#include <SDL.h>
 #include <epoxy/gl.h>
 #include <fmt/format.h>
 
@@ -7,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "app/FramePacer.h"
@@ -16,10 +18,12 @@
 #include "audio/AudioDevice.h"
 #include "core/GameMgr.h"
 #include "core/Settings.h"
+#include "engine/Clipboard.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Motion.h"
 #include "engine/Runner.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -83,6 +87,7 @@ void ApplySettings(audio::AudioDevice& sound, GameWindow* window) {
     if (window != nullptr && window->fullscreen() != settings.fullscreen)
         window->SetFullscreen(settings.fullscreen);
     NumberUnit::SetScientific(settings.scientificNumbers);
+    engine::Motion::SetReduced(settings.reducedMotion);
 }
 
 // The window's size is remembered for the next start (unless it fills the screen).
@@ -123,6 +128,20 @@ int WindowFrontEnd::Run(const Options& options) {
     ApplySettings(sound, nullptr);
     const engine::Subscription settingsChanged = SettingsMgr::Instance().changedEvent.Subscribe(
         [&window, &sound] { ApplySettings(sound, window.get()); });
+
+    // The settings' export and import use the system's clipboard while the window is open.
+    engine::Clipboard::SetBackend(
+        {.get =
+             [] {
+                 char* text = SDL_GetClipboardText();
+                 std::string copy = text != nullptr ? text : "";
+                 SDL_free(text);
+                 return copy;
+             },
+         .set = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); }});
+    struct ClipboardReset {
+        ~ClipboardReset() { engine::Clipboard::SetBackend({}); }
+    } clipboardReset;
 
     auto runner = std::make_unique<engine::Runner>();
     // The interface's pictures come from the configuration, which the boot scene has loaded by

@@ -21,11 +21,12 @@ Files and folders:
   Progress, settings and the log live in the data folder: --data-dir DIR, else
   $HARBOUR_DATA_DIR, else $XDG_DATA_HOME/harbour-town, else ~/.local/share/harbour-town.
   There: gamesave.save (the previous one kept as gamesave.save.bak; a new game keeps it as
-  gamesave.save.before-new-game-<time>; the saves the last three sessions started from as
-  gamesave.save.1 to .3, see 'harbour save restore'; the save a restore replaced as
-  gamesave.save.replaced; a save that cannot be read as gamesave.save.damaged-<time>),
-  settings.json (volumes, mute, frame rate, window size, full screen, number style, "language":
-  "auto", "en" or "zh_CN"; a broken value falls back to its default) and harbour.log.
+  gamesave.save.before-new-game-<time>, an import as gamesave.save.before-import-<time>; the
+  saves the last three sessions started from as gamesave.save.1 to .3, see 'harbour save
+  restore'; the save a restore replaced as gamesave.save.replaced; a save that cannot be read as
+  gamesave.save.damaged-<time>), settings.json (volumes, mute, frame rate, window size, full
+  screen, number style, "language": "auto", "en" or "zh_CN"; a broken value falls back to its
+  default), statistics.json (what 'harbour stats' prints) and harbour.log.
   'harbour config check' names every problem of the configuration and the town layout by its
   file and JSON path; either one unusable stops the game on its boot screen.
 
@@ -43,6 +44,8 @@ Examples:
   harbour play --window 1920x1080      start it in a larger window
   harbour simulate --minutes 30        play half an hour headless and print the economy
   harbour save show                    print the save file as JSON
+  harbour save export > town.txt       the town as text, to carry to another machine
+  harbour save import < town.txt       that town as this machine's save
   harbour SUBCOMMAND --help            the options of one subcommand
 )";
 
@@ -83,6 +86,7 @@ int main(int argc, char** argv) {
     harbour::app::AddSaveCommand(app, exitCode);
     harbour::app::AddSimulateCommand(app, exitCode);
     harbour::app::AddIconCommand(app, exitCode);
+    harbour::app::AddStatsCommand(app, exitCode);
     // Before or after the subcommand's name; applied before the subcommand runs.
     std::string assetsDir;
     for (CLI::App* command : std::vector<CLI::App*>{

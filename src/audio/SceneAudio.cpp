@@ -9,9 +9,12 @@ namespace harbour::audio {
 
 void SceneAudio::Sync(const engine::Scene& scene, Mixer& mixer) {
     seen_.clear();
+    oneShots_.clear();
     scene.ForEach<engine::AudioSource>([&](const engine::AudioSource& source) {
         for (const engine::AudioSource::Start& start : source.startedThisFrame()) {
             if (start.oneShot) {
+                if (std::find(oneShots_.begin(), oneShots_.end(), start.clip) != oneShots_.end()) continue;
+                oneShots_.push_back(start.clip);
                 mixer.PlayOneShot(start.clip, start.volume);
             } else {
                 mixer.PlayTrack(&source, start.clip, start.volume, source.loop);

@@ -169,6 +169,13 @@ std::string GameMgr::saveProblem() const {
     return _archiveMgr ? _archiveMgr->lastProblem() : std::string();
 }
 
+std::string GameMgr::dataFolder() const {
+    if (!_archiveMgr) return {};
+    std::string path = _archiveMgr->savePath();
+    path.resize(path.size() - std::string_view(ArchiveMgr::kSaveFile).size());
+    return path;
+}
+
 void GameMgr::KeepSessionBackup() {
     if (_archiveMgr) _archiveMgr->KeepSessionBackup();
 }

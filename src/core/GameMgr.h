@@ -105,6 +105,8 @@ public:
     void FlushSaves();
     // Why the latest save failed; empty once one succeeds (and before any).
     std::string saveProblem() const;
+    // The folder the save manager writes in; empty without one.
+    std::string dataFolder() const;
     // A notice for the player from start-up ("the previous save was restored"), shown in the
     // town until the player dismisses it; empty for none.
     const std::string& notice() const { return _notice; }

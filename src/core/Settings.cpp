@@ -96,6 +96,8 @@ Settings Settings::FromJson(std::string_view text) {
             ReadFlag(value, key, settings.fullscreen);
         } else if (key == "scientificNumbers") {
             ReadFlag(value, key, settings.scientificNumbers);
+        } else if (key == "reducedMotion") {
+            ReadFlag(value, key, settings.reducedMotion);
         } else if (key == "windowWidth") {
             ReadSize(value, key, settings.windowWidth);
         } else if (key == "windowHeight") {
@@ -118,6 +120,7 @@ std::string Settings::ToJson() const {
                 {"windowHeight", windowHeight},
                 {"fullscreen", fullscreen},
                 {"scientificNumbers", scientificNumbers},
+                {"reducedMotion", reducedMotion},
                 {"language", language ? std::string(engine::LanguageCode(*language)) : kAutoLanguage}}
                .dump(2) +
            "\n";

@@ -22,6 +22,8 @@ struct Settings {
     bool fullscreen = false;
     // Large numbers as "1.23e15" instead of unit letters ("1.23T").
     bool scientificNumbers = false;
+    // What moves only to delight holds still (engine::Motion).
+    bool reducedMotion = false;
     // The interface's language; none follows the system's locale ("auto" in the file).
     std::optional<engine::Language> language;
 

@@ -4,6 +4,7 @@
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Motion.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 // After `seconds` the remaining distance is 1% (e^-4.605): the share to cover in one step.
 float DampedShare(float seconds, float deltaTime) {
-    if (!(seconds > 0.0f)) return 1.0f;
+    if (!(seconds > 0.0f) || Motion::reduced()) return 1.0f;
     constexpr float kNegligibleResidualLog = 4.605170f;
     return 1.0f - std::exp(-kNegligibleResidualLog * deltaTime / seconds);
 }

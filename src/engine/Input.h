@@ -18,7 +18,22 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-enum class KeyCode { Escape, F3, F11, Space, Return, Backspace, Tab, Count };
+// BackTab is Tab pressed with Shift.
+enum class KeyCode {
+    Escape,
+    F3,
+    F11,
+    Space,
+    Return,
+    Backspace,
+    Tab,
+    BackTab,
+    Up,
+    Down,
+    PageUp,
+    PageDown,
+    Count
+};
 
 // The input of the current frame, shared by every scene like Time. A front end (or a test)
 // fills it and behaviours read it.

@@ -1,5 +1,6 @@
 #include "engine/Tween.h"
 
+#include "engine/Motion.h"
 #include "engine/Transform.h"
 
 namespace harbour::engine {
@@ -101,6 +102,13 @@ bool Tween::Advance(float dt) {
         if (delay_ > 0) return false;
         dt = -delay_;
         delay_ = 0;
+    }
+    if (loops_ < 0 && Motion::reduced()) {
+        // An endless loop only delights: it rests at its start.
+        elapsed_ = 0;
+        completedLoops_ = 0;
+        Apply(Evaluate(ease_, 0));
+        return false;
     }
     elapsed_ += dt;
     if (duration_ <= 0) {

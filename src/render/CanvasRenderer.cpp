@@ -9,6 +9,7 @@
 #include "engine/Gui.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
+#include "engine/Motion.h"
 #include "engine/ParticleSystem.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
@@ -378,6 +379,7 @@ void CanvasRenderer::DrawToggle(const engine::Toggle& toggle, const engine::Rect
 
 void CanvasRenderer::DrawParticles(const engine::ParticleSystem& system, const Vector3& right,
                                    const Vector3& up) {
+    if (engine::Motion::reduced()) return;
     particles_.clear();
     const ParticleLook look = ParticleLook::Of(system);
     CollectParticles(system, look, particles_);

@@ -4,9 +4,9 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <limits>
 #include <string>
 
+#include "numbers/DecimalLog.h"
 #include "numbers/NumberUnit.h"
 
 namespace harbour {
@@ -60,7 +60,7 @@ void WritePanel(std::ostream& out, const SimulationReport::Run& run, double top)
     bool any = false;
     for (const SimulationMinute& row : run.minutes) {
         for (const Series& series : kSeries) {
-            if (const auto log = SimulationReport::Log10(row.*series.value)) {
+            if (const auto log = DecimalLog10(row.*series.value)) {
                 low = any ? std::min(low, *log) : *log;
                 high = any ? std::max(high, *log) : *log;
                 any = true;
@@ -120,7 +120,7 @@ void WritePanel(std::ostream& out, const SimulationReport::Run& run, double top)
     for (const Series& series : kSeries) {
         out << "<polyline class=\"line\" stroke=\"" << series.colour << "\" points=\"";
         for (const SimulationMinute& row : run.minutes) {
-            if (const auto log = SimulationReport::Log10(row.*series.value))
+            if (const auto log = DecimalLog10(row.*series.value))
                 out << Number(x(static_cast<double>(row.minute))) << ',' << Number(y(*log)) << ' ';
         }
         out << "\"><title>" << series.name << "</title></polyline>\n";
@@ -128,18 +128,6 @@ void WritePanel(std::ostream& out, const SimulationReport::Run& run, double top)
 }
 
 }  // namespace
-
-std::optional<double> SimulationReport::Log10(const BigDecimal& value) {
-    if (value.Sign() <= 0) return std::nullopt;
-    // The mantissa is fraction * 2^bits, the fraction in [0.5, 1).
-    long bits = 0;
-    const double fraction = mpz_get_d_2exp(&bits, value.Mantissa.get_mpz_t());
-    // Through the whole double where the mantissa fits one, so that a power of ten comes out whole.
-    const double mantissa = bits <= std::numeric_limits<double>::max_exponent
-                                ? std::log10(std::ldexp(fraction, static_cast<int>(bits)))
-                                : std::log10(fraction) + static_cast<double>(bits) * std::log10(2.0);
-    return mantissa + value.Exponent;
-}
 
 void SimulationReport::Write(std::ostream& out, const std::vector<Run>& runs) {
     const double legend = 30.0;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -22,9 +21,6 @@ public:
     };
 
     static void Write(std::ostream& out, const std::vector<Run>& runs);
-
-    // log10 of a positive amount, none for zero or less; exact enough for any number of digits.
-    static std::optional<double> Log10(const BigDecimal& value);
 };
 
 }  // namespace harbour

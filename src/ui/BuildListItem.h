@@ -26,8 +26,8 @@ public:
     static constexpr engine::Color kNormalColor{69.0f / 255.0f, 79.0f / 255.0f, 131.0f / 255.0f, 1.0f};
     // A row whose requirement is not met: the requirement in a quiet brick red, the name muted
     // and the picture faded, so that a page of locked rows stays calm and readable.
-    static constexpr engine::Color kMissingColor{0.70f, 0.33f, 0.26f, 1.0f};
-    static constexpr engine::Color kLockedNameColor{0.42f, 0.46f, 0.56f, 1.0f};
+    static constexpr engine::Color kMissingColor{0.62f, 0.25f, 0.19f, 1.0f};
+    static constexpr engine::Color kLockedNameColor{0.34f, 0.38f, 0.47f, 1.0f};
     static constexpr engine::Color kLockedPictureColor{1.0f, 1.0f, 1.0f, 0.55f};
 
     engine::GameObject* isBuilded = nullptr;

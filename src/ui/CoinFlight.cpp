@@ -5,6 +5,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/Motion.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
@@ -31,6 +32,7 @@ engine::Vector2 CentreOf(const engine::RectTransform& rect) {
 
 void CoinFlight::Start() {
     Listen(gameController->CoinFlyEvent, [this](const engine::Vector3& world) {
+        if (engine::Motion::reduced()) return;
         const engine::Camera* camera = engine::Camera::main(scene());
         if (camera == nullptr) return;
         const engine::Vector3 screen = camera->WorldToScreenPoint(world);

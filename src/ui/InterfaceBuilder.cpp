@@ -29,6 +29,7 @@
 #include "ui/BtnController.h"
 #include "ui/BuildListDialog.h"
 #include "ui/BuildListItem.h"
+#include "ui/BuyAmountToggle.h"
 #include "ui/CanvasFit.h"
 #include "ui/CoinFlight.h"
 #include "ui/ContinueClickBtn.h"
@@ -36,6 +37,9 @@
 #include "ui/DialogInputGuard.h"
 #include "ui/DiamondDialog.h"
 #include "ui/EdgeMarker.h"
+#include "ui/KeyboardFocus.h"
+#include "ui/NextGoalBar.h"
+#include "ui/Palette.h"
 #include "ui/ParkingInfoDialog.h"
 #include "ui/PortraitLayout.h"
 #include "ui/Relabel.h"
@@ -45,6 +49,8 @@
 #include "ui/SettingsDialog.h"
 #include "ui/ShopInfoDialog.h"
 #include "ui/SpriteLoader.h"
+#include "ui/StatisticsKeeper.h"
+#include "ui/StatisticsView.h"
 #include "ui/TaskDialog.h"
 #include "ui/TextDialog.h"
 #include "ui/UIController.h"
@@ -73,24 +79,7 @@ constexpr float kSpringSeconds = 0.16f;
 // Coins in the air at most.
 constexpr int kFlyingCoins = 8;
 
-// The palette.
-constexpr Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
-constexpr Color kBackdrop{0.02f, 0.06f, 0.14f, 0.55f};
-constexpr Color kPanel{0.97f, 0.97f, 0.95f, 1.0f};
-constexpr Color kCard{0.89f, 0.92f, 0.97f, 1.0f};
-constexpr Color kHeader{0.13f, 0.38f, 0.66f, 1.0f};
-constexpr Color kInk{0.15f, 0.19f, 0.32f, 1.0f};
-constexpr Color kMutedInk{0.36f, 0.41f, 0.52f, 1.0f};
-constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Color kGold{1.0f, 0.78f, 0.20f, 1.0f};
-constexpr Color kGem{0.35f, 0.70f, 1.0f, 1.0f};
-constexpr Color kGo{0.25f, 0.70f, 0.35f, 1.0f};
-constexpr Color kOff{0.70f, 0.72f, 0.76f, 1.0f};
-constexpr Color kClose{0.88f, 0.33f, 0.30f, 1.0f};
-constexpr Color kChip{0.07f, 0.15f, 0.30f, 0.80f};
-constexpr Color kIncome{0.60f, 0.95f, 0.60f, 1.0f};
-constexpr Color kQuick{1.0f, 0.55f, 0.15f, 0.92f};
-constexpr Color kWarning{0.70f, 0.16f, 0.14f, 0.94f};
+using namespace Palette;
 
 // An element placed from its parent's top-left corner: x to the right, y down.
 RectTransform* TopLeft(Scene& scene, std::string name, Transform* parent, float x, float y, float width,
@@ -166,6 +155,17 @@ PricedPair MakePricedPair(Scene& scene, Transform* parent, const std::string& ac
     Caption(scene, "Max", marker, engine::N_("MAX"), 34, kInk);
     pair.maxMarker = marker->gameObject();
     return pair;
+}
+
+// The x1 / x10 / x100 / Max switch above an Upgrade button, as wide as the button.
+BuyAmountToggle* MakeBuyAmountToggle(Scene& scene, Transform* parent, float x, float y,
+                                     std::function<void()> action) {
+    RectTransform* rect = TopLeft(scene, "buyAmount", parent, x, y, 190.0f, 30.0f);
+    engine::Button* button = MakeButton(rect, kHeader);
+    auto* toggle = rect->gameObject()->AddComponent<BuyAmountToggle>();
+    toggle->label = Caption(scene, "Amount", rect, "", 20);
+    button->onClick.Add(std::move(action));
+    return toggle;
 }
 
 // A dialog: a backdrop over the whole screen that catches every tap behind the dialog, and a
@@ -291,12 +291,16 @@ ShopInfoDialog* BuildShopInfoDialog(Scene& scene, Transform* parent, GameControl
     dialog->upLevelDescribeText =
         Label(scene, "upLevelDescribeText", upgrade, 20.0f, 12.0f, kDetail, 32.0f, "", kSectionTitle, kInk);
     dialog->upLevelDescribeText->minFontSize = 12;
-    dialog->uplevelDetailDescribe = Label(scene, "uplevelDetailDescribe", upgrade, 20.0f, 52.0f, kDetail,
-                                          96.0f, "", 18, kMutedInk, TextAnchor::UpperLeft);
+    dialog->uplevelDetailDescribe = Label(scene, "uplevelDetailDescribe", upgrade, 20.0f, 46.0f, kDetail,
+                                          52.0f, "", 18, kMutedInk, TextAnchor::UpperLeft);
+    dialog->upgradeGainText = Label(scene, "upgradeGainText", upgrade, 20.0f, 100.0f, kDetail, 52.0f, "", 17,
+                                    kHeader, TextAnchor::UpperLeft);
     PricedPair level = MakePricedPair(scene, upgrade, "upLevelBtn", "noLevelBtn", "isMaxLevel",
-                                      engine::N_("Upgrade"), kRight - 210.0f, 34.0f);
+                                      engine::N_("Upgrade"), kRight - 210.0f, 40.0f);
     Bind(level, dialog->upLevelBtn, dialog->noLevelBtn, dialog->isMaxLevel,
          [dialog] { dialog->OnClickUpShopLevelBtn(); });
+    dialog->buyAmount =
+        MakeBuyAmountToggle(scene, upgrade, kRight - 210.0f, 6.0f, [dialog] { dialog->OnClickBuyAmount(); });
 
     RectTransform* hire = Card(scene, "Hire", panel, x, 104.0f + kSection + 12.0f, kRight, kSection);
     Label(scene, "HireCaption", hire, 20.0f, 12.0f, kDetail, 32.0f, engine::N_("Salesmen"), kSectionTitle,
@@ -361,7 +365,9 @@ ParkingInfoDialog* BuildParkingInfoDialog(Scene& scene, Transform* parent, GameC
     Label(scene, "ExpansionCaption", expansion, 20.0f, 12.0f, kDetail, 36.0f, engine::N_("Expansion"), 26,
           kInk);
     dialog->expansionDescribeText = Label(scene, "expansionDescribeText", expansion, 20.0f, 56.0f, kDetail,
-                                          150.0f, "", 20, kMutedInk, TextAnchor::UpperLeft);
+                                          110.0f, "", 20, kMutedInk, TextAnchor::UpperLeft);
+    dialog->expansionGainText =
+        Label(scene, "expansionGainText", expansion, 20.0f, 176.0f, kDetail, 34.0f, "", 18, kHeader);
     PricedPair level = MakePricedPair(scene, expansion, "upLevelBtn", "noLevelBtn", "isMaxLevel",
                                       engine::N_("Expand"), kRight - 210.0f, 66.0f);
     Bind(level, dialog->upLevelBtn, dialog->noLevelBtn, dialog->isMaxLevel,
@@ -376,7 +382,9 @@ ParkingInfoDialog* BuildParkingInfoDialog(Scene& scene, Transform* parent, GameC
     dialog->advertisingLevelText = Label(scene, "advertisingLevelText", advertising, kDetail - 18.0f, 12.0f,
                                          40.0f, 36.0f, "", 26, kHeader, TextAnchor::MiddleRight);
     dialog->adverstingDescribeText = Label(scene, "adverstingDescribeText", advertising, 20.0f, 56.0f,
-                                           kDetail, 120.0f, "", 20, kMutedInk, TextAnchor::UpperLeft);
+                                           kDetail, 88.0f, "", 20, kMutedInk, TextAnchor::UpperLeft);
+    dialog->advertisingGainText =
+        Label(scene, "advertisingGainText", advertising, 20.0f, 148.0f, kDetail, 32.0f, "", 18, kHeader);
     dialog->advertisingLevelSlide =
         MakeSlider(scene, "advertisingLevelSlide", advertising, 20.0f, 186.0f, kDetail, 22.0f);
     PricedPair advert =
@@ -384,6 +392,9 @@ ParkingInfoDialog* BuildParkingInfoDialog(Scene& scene, Transform* parent, GameC
                        "advertisingIsMaxLevel", engine::N_("Advertise"), kRight - 210.0f, 66.0f);
     Bind(advert, dialog->upAdvertisingLevelBtn, dialog->noUpAdvertisingLevelBtn,
          dialog->advertisingIsMaxLevel, [dialog] { dialog->OnClickAddAdvertisingLevel(); });
+    // One switch for both buttons, above the upper one.
+    dialog->buyAmount = MakeBuyAmountToggle(scene, expansion, kRight - 210.0f, 24.0f,
+                                            [dialog] { dialog->OnClickBuyAmount(); });
 
     OnClose(frame, gameController, [dialog] { dialog->Close(); });
     return dialog;
@@ -412,7 +423,7 @@ GameObject* BuildRow(Scene& scene, Transform* parent, const Vector2& size) {
                      buttonAt);
     };
     RectTransform* built = rightButton("isBuilded");
-    Paint(built, Color(0.80f, 0.93f, 0.82f, 1.0f));
+    Paint(built, kBuilt);
     Caption(scene, "Built", built, engine::N_("Built"), 26, kGo);
     item->isBuilded = built->gameObject();
 
@@ -652,28 +663,68 @@ void VolumeRow(Scene& scene, Transform* panel, const std::string& name, const st
         Label(scene, name + "Text", panel, 570.0f, y, 90.0f, 56.0f, "", 24, kInk, TextAnchor::MiddleRight);
 }
 
-SettingsDialog* BuildSettingsDialog(Scene& scene, Transform* parent) {
+// The settings' statistics panel over the rows, with a button back to them.
+GameObject* BuildStatisticsPanel(Scene& scene, Transform* panel, StatisticsKeeper* keeper, float width) {
+    constexpr int kRows = 16;
+    constexpr float kRow = 34.0f;
+    RectTransform* rect = Inset(scene, "statisticsPanel", panel, 0.0f, 84.0f, 0.0f, 0.0f);
+    Paint(rect, kPanel);
+    auto* view = rect->gameObject()->AddComponent<StatisticsView>();
+    view->keeper = keeper;
+    for (int i = 0; i < kRows; ++i) {
+        const float y = 12.0f + kRow * static_cast<float>(i);
+        view->captions.push_back(
+            Label(scene, "statCaption", rect, 40.0f, y, 400.0f, kRow, "", 20, kMutedInk));
+        view->values.push_back(Label(scene, "statValue", rect, 360.0f, y, width - 400.0f, kRow, "", 22, kInk,
+                                     TextAnchor::MiddleRight));
+    }
+    RectTransform* back = TopLeft(scene, "statisticsBack", rect, (width - 240.0f) * 0.5f,
+                                  12.0f + kRow * kRows + 8.0f, 240.0f, 52.0f);
+    GameObject* shown = rect->gameObject();
+    OnClick(MakeButton(back, kHeader), [shown] { shown->SetActive(false); });
+    Caption(scene, "Caption", back, engine::N_("Back"), 24);
+    return shown;
+}
+
+SettingsDialog* BuildSettingsDialog(Scene& scene, Transform* parent, StatisticsKeeper* keeper) {
     constexpr float kWidth = 700.0f;
     constexpr float kHeight = 712.0f;
     const DialogFrame frame = MakeDialog(
         scene, "settingsDialog", CentredPanel(scene, parent, kWidth, kHeight), engine::N_("Settings"));
     auto* dialog = frame.root->AddComponent<SettingsDialog>();
     RectTransform* panel = frame.panel;
-    VolumeRow(scene, panel, "music", engine::N_("Music"), 110.0f, dialog->musicSlider, dialog->musicText,
+    VolumeRow(scene, panel, "music", engine::N_("Music"), 96.0f, dialog->musicSlider, dialog->musicText,
               [dialog](float delta) { dialog->ChangeMusic(delta); });
-    VolumeRow(scene, panel, "sound", engine::N_("Sound"), 180.0f, dialog->soundSlider, dialog->soundText,
+    VolumeRow(scene, panel, "sound", engine::N_("Sound"), 154.0f, dialog->soundSlider, dialog->soundText,
               [dialog](float delta) { dialog->ChangeSound(delta); });
-    dialog->muteToggle = SettingsSwitch(scene, panel, "muteToggle", engine::N_("Mute"), 250.0f);
+    dialog->muteToggle = SettingsSwitch(scene, panel, "muteToggle", engine::N_("Mute"), 210.0f);
     dialog->frameRateToggle =
-        SettingsSwitch(scene, panel, "frameRateToggle", engine::N_("Show frame rate"), 316.0f);
+        SettingsSwitch(scene, panel, "frameRateToggle", engine::N_("Show frame rate"), 260.0f);
     dialog->fullscreenToggle =
-        SettingsSwitch(scene, panel, "fullscreenToggle", engine::N_("Full screen (F11)"), 382.0f);
+        SettingsSwitch(scene, panel, "fullscreenToggle", engine::N_("Full screen (F11)"), 310.0f);
     dialog->scientificToggle =
-        SettingsSwitch(scene, panel, "scientificToggle", engine::N_("Numbers as 1.23e15"), 448.0f);
-    SettingsCaption(scene, panel, "language", engine::N_("Language"), 514.0f);
-    RectTransform* language = TopLeft(scene, "languageBtn", panel, 360.0f, 514.0f, 300.0f, 56.0f);
+        SettingsSwitch(scene, panel, "scientificToggle", engine::N_("Numbers as 1.23e15"), 360.0f);
+    dialog->reducedMotionToggle =
+        SettingsSwitch(scene, panel, "reducedMotionToggle", engine::N_("Reduced motion"), 410.0f);
+    SettingsCaption(scene, panel, "language", engine::N_("Language"), 464.0f);
+    RectTransform* language = TopLeft(scene, "languageBtn", panel, 360.0f, 464.0f, 300.0f, 56.0f);
     OnClick(MakeButton(language, kHeader), [dialog] { dialog->NextLanguage(); });
     dialog->languageText = Caption(scene, "Caption", language, "", 26);
+    // Statistics, and the town carried to another machine.
+    const std::pair<const char*, std::function<void()>> tools[] = {
+        {engine::N_("Statistics"), [dialog] { dialog->ShowStatistics(); }},
+        {engine::N_("Export"), [dialog] { dialog->ExportTown(); }},
+        {engine::N_("Import"), [dialog] { dialog->ImportTown(); }},
+    };
+    const char* toolNames[] = {"statisticsBtn", "exportBtn", "importBtn"};
+    for (size_t i = 0; i < std::size(tools); ++i) {
+        RectTransform* tool = TopLeft(scene, toolNames[i], panel, 40.0f + 212.0f * static_cast<float>(i),
+                                      534.0f, 196.0f, 56.0f);
+        OnClick(MakeButton(tool, kHeader), tools[i].second);
+        Caption(scene, "Caption", tool, tools[i].first, 24);
+    }
+    dialog->transferText = Label(scene, "transferText", panel, 360.0f, 600.0f, kWidth - 400.0f, 96.0f, "", 17,
+                                 kInk, TextAnchor::MiddleLeft);
     RectTransform* newGame = TopLeft(scene, "newGameBtn", panel, 40.0f, 612.0f, 300.0f, 66.0f);
     OnClick(MakeButton(newGame, kClose), [dialog] { dialog->AskNewGame(); });
     Caption(scene, "Caption", newGame, engine::N_("Start a new game"), 26);
@@ -690,6 +741,7 @@ SettingsDialog* BuildSettingsDialog(Scene& scene, Transform* parent) {
     OnClick(MakeButton(no, kGo), [dialog] { dialog->CancelNewGame(); });
     Caption(scene, "Caption", no, engine::N_("Keep playing"), 28);
     dialog->confirmPanel = confirm->gameObject();
+    dialog->statisticsPanel = BuildStatisticsPanel(scene, panel, keeper, kWidth);
     OnClick(frame.close, [dialog] { dialog->Close(); });
     return dialog;
 }
@@ -700,6 +752,53 @@ void BuildSettingsGear(Scene& scene, UIController& hud, SettingsDialog* dialog) 
         Chip(scene, "settingsBtn", hud.UIIcons->transform(), {0.0f, 0.0f}, {24.0f, 24.0f}, {84.0f, 84.0f});
     OnClick(gear->gameObject()->AddComponent<engine::Button>(), [dialog] { dialog->Open(); });
     Caption(scene, "Gear", gear, "\u2699", 52);
+}
+
+// The next goal between the gear and the build button, above the message line.
+NextGoalBar* BuildNextGoalBar(Scene& scene, UIController& hud, GameController& gameController,
+                              BuildListDialog* buildList) {
+    constexpr Vector2 kSize{520.0f, 60.0f};
+    RectTransform* rect =
+        Chip(scene, "nextGoalBar", hud.UIIcons->transform(), {0.5f, 0.0f}, {0.0f, 52.0f}, kSize);
+    auto* bar = rect->gameObject()->AddComponent<NextGoalBar>();
+    bar->gameController = &gameController;
+    bar->buildListDialog = buildList;
+    bar->label = Write(Place(scene, "nextGoalText", rect, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f},
+                             {-16.0f, 34.0f}, {0.0f, -4.0f}),
+                       "", 18, kWhite, TextAnchor::MiddleCenter);
+    bar->progress = Place(scene, "nextGoalProgress", rect, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f},
+                          {-28.0f, 14.0f}, {0.0f, 8.0f})
+                        ->gameObject()
+                        ->AddComponent<engine::Slider>();
+    OnClick(rect->gameObject()->AddComponent<engine::Button>(), [bar] { bar->OnClick(); });
+    return bar;
+}
+
+// The keyboard's focus ring over everything, and the chip that names a building in focus.
+KeyboardFocus* BuildKeyboardFocus(Scene& scene, Transform* root, const Interface& built,
+                                  GameController& gameController, RectTransform* popups) {
+    auto* focus = root->gameObject()->AddComponent<KeyboardFocus>();
+    focus->gameController = &gameController;
+    focus->layers = {popups, built.dialogs};
+    focus->hud = built.hud->transform();
+    RectTransform* chip =
+        Chip(scene, "focusBuilding", built.hud->transform(), {0.5f, 0.0f}, {0.0f, 124.0f}, {360.0f, 48.0f});
+    focus->buildingChip = chip->gameObject();
+    focus->buildingName = Caption(scene, "focusBuildingName", chip, "", 22);
+    chip->gameObject()->SetActive(false);
+    RectTransform* ring = Anchored(scene, "focusRing", root, {0.5f, 0.5f}, {0.0f, 0.0f}, {100.0f, 100.0f});
+    constexpr float kThick = 4.0f;
+    Paint(Place(scene, "Top", ring, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, kThick}, {}), kFocus,
+          false);
+    Paint(Place(scene, "Bottom", ring, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, kThick}, {}), kFocus,
+          false);
+    Paint(Place(scene, "Left", ring, {0.0f, 0.0f}, {0.0f, 1.0f}, {0.0f, 0.5f}, {kThick, 0.0f}, {}), kFocus,
+          false);
+    Paint(Place(scene, "Right", ring, {1.0f, 0.0f}, {1.0f, 1.0f}, {1.0f, 0.5f}, {kThick, 0.0f}, {}), kFocus,
+          false);
+    focus->ring = ring;
+    ring->gameObject()->SetActive(false);
+    return focus;
 }
 
 }  // namespace
@@ -723,8 +822,11 @@ Interface BuildInterface(Scene& scene, GameController& gameController) {
         RectTransform* popups = Inset(into, "Popups", root);
         built.diamondDialog = BuildDiamondDialog(into, popups, gameController);
         built.textDialog = BuildTextDialog(into, popups);
-        built.settingsDialog = BuildSettingsDialog(into, built.dialogs);
+        built.statistics = canvasObject->AddComponent<StatisticsKeeper>();
+        built.statistics->gameController = &gameController;
+        built.settingsDialog = BuildSettingsDialog(into, built.dialogs, built.statistics);
         BuildSettingsGear(into, *built.hud, built.settingsDialog);
+        built.nextGoal = BuildNextGoalBar(into, *built.hud, gameController, built.buildListDialog);
 
         auto* router = canvasObject->AddComponent<DialogController>();
         router->gameController = &gameController;
@@ -735,6 +837,7 @@ Interface BuildInterface(Scene& scene, GameController& gameController) {
         router->diamondDialog = built.diamondDialog;
         router->textDialog = built.textDialog;
         built.router = router;
+        built.keyboard = BuildKeyboardFocus(into, root, built, gameController, popups);
         LayOutForPortrait(*built.fit, built);
 
         for (engine::Behaviour* dialog : std::initializer_list<engine::Behaviour*>{
@@ -751,9 +854,7 @@ namespace harbour {
 
 namespace {
 
-constexpr Color kOffer{0.96f, 0.55f, 0.20f, 1.0f};
-constexpr Color kBubbleQuick{1.0f, 0.60f, 0.18f, 0.95f};
-constexpr Color kBubbleShoppers{0.30f, 0.62f, 0.95f, 0.95f};
+using namespace Palette;
 
 // The accept control of an offer dialog, with its caption.
 engine::Button* AcceptButton(Scene& scene, Transform* panel, float x, float y, float width, float height,
@@ -946,6 +1047,7 @@ OfferInterface BuildOffers(Scene& scene, GameController& gameController, const I
         auto* rewards = into.CreateGameObject("RewardManager")->AddComponent<RewardManager>();
         rewards->gameController = &gameController;
         built.rewardManager = rewards;
+        if (ui.statistics != nullptr) ui.statistics->rewardManager = rewards;
         Transform* hudRoot = ui.hud->transform();
         Transform* icons = ui.hud->UIIcons->transform();
 

@@ -29,9 +29,12 @@ class CanvasFit;
 class DiamondDialog;
 class DialogController;
 class GameController;
+class KeyboardFocus;
+class NextGoalBar;
 class ParkingInfoDialog;
 class SettingsDialog;
 class ShopInfoDialog;
+class StatisticsKeeper;
 class TaskDialog;
 class TextDialog;
 class UIController;
@@ -54,6 +57,10 @@ struct Interface {
     DiamondDialog* diamondDialog = nullptr;
     TextDialog* textDialog = nullptr;
     SettingsDialog* settingsDialog = nullptr;
+    // Counts what the town does for the statistics; BuildOffers hands it the reward offers.
+    StatisticsKeeper* statistics = nullptr;
+    NextGoalBar* nextGoal = nullptr;
+    KeyboardFocus* keyboard = nullptr;
 };
 
 // Builds the HUD and the dialogs (shop, wharf, build list, task, settings, diamond and message popups)

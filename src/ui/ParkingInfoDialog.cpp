@@ -1,14 +1,17 @@
 #include "ui/ParkingInfoDialog.h"
 
+#include <algorithm>
 #include <string>
 
 #include "config/NextPrice.h"
 #include "config/Shop.h"
+#include "config/SpanPrice.h"
 #include "engine/GameObject.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "engine/Translation.h"
 #include "numbers/NumberUnit.h"
+#include "ui/BuyAmountToggle.h"
 #include "ui/NumberFormat.h"
 #include "ui/PriceButtons.h"
 #include "world/GameController.h"
@@ -27,7 +30,12 @@ void SetPrice(engine::GameObject& button, const std::string& price) {
 
 void ParkingInfoDialog::OnEnable() {
     _touristWharf = gameController->touristWharf;
-    coinChanged_ = gameController->UpdateCoinEvent.Subscribe([this] { CheckIsEnough(); });
+    coinChanged_ = gameController->UpdateCoinEvent.Subscribe([this] {
+        if (buying_) return;
+        // Max buys what the coins cover, so its spans follow them.
+        if (buyAmount->amount() == BuyAmount::Max) ShowPrices();
+        CheckIsEnough();
+    });
     SetData();
     gameController->newPlayerTeachUpdate.Invoke(TeachSignal::OpenWharfDialog);
 }
@@ -53,32 +61,55 @@ void ParkingInfoDialog::SetData() {
                   static_cast<float>(wharf.GetOccupyBridgeCount()) / static_cast<float>(berths) * 100.0f, 0) +
                   "%"
             : "100%";
-    isMaxLevel->SetActive(false);
-    advertisingIsMaxLevel->SetActive(false);
-    if (const auto cost = NextPrice::WharfExpansion(config, level)) {
+    buyAmount->Follow(gameController->isNewPlayerTeaching);
+    ShowPrices();
+    CheckIsEnough();
+    // Counted from 1 like the wharf level and the shops' levels: no advertising bought reads 1.
+    advertisingLevelText->text = std::to_string(advertising + 1);
+    advertisingLevelSlide->SetValue(static_cast<float>(advertising) / static_cast<float>(config.max_level));
+}
+
+void ParkingInfoDialog::ShowPrices() {
+    const TouristWharfController& wharf = *_touristWharf;
+    const Shop& config = *wharf.shopCionfig;
+    const BigDecimal coins = gameController->coin();
+    const Span expansion = SpanPrice::WharfExpansion(config, wharf.level, buyAmount->amount(), coins);
+    isMaxLevel->SetActive(expansion.count == 0);
+    if (expansion.count > 0) {
         expansionDescribeText->text = engine::TrConfig(config.uplevelDesctibe());
-        uplevelNeedMoney = *cost;
+        const int32_t to = wharf.level + expansion.count;
+        const auto berths =
+            std::min(config.WharfGetBerthCount(to), static_cast<int32_t>(wharf.berths.size()));
+        expansionGainText->text = engine::TrFormat("Level {} -> {}", wharf.level, to) + ", " +
+                                  engine::TrFormat("Berths: {}", berths);
+        uplevelNeedMoney = expansion.total;
+        uplevelCount = expansion.count;
         const std::string price = NumberUnit::NumUnitString(uplevelNeedMoney, 2);
         SetPrice(*upLevelBtn, price);
         SetPrice(*noLevelBtn, price);
     } else {
         expansionDescribeText->text = engine::TrConfig(config.noUplevelDesctibe());
-        isMaxLevel->SetActive(true);
+        expansionGainText->text.clear();
     }
-    if (const auto cost = NextPrice::WharfAdvertising(config, advertising)) {
+    // Advertising levels are priced like a shop's.
+    const Span advertising = SpanPrice::Upgrade(config, wharf.advertisingLevel, buyAmount->amount(), coins);
+    advertisingIsMaxLevel->SetActive(advertising.count == 0);
+    if (advertising.count > 0) {
         adverstingDescribeText->text = engine::TrConfig(config.addSalaryDesctibe());
-        adverstingNeedMoney = *cost;
+        // Advertising levels read from 1, as the dialog shows them.
+        const int32_t to = wharf.advertisingLevel + advertising.count;
+        advertisingGainText->text =
+            engine::TrFormat("Level {} -> {}", wharf.advertisingLevel + 1, to + 1) + ", " +
+            engine::TrFormat("{} a minute", NumberFormat::Fixed2(config.WharfGetShipStreamSpeed(to)));
+        adverstingNeedMoney = advertising.total;
+        adverstingCount = advertising.count;
         const std::string price = NumberUnit::NumUnitString(adverstingNeedMoney, 2);
         SetPrice(*upAdvertisingLevelBtn, price);
         SetPrice(*noUpAdvertisingLevelBtn, price);
     } else {
         adverstingDescribeText->text = engine::TrConfig(config.noAddSalaryDesctibe());
-        advertisingIsMaxLevel->SetActive(true);
+        advertisingGainText->text.clear();
     }
-    CheckIsEnough();
-    // Counted from 1 like the wharf level and the shops' levels: no advertising bought reads 1.
-    advertisingLevelText->text = std::to_string(advertising + 1);
-    advertisingLevelSlide->SetValue(static_cast<float>(advertising) / static_cast<float>(config.max_level));
 }
 
 void ParkingInfoDialog::CheckIsEnough() {
@@ -89,12 +120,30 @@ void ParkingInfoDialog::CheckIsEnough() {
 }
 
 void ParkingInfoDialog::OnClickUpLevelWharf() {
-    gameController->UpWharfLevel(uplevelNeedMoney);
+    buying_ = true;
+    for (int32_t bought = 0; bought < uplevelCount; ++bought) {
+        const auto price = NextPrice::WharfExpansion(*_touristWharf->shopCionfig, _touristWharf->level);
+        if (!price || !gameController->CoinIsEnough(*price)) break;
+        gameController->UpWharfLevel(*price);
+    }
+    buying_ = false;
     SetData();
 }
 
 void ParkingInfoDialog::OnClickAddAdvertisingLevel() {
-    gameController->UpWharfAdvertisingLevel(adverstingNeedMoney);
+    buying_ = true;
+    for (int32_t bought = 0; bought < adverstingCount; ++bought) {
+        const auto price =
+            NextPrice::WharfAdvertising(*_touristWharf->shopCionfig, _touristWharf->advertisingLevel);
+        if (!price || !gameController->CoinIsEnough(*price)) break;
+        gameController->UpWharfAdvertisingLevel(*price);
+    }
+    buying_ = false;
+    SetData();
+}
+
+void ParkingInfoDialog::OnClickBuyAmount() {
+    buyAmount->Next();
     SetData();
 }
 

@@ -11,6 +11,7 @@ class GameObject;
 class Slider;
 class Text;
 }  // namespace engine
+class BuyAmountToggle;
 class GameController;
 class TouristWharfController;
 
@@ -35,15 +36,24 @@ public:
     engine::Slider* advertisingLevelSlide = nullptr;
     engine::Text* expansionDescribeText = nullptr;
     engine::Text* adverstingDescribeText = nullptr;
+    // What each button buys: "Level 2 -> 4, Berths: 3" and "Level 3 -> 13, 3.20 a minute".
+    engine::Text* expansionGainText = nullptr;
+    engine::Text* advertisingGainText = nullptr;
 
     GameController* gameController = nullptr;
     TouristWharfController* _touristWharf = nullptr;
+    // The total prices of what the two buttons buy, and how many levels each.
     BigDecimal uplevelNeedMoney;
     BigDecimal adverstingNeedMoney;
+    int32_t uplevelCount = 1;
+    int32_t adverstingCount = 1;
+    // x1, x10, x100 or Max levels a press of either button buys.
+    BuyAmountToggle* buyAmount = nullptr;
 
     void SetData();
     void OnClickUpLevelWharf();
     void OnClickAddAdvertisingLevel();
+    void OnClickBuyAmount();
     void Close();
 
     void OnEnable() override;
@@ -51,8 +61,10 @@ public:
 
 private:
     void CheckIsEnough();
+    void ShowPrices();
 
     engine::Subscription coinChanged_;
+    bool buying_ = false;
 };
 
 }  // namespace harbour

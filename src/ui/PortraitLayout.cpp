@@ -15,6 +15,8 @@
 #include "ui/BuildListDialog.h"
 #include "ui/CanvasFit.h"
 #include "ui/InterfaceBuilder.h"
+#include "ui/KeyboardFocus.h"
+#include "ui/NextGoalBar.h"
 #include "ui/ParkingInfoDialog.h"
 #include "ui/ScrollList.h"
 #include "ui/ShopInfoDialog.h"
@@ -107,6 +109,11 @@ void Hud(CanvasFit& fit, const Interface& ui) {
     // The message between the gear and the build button.
     RectTransform* message = RectOf(ui.textDialog->gameObject());
     fit.SetPortrait(message, Placement::Of(*message).Sized({372.0f, 64.0f}, {-58.0f, 4.0f}));
+    // The next goal over the message.
+    RectTransform* goal = RectOf(ui.nextGoal->gameObject());
+    fit.SetPortrait(goal, Placement::Of(*goal).Sized({372.0f, 60.0f}, {-58.0f, 76.0f}));
+    RectTransform* focusChip = RectOf(ui.keyboard->buildingChip);
+    fit.SetPortrait(focusChip, Placement::Of(*focusChip).Sized({360.0f, 48.0f}, {-58.0f, 148.0f}));
 }
 
 void BuildList(CanvasFit& fit, const BuildListDialog& dialog) {

@@ -9,11 +9,16 @@
 #include <utility>
 
 #include "core/ArchiveMgr.h"
+#include "core/GameMgr.h"
 #include "core/NewGame.h"
 #include "core/Settings.h"
+#include "core/TownTransfer.h"
+#include "engine/Clipboard.h"
+#include "engine/DurableFile.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "engine/Toggle.h"
@@ -38,7 +43,8 @@ void SettingsDialog::Awake() {
     for (auto [toggle, set] : {std::pair{muteToggle, &SettingsDialog::SetMuted},
                                std::pair{frameRateToggle, &SettingsDialog::SetShowFrameRate},
                                std::pair{fullscreenToggle, &SettingsDialog::SetFullscreen},
-                               std::pair{scientificToggle, &SettingsDialog::SetScientificNumbers}}) {
+                               std::pair{scientificToggle, &SettingsDialog::SetScientificNumbers},
+                               std::pair{reducedMotionToggle, &SettingsDialog::SetReducedMotion}}) {
         if (toggle != nullptr)
             Listen(toggle->onValueChanged, [this, set = set](bool on) {
                 if (!filling_) (this->*set)(on);
@@ -48,6 +54,8 @@ void SettingsDialog::Awake() {
 
 void SettingsDialog::OnEnable() {
     if (confirmPanel != nullptr) confirmPanel->SetActive(false);
+    if (statisticsPanel != nullptr) statisticsPanel->SetActive(false);
+    if (transferText != nullptr) transferText->text.clear();
     Fill();
 }
 
@@ -55,6 +63,8 @@ void SettingsDialog::Update() {
     if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
     if (confirmPanel != nullptr && confirmPanel->activeSelf()) {
         CancelNewGame();
+    } else if (statisticsPanel != nullptr && statisticsPanel->activeSelf()) {
+        statisticsPanel->SetActive(false);
     } else {
         Close();
     }
@@ -79,6 +89,7 @@ void SettingsDialog::Fill() {
     if (frameRateToggle != nullptr) frameRateToggle->SetIsOn(settings.showFrameRate);
     if (fullscreenToggle != nullptr) fullscreenToggle->SetIsOn(settings.fullscreen);
     if (scientificToggle != nullptr) scientificToggle->SetIsOn(settings.scientificNumbers);
+    if (reducedMotionToggle != nullptr) reducedMotionToggle->SetIsOn(settings.reducedMotion);
     if (languageText != nullptr) {
         languageText->text = settings.language ? std::string(engine::LanguageName(*settings.language))
                                                : engine::Tr("As the system");
@@ -110,6 +121,10 @@ void SettingsDialog::SetScientificNumbers(bool scientific) {
     SettingsMgr::Instance().Edit([scientific](Settings& s) { s.scientificNumbers = scientific; });
 }
 
+void SettingsDialog::SetReducedMotion(bool reduced) {
+    SettingsMgr::Instance().Edit([reduced](Settings& s) { s.reducedMotion = reduced; });
+}
+
 void SettingsDialog::NextLanguage() {
     SettingsMgr::Instance().Edit([](Settings& s) {
         const auto* first = std::begin(engine::kLanguages);
@@ -121,6 +136,63 @@ void SettingsDialog::NextLanguage() {
             s.language = *next;
         }
     });
+}
+
+void SettingsDialog::ShowStatistics() {
+    if (statisticsPanel != nullptr) statisticsPanel->SetActive(true);
+}
+
+void SettingsDialog::ExportTown() {
+    GameMgr& game = GameMgr::Instance();
+    const std::filesystem::path folder = game.dataFolder();
+    std::string said;
+    try {
+        if (folder.empty()) throw std::runtime_error("this game keeps no save");
+        game.SaveArchive();
+        const std::string text = TownTransfer::Export(folder.string() + ArchiveMgr::kSaveFile);
+        engine::Clipboard::SetText(text);
+        engine::DurableFile::Replace(folder / TownTransfer::kExportFile,
+                                     std::as_bytes(std::span(text.data(), text.size())));
+        said = engine::TrFormat("Copied to the clipboard and saved as {}", TownTransfer::kExportFile);
+    } catch (const std::exception& error) {
+        engine::Log::Error("export: {}", error.what());
+        said = engine::Tr("Export failed: ") + error.what();
+    }
+    if (transferText != nullptr) transferText->text = said;
+}
+
+void SettingsDialog::ImportTown() {
+    GameMgr& game = GameMgr::Instance();
+    const std::filesystem::path folder = game.dataFolder();
+    std::string said;
+    try {
+        if (folder.empty()) throw std::runtime_error("this game keeps no save");
+        std::string text = engine::Clipboard::GetText();
+        const bool fromFile = text.find(TownTransfer::kMagic) == std::string::npos;
+        if (fromFile) {
+            const auto bytes = engine::DurableFile::Read(folder / kImportFile, ArchiveMgr::kMaxSaveBytes * 2);
+            if (!bytes) {
+                said = engine::TrFormat("Copy an exported town first, or put it in {}", kImportFile);
+                if (transferText != nullptr) transferText->text = said;
+                return;
+            }
+            text.assign(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+        }
+        // No save of the town as it is may land after the imported one.
+        game.FlushSaves();
+        TownTransfer::Imported imported = TownTransfer::Import(folder.string() + ArchiveMgr::kSaveFile, text);
+        // Imported once: a later Import with an empty clipboard does not bring it back over newer play.
+        if (fromFile)
+            engine::DurableFile::Rename(folder / kImportFile,
+                                        folder / (std::string(kImportFile) + ".imported"));
+        game.SetGameStatus(std::move(imported.status));
+        scene().LoadScene(GameMgr::kTownScene);
+        return;
+    } catch (const std::exception& error) {
+        engine::Log::Error("import refused: {}", error.what());
+        said = engine::Tr("Import refused: ") + error.what();
+    }
+    if (transferText != nullptr) transferText->text = said;
 }
 
 void SettingsDialog::AskNewGame() {

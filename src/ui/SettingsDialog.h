@@ -13,7 +13,8 @@ class Toggle;
 struct Settings;
 
 // The settings dialog, opened from the HUD's gear: music and sound volume with mute, the
-// frame-rate readout, full screen, scientific numbers, the language, and a new game behind a confirmation.
+// frame-rate readout, full screen, scientific numbers, the language, the statistics, the town's export
+// and import (through the clipboard or a file in the data folder), and a new game behind a confirmation.
 // Every change goes to SettingsMgr at once (the front end applies it); the dialog follows changes made
 // elsewhere (F3, F11) while open. Escape closes the confirmation, then the dialog.
 class SettingsDialog : public engine::Behaviour {
@@ -28,9 +29,18 @@ public:
     engine::Toggle* frameRateToggle = nullptr;
     engine::Toggle* fullscreenToggle = nullptr;
     engine::Toggle* scientificToggle = nullptr;
+    engine::Toggle* reducedMotionToggle = nullptr;
     // The language button's caption: the choice, in its own language.
     engine::Text* languageText = nullptr;
     engine::GameObject* confirmPanel = nullptr;
+    // Shown over the settings by the Statistics button; Escape hides it first.
+    engine::GameObject* statisticsPanel = nullptr;
+    // What the last export or import did.
+    engine::Text* transferText = nullptr;
+
+    // An import that finds no exported town on the clipboard reads this file of the data folder,
+    // and renames it "<file>.imported" once imported.
+    static constexpr const char* kImportFile = "town-import.txt";
 
     void Open();
     void Close();
@@ -41,8 +51,15 @@ public:
     void SetShowFrameRate(bool shown);
     void SetFullscreen(bool fullscreen);
     void SetScientificNumbers(bool scientific);
+    void SetReducedMotion(bool reduced);
     // The system's language (none), English, Simplified Chinese, then round again.
     void NextLanguage();
+    void ShowStatistics();
+    // Saves, then puts the save as text on the clipboard and in the data folder's town-export.txt.
+    void ExportTown();
+    // Takes an exported town from the clipboard, else from town-import.txt; a damaged or foreign
+    // text is refused with the reason. The current save is kept as a backup and the town reloads.
+    void ImportTown();
     void AskNewGame();
     void CancelNewGame();
     // Keeps the current save as a backup and opens a fresh town (StartNewGame).

@@ -6,6 +6,7 @@
 
 #include "config/NextPrice.h"
 #include "config/Shop.h"
+#include "config/SpanPrice.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
@@ -13,6 +14,7 @@
 #include "engine/Text.h"
 #include "engine/Translation.h"
 #include "numbers/NumberUnit.h"
+#include "ui/BuyAmountToggle.h"
 #include "ui/NumberFormat.h"
 #include "ui/PriceButtons.h"
 #include "ui/SpriteLoader.h"
@@ -46,6 +48,9 @@ void ShopInfoDialog::OnEnable() {
         return;
     }
     coinChanged_ = gameController->UpdateCoinEvent.Subscribe([this] {
+        if (buying_) return;
+        // Max buys what the coins cover, so its span follows them.
+        if (buyAmount->amount() == BuyAmount::Max) ShowUpgrade(gameController->GetShopStatus(_shopType));
         CheckIsEnough();
         ShowBusy();
     });
@@ -92,16 +97,8 @@ void ShopInfoDialog::SetData() {
     isMaxLevel->SetActive(false);
     isMaxCount->SetActive(false);
     isSalaryMaxLevel->SetActive(false);
-    if (const auto cost = NextPrice::Upgrade(config, level)) {
-        uplevelDetailDescribe->text = engine::TrConfig(config.uplevelDesctibe());
-        uplevelNeedMoney = *cost;
-        const std::string price = NumberUnit::NumUnitString(uplevelNeedMoney, 2);
-        SetPrice(*upLevelBtn, price);
-        SetPrice(*noLevelBtn, price);
-    } else {
-        isMaxLevel->SetActive(true);
-        uplevelDetailDescribe->text = engine::TrConfig(config.noUplevelDesctibe());
-    }
+    buyAmount->Follow(gameController->isNewPlayerTeaching);
+    ShowUpgrade(status);
     if (const auto cost = NextPrice::Hire(config, saleManCount)) {
         employeeDetailDescribe->text = engine::TrConfig(config.employDesctibe());
         employeeNeedMoney = *cost;
@@ -133,6 +130,37 @@ void ShopInfoDialog::SetData() {
         bonus->text = "+" + NumberFormat::General(config.GetSalemanAddSpeedScale(salaryLevel)) + "%";
 }
 
+void ShopInfoDialog::ShowUpgrade(const ShopStatus& status) {
+    const Shop& config = *shopConfig;
+    const int32_t level = status.level;
+    const Span span = SpanPrice::Upgrade(config, level, buyAmount->amount(), gameController->coin());
+    isMaxLevel->SetActive(span.count == 0);
+    if (span.count == 0) {
+        uplevelDetailDescribe->text = engine::TrConfig(config.noUplevelDesctibe());
+        upgradeGainText->text.clear();
+        return;
+    }
+    uplevelDetailDescribe->text = engine::TrConfig(config.uplevelDesctibe());
+    const std::string price = NumberUnit::NumUnitString(span.total, 2);
+    SetPrice(*upLevelBtn, price);
+    SetPrice(*noLevelBtn, price);
+    uplevelNeedMoney = span.total;
+    if (span.count == uplevelCount && upgradeGainLevel_ == level && !upgradeGainText->text.empty()) return;
+    uplevelCount = span.count;
+    upgradeGainLevel_ = level;
+    // What the span adds to the shop's sales a minute, at its staff and pay.
+    const int32_t to = level + span.count;
+    const BigDecimal gain = (config.GetShopSellPrice(to) - config.GetShopSellPrice(level)) *
+                            BigDecimal(status.saleManCount) *
+                            BigDecimal(config.GetSalemanSpeed(status.salaryLevel));
+    std::string text = engine::TrFormat("Level {} -> {}", level, to) + "  +" +
+                       engine::TrFormat("{}/min", NumberUnit::NumUnitString(gain, 2));
+    const int32_t stageStart = config.GetStagePointLevel(config.GetCurrentLevelStage(level) + 1);
+    if (stageStart > level && stageStart <= to)
+        text += "\n" + engine::TrFormat("New goods at level {}", stageStart);
+    upgradeGainText->text = std::move(text);
+}
+
 void ShopInfoDialog::CheckIsEnough() {
     if (!isActiveAndEnabled()) return;
     PriceButtons::Check(*gameController, *isMaxLevel, *upLevelBtn, *noLevelBtn, uplevelNeedMoney);
@@ -148,7 +176,21 @@ void ShopInfoDialog::ShowBusy() {
 }
 
 void ShopInfoDialog::OnClickUpShopLevelBtn() {
-    gameController->UpLevelShop(_shopType, uplevelNeedMoney);
+    buying_ = true;
+    for (int32_t bought = 0; bought < uplevelCount; ++bought) {
+        const int32_t level = gameController->GetShopStatus(_shopType).level;
+        const auto price = NextPrice::Upgrade(*shopConfig, level);
+        if (!price || !gameController->CoinIsEnough(*price)) break;
+        gameController->UpLevelShop(_shopType, *price);
+        // The tutorial's guard refuses levels past ten.
+        if (gameController->GetShopStatus(_shopType).level == level) break;
+    }
+    buying_ = false;
+    SetData();
+}
+
+void ShopInfoDialog::OnClickBuyAmount() {
+    buyAmount->Next();
     SetData();
 }
 

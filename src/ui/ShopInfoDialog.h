@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/ShopType.h"
+#include "core/ShopStatus.h"
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
 #include "numbers/BigDecimal.h"
@@ -13,6 +14,7 @@ class Image;
 class Slider;
 class Text;
 }  // namespace engine
+class BuyAmountToggle;
 class GameController;
 struct Shop;
 
@@ -40,6 +42,10 @@ public:
     engine::Text* upLevelDescribeText = nullptr;
     engine::Text* addSalaryDescribeText = nullptr;
     engine::Text* uplevelDetailDescribe = nullptr;
+    // What the Upgrade button buys: "Level 37 -> 47  +12.5/min", and the stage it reaches.
+    engine::Text* upgradeGainText = nullptr;
+    // x1, x10, x100 or Max levels a press of Upgrade buys.
+    BuyAmountToggle* buyAmount = nullptr;
     engine::Text* employeeDetailDescribe = nullptr;
     engine::Text* addSalaryDetailDescribe = nullptr;
     engine::GameObject* isMaxLevel = nullptr;
@@ -59,7 +65,9 @@ public:
     GameController* gameController = nullptr;
     ShopType _shopType = ShopType::RestaurantShop;
     const Shop* shopConfig = nullptr;
+    // The total price of the levels the Upgrade button buys, and how many.
     BigDecimal uplevelNeedMoney;
+    int32_t uplevelCount = 1;
     BigDecimal employeeNeedMoney;
     BigDecimal addSalaryNeedMoney;
 
@@ -67,7 +75,9 @@ public:
     // buttons never act on one shop at the prices of another.
     void SetShopType(ShopType shopType);
     void SetData();
+    // Buys the levels shown, one at a time at each one's own price.
     void OnClickUpShopLevelBtn();
+    void OnClickBuyAmount();
     void OnClickEmployeeBtn();
     void OnClickAddSalaryBtn();
     void Close();
@@ -78,8 +88,12 @@ public:
 private:
     void CheckIsEnough();
     void ShowBusy();
+    void ShowUpgrade(const ShopStatus& status);
 
     engine::Subscription coinChanged_;
+    bool buying_ = false;
+    // The level the gain line was worked out for (with uplevelCount), -1 before any.
+    int32_t upgradeGainLevel_ = -1;
 };
 
 }  // namespace harbour

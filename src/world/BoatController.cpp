@@ -100,6 +100,7 @@ void BoatController::LeaveToTargetBridge(BridgeController* bridge, bool newplaye
 
 void BoatController::ArriveBridge() {
     _boatState = BoatState::Parking;
+    ++gameController->boatsWelcomed;
     scene().tweens().Rotate(*transform(), kMooringAngles, kMooringTurnSeconds);
     StopWaveEffect();
     if (gameController->isNewPlayerTeaching) {

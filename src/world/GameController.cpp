@@ -349,6 +349,7 @@ void GameController::MoreShopper(int32_t count) {
 // Payouts, effects and sounds.
 
 void GameController::GetTakeOutBoatMoney(const BigDecimal& coin, int32_t type) {
+    ++takeOutCollected;
     AddCoin(coin);
     // A windfall shows where the player looks, beside the amount floating over the boat.
     PlayUIRewardEffect(0, NumberUnit::NumUnitString(coin, 0));
@@ -409,6 +410,7 @@ std::vector<ShopController*> GameController::GetRandomTargetShop(int32_t count) 
 }
 
 void GameController::ServeCustomer(ShopType shopType) {
+    ++shoppersServed;
     taskManager->TaskUpdate(TaskType::ServerCustomerToCount,
                             std::array{ToInt(shopType), GameMgr::Instance().serveCustomerCount()});
 }

@@ -88,8 +88,12 @@ public:
     // What the town has taken in since it opened: every coin added and the coins of sales.
     BigDecimal coinsEarned;
     BigDecimal salesCoins;
-    // Shoppers that boats and the train have landed.
+    // Shoppers that boats and the train have landed, shoppers that joined a queue, boats that
+    // moored at a berth, take-out boats collected.
     int64_t shoppersLanded = 0;
+    int64_t shoppersServed = 0;
+    int64_t boatsWelcomed = 0;
+    int64_t takeOutCollected = 0;
     struct SalesmanTime {
         double hired = 0.0;
         double busy = 0.0;

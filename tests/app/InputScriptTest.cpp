@@ -81,7 +81,9 @@ TEST(ParseInputScriptTest, ABadLineIsNamedByNumberAndText) {
         {"drag 0 0 9 9 0", "\"0\" is not a number of frames (1 or more): \"drag 0 0 9 9 0\""},
         {"resize 0 720", "a window is at least 1 x 1: \"resize 0 720\""},
         {"scroll", "\"scroll\" takes a number of wheel steps: \"scroll\""},
-        {"key F4", "unknown key \"F4\" (keys: Escape, F3, F11, Space, Return, Backspace, Tab): \"key F4\""},
+        {"key F4",
+         "unknown key \"F4\" (keys: Escape, F3, F11, Space, Return, Backspace, Tab, BackTab, Up, Down, "
+         "PageUp, PageDown): \"key F4\""},
         {"quit now", "\"quit\" takes nothing: \"quit now\""},
         {"tap-ui a b", "\"tap-ui\" takes one name: \"tap-ui a b\""},
     };

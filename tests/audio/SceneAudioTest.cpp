@@ -57,6 +57,21 @@ TEST_F(SceneAudioTest, PlayStartsTheTrackAndOneShotsPlayOncePerStart) {
     EXPECT_TRUE(mixer.HasTrack(source));
 }
 
+TEST_F(SceneAudioTest, OneClipStartedSeveralTimesInAFramePlaysOnce) {
+    NextFrame();
+    source->PlayOneShot("tick");
+    Frame();
+    const float once = Level();
+    Mixer other{clips};
+    SceneAudio otherSources;
+    NextFrame();
+    for (int press = 0; press < 10; ++press) source->PlayOneShot("tick");
+    otherSources.Sync(scene, other);
+    std::vector<float> out(1);
+    other.Render(out);
+    EXPECT_NEAR(out.back(), once, 1e-6f);
+}
+
 TEST_F(SceneAudioTest, SwitchingTheClipCrossFadesAndVolumeFollowsTheSource) {
     NextFrame();
     source->Play();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/Motion.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 
@@ -146,6 +147,21 @@ TEST_F(TweenTest, DelayWaitsBeforeTheRun) {
     EXPECT_NEAR(x(), 0, 1e-4);
     Frames(5);
     EXPECT_NEAR(x(), 0.5f, 1e-4);
+}
+
+// With reduced motion an endless bob rests where it began, while a move the game needs still
+// arrives.
+TEST_F(TweenTest, ReducedMotionHoldsEndlessLoopsButNotMoves) {
+    Motion::SetReduced(true);
+    scene.tweens().LocalMoveX(*target, 3, 0.5f).SetLoops(-1, LoopType::Yoyo);
+    Transform* boat = scene.CreateGameObject("boat")->transform();
+    scene.tweens().Move(*boat, {10, 0, 0}, 1);
+    Frames(7);
+    EXPECT_FLOAT_EQ(x(), 0);
+    EXPECT_FLOAT_EQ(boat->localPosition().x, 7);
+    Motion::SetReduced(false);
+    Frames(2);
+    EXPECT_GT(x(), 0);
 }
 
 }  // namespace

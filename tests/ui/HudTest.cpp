@@ -168,6 +168,9 @@ TEST_F(HudTest, DestroyedHudLeavesTheControllersEvents) {
     };
     std::vector<size_t> expected = counts();
     for (size_t& count : expected) --count;
+    // The next-goal bar among the HUD's icons follows the coins and the tasks too.
+    --expected[0];
+    --expected[2];
     runner->scene()->Destroy(ui.hud->gameObject());
     Step();
     EXPECT_EQ(counts(), expected);

@@ -12,6 +12,8 @@
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "numbers/NumberUnit.h"
+#include "ui/BuyAmountToggle.h"
+#include "ui/NumberFormat.h"
 #include "ui/InterfaceFixture.h"
 #include "ui/ParkingInfoDialog.h"
 #include "world/BridgeController.h"
@@ -142,6 +144,24 @@ TEST_F(ParkingInfoDialogTest, TheTutorialsAdvertisingGoalIsTheLevelItsTalkAndThe
     for (int tap = 0; tap < 10 && !signalled; ++tap) Tap("upAdvertisingLevelBtn");
     ASSERT_TRUE(signalled);
     EXPECT_EQ(TextOf("advertisingLevelText"), level[1].str());
+}
+
+// The switch buys ten levels of advertising at the sum of their prices, and expansion up to
+// the table's end; each button says what it buys.
+TEST_F(ParkingInfoDialogTest, TenLevelsAtOnceAtTheSumOfTheirPrices) {
+    Open(ShopStatus{2, true, 3, 0}, "1000000000000000000000000");
+    Tap(*ui.parkingInfoDialog->buyAmount->gameObject());
+    BigDecimal ten;
+    for (int32_t level = 2; level < 12; ++level) ten += record().WharfAdvertisingUpLevelCost(level);
+    EXPECT_EQ(Price(ui.parkingInfoDialog->upAdvertisingLevelBtn), NumberUnit::NumUnitString(ten, 2));
+    EXPECT_EQ(TextOf("advertisingGainText"),
+              "Level 3 -> 13, " + NumberFormat::Fixed2(record().WharfGetShipStreamSpeed(12)) + " a minute");
+    // Five expansions are left; the town has three berths.
+    EXPECT_EQ(TextOf("expansionGainText"), "Level 3 -> 8, Berths: 3");
+    const BigDecimal before = controller->coin();
+    Tap("upAdvertisingLevelBtn");
+    EXPECT_EQ(Stored(ShopType::TouristWharf).level, 12);
+    EXPECT_EQ(controller->coin(), before - ten);
 }
 
 }  // namespace

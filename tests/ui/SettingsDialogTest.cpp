@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "core/ArchiveMgr.h"
+#include "core/GameMgr.h"
 #include "core/Settings.h"
 #include "core/TestSupport.h"
+#include "core/TownTransfer.h"
+#include "engine/Clipboard.h"
+#include "engine/DurableFile.h"
 #include "engine/Input.h"
 #include "ui/InterfaceFixture.h"
 
@@ -67,6 +72,28 @@ TEST_F(SettingsDialogTest, ANewGameIsAskedForFirstAndEscapeBacksOutOfTheQuestion
     Tap("confirmNo");
     EXPECT_FALSE(Shown("confirmPanel"));
     EXPECT_TRUE(Shown("settingsDialog"));
+}
+
+TEST_F(SettingsDialogTest, ExportCopiesTheTownAndImportRefusesADamagedText) {
+    StartInterface();
+    Tap("settingsBtn");
+    Tap("exportBtn");
+    const std::string text = engine::Clipboard::GetText();
+    const std::string saveFile = GameMgr::Instance().dataFolder() + ArchiveMgr::kSaveFile;
+    EXPECT_EQ(TownTransfer::Decode(text), engine::DurableFile::Read(saveFile, ArchiveMgr::kMaxSaveBytes));
+    const auto written = engine::DurableFile::Read(
+        std::filesystem::path(GameMgr::Instance().dataFolder()) / TownTransfer::kExportFile, 1 << 24);
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(written->data()), written->size()), text);
+    EXPECT_EQ(TextOf("transferText"), "Copied to the clipboard and saved as town-export.txt");
+
+    const auto before = engine::DurableFile::Read(saveFile, ArchiveMgr::kMaxSaveBytes);
+    engine::Clipboard::SetText(text.substr(0, text.size() / 2) + "x" + text.substr(text.size() / 2 + 1));
+    Tap("importBtn");
+    EXPECT_EQ(TextOf("transferText").rfind("Import refused: the text is damaged", 0), 0u)
+        << TextOf("transferText");
+    EXPECT_EQ(engine::DurableFile::Read(saveFile, ArchiveMgr::kMaxSaveBytes), before);
+    engine::Clipboard::SetText("");
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "engine/Slider.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
+#include "numbers/NumberUnit.h"
+#include "ui/BuyAmountToggle.h"
 #include "ui/InterfaceFixture.h"
 #include "ui/ShopInfoDialog.h"
 #include "world/GameController.h"
@@ -224,6 +226,54 @@ TEST_F(ShopInfoDialogTest, AnnouncesOpeningAndClosingAndRefillsForAnotherShopWhi
     EXPECT_EQ(storedLevel(), 2);
     controller->CloseAllDialogEvent.Invoke();
     EXPECT_EQ(signals, (std::vector<std::string>{"OpenShopDialog", "CloseShopDialog"}));
+}
+
+// 100 x 1.5^level a level, from level `from`, `count` levels: what as many single presses pay.
+BigDecimal SingleBuys(const Shop& shop, int32_t from, int32_t count) {
+    BigDecimal sum;
+    for (int32_t k = 0; k < count; ++k) sum += shop.GetNextUpLevelShopCost(from + k);
+    return sum;
+}
+
+TEST_F(ShopInfoDialogTest, BuysTenLevelsAtTheSumOfTenSingleBuysAndMaxStopsAtTheCoins) {
+    Open(ShopStatus{2, true, 1, 1}, "100000");
+    const BigDecimal ten = SingleBuys(restaurant(), 2, 10);
+    Tap(*ui.shopInfoDialog->buyAmount->gameObject());
+    EXPECT_EQ(ui.shopInfoDialog->buyAmount->label->text, "x10");
+    EXPECT_EQ(Price(ui.shopInfoDialog->upLevelBtn), NumberUnit::NumUnitString(ten, 2));
+    // Level 12 sells at 3 x 95 + 2 x 10 = 305, level 2 at 20: 285 more a sale, 10.5 sales a minute.
+    EXPECT_EQ(TextOf("upgradeGainText"), "Level 2 -> 12  +2.99K/min\nNew goods at level 5");
+    Tap("upLevelBtn");
+    EXPECT_EQ(storedLevel(), 12);
+    EXPECT_EQ(controller->coin(), BigDecimal(100000) - ten);
+
+    // Max: exactly the coins for three levels, and a coin short of a fourth.
+    Tap(*ui.shopInfoDialog->buyAmount->gameObject());
+    Tap(*ui.shopInfoDialog->buyAmount->gameObject());
+    EXPECT_EQ(ui.shopInfoDialog->buyAmount->label->text, "Max");
+    const BigDecimal three = SingleBuys(restaurant(), 12, 3);
+    controller->SubtractCoin(controller->coin());
+    controller->AddCoin(three + restaurant().GetNextUpLevelShopCost(15) - BigDecimal(1));
+    EXPECT_EQ(Price(ui.shopInfoDialog->upLevelBtn), NumberUnit::NumUnitString(three, 2));
+    EXPECT_TRUE(Shown("upLevelBtn"));
+    Tap("upLevelBtn");
+    EXPECT_EQ(storedLevel(), 15);
+    EXPECT_EQ(controller->coin(), restaurant().GetNextUpLevelShopCost(15) - BigDecimal(1));
+    // None affordable: the next level's price, on the inactive button.
+    EXPECT_TRUE(Shown("noLevelBtn"));
+    EXPECT_EQ(Price(ui.shopInfoDialog->noLevelBtn),
+              NumberUnit::NumUnitString(restaurant().GetNextUpLevelShopCost(15), 2));
+}
+
+TEST_F(ShopInfoDialogTest, TheTutorialBuysOneLevelAtATime) {
+    Open(ShopStatus{2, true, 1, 1}, "100000");
+    Tap(*ui.shopInfoDialog->buyAmount->gameObject());
+    ui.shopInfoDialog->Close();
+    controller->isNewPlayerTeaching = true;
+    controller->OpenDialog(Dialog::ShopInfoDialog, static_cast<int32_t>(ShopType::RestaurantShop));
+    EXPECT_FALSE(Shown("buyAmount"));
+    Tap("upLevelBtn");
+    EXPECT_EQ(storedLevel(), 3);
 }
 
 }  // namespace

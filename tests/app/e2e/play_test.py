@@ -359,7 +359,7 @@ def logged(pattern, output, what):
 
 
 def orange(c):
-    return c[0] > 200 and 100 < c[1] < 180 and c[2] < 100
+    return c[0] > 150 and 50 < c[1] < 180 and c[2] < 100 and c[0] > c[1] + 60
 
 
 def income_per_minute(play, state):

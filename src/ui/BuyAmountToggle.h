@@ -1,0 +1,31 @@
+#pragma once
+
+#include "config/SpanPrice.h"
+#include "engine/Behaviour.h"
+
+namespace harbour {
+
+namespace engine {
+class Text;
+}  // namespace engine
+
+// The x1 / x10 / x100 / Max switch of a dialog's Upgrade buttons: each press moves to the next
+// amount. While the tutorial runs it stays hidden at x1, so that its steps buy one level at a time.
+class BuyAmountToggle : public engine::Behaviour {
+public:
+    engine::Text* label = nullptr;
+
+    BuyAmount amount() const { return amount_; }
+    void Next();
+    // Hidden and back at x1 while `teaching`, shown otherwise.
+    void Follow(bool teaching);
+
+    void Awake() override { Show(); }
+
+private:
+    void Show();
+
+    BuyAmount amount_ = BuyAmount::One;
+};
+
+}  // namespace harbour

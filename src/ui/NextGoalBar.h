@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "config/ShopType.h"
+#include "engine/Behaviour.h"
+#include "numbers/BigDecimal.h"
+
+namespace harbour {
+
+namespace engine {
+class Slider;
+class Text;
+}  // namespace engine
+class BuildListDialog;
+class GameController;
+
+// A slim HUD bar naming the next thing worth saving for: the cheapest building that can be built
+// and is not yet, or the current task's goal when that costs less (a shop or the wharf to reach a
+// level, a building to build, coins to hold), with the coins against its price and the time to
+// it at the current income: "Ice Cream Cart 1.80K, 42 s". A tap opens the build list at that
+// building's row, or the task. It sits among the icons that the tutorial hides, and hides itself
+// while there is nothing to save for.
+class NextGoalBar : public engine::Behaviour {
+public:
+    struct Goal {
+        std::string name;
+        BigDecimal price;
+        // The building a tap shows in the build list; none: a tap opens the task.
+        std::optional<ShopType> building;
+    };
+
+    GameController* gameController = nullptr;
+    BuildListDialog* buildListDialog = nullptr;
+    engine::Text* label = nullptr;
+    engine::Slider* progress = nullptr;
+
+    // The goal as the town stands; none when there is nothing to save for.
+    std::optional<Goal> Choose() const;
+    const std::optional<Goal>& goal() const { return goal_; }
+    void OnClick();
+
+    void Start() override;
+
+private:
+    std::optional<Goal> TaskGoal() const;
+    void Refresh();
+    void Show();
+
+    std::optional<Goal> goal_;
+};
+
+}  // namespace harbour

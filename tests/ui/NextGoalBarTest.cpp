@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "config/GameConfig.h"
+#include "engine/Slider.h"
+#include "numbers/NumberUnit.h"
+#include "ui/InterfaceFixture.h"
+#include "ui/NextGoalBar.h"
+#include "world/GameController.h"
+
+namespace harbour {
+namespace {
+
+// The shipped town: the first task raises the restaurant to level 10; the General Store is the
+// cheapest building after it.
+class NextGoalBarTest : public test::InterfaceFixture {
+protected:
+    float progress() const { return ui.nextGoal->progress->value(); }
+};
+
+TEST_F(NextGoalBarTest, NamesTheCheaperGoalAndFollowsTheCoins) {
+    status.RestaurantShop = ShopStatus{9, true, 1, 1};
+    status.Coin = BigDecimal(0);
+    StartInterface();
+    // One level to the task's goal costs less than the General Store.
+    const BigDecimal lastLevel = config.GetShopConfig(ShopType::RestaurantShop)->GetNextUpLevelShopCost(9);
+    const BigDecimal store = config.GetShopConfig(ShopType::MiscShop)->buildCost();
+    const std::string storeText = "General Store " + NumberUnit::NumUnitString(store, 2);
+    ASSERT_LT(lastLevel, store);
+    ASSERT_TRUE(ui.nextGoal->goal().has_value());
+    EXPECT_EQ(ui.nextGoal->goal()->price, lastLevel);
+    EXPECT_FALSE(ui.nextGoal->goal()->building.has_value());
+    // The time to it at the restaurant's income.
+    EXPECT_EQ(TextOf("nextGoalText")
+                  .rfind("Open for Business " + NumberUnit::NumUnitString(lastLevel, 2) + ", ", 0),
+              0u)
+        << TextOf("nextGoalText");
+
+    // Reaching level 10 finishes the task: the General Store is next.
+    controller->AddCoin(lastLevel);
+    controller->UpLevelShop(ShopType::RestaurantShop, lastLevel);
+    ASSERT_TRUE(ui.nextGoal->goal().has_value());
+    EXPECT_EQ(ui.nextGoal->goal()->building, ShopType::MiscShop);
+    EXPECT_EQ(ui.nextGoal->goal()->price, store);
+    EXPECT_FLOAT_EQ(progress(), 0.0f);
+
+    controller->AddCoin(BigDecimal::Parse("0.5") * store);
+    EXPECT_NEAR(progress(), 0.5f, 1e-4f);
+    EXPECT_EQ(TextOf("nextGoalText").rfind(storeText + ", ", 0), 0u) << TextOf("nextGoalText");
+    EXPECT_NE(TextOf("nextGoalText"), storeText + ", ready");
+    controller->AddCoin(BigDecimal::Parse("0.5") * store);
+    EXPECT_EQ(TextOf("nextGoalText"), storeText + ", ready");
+    EXPECT_FLOAT_EQ(progress(), 1.0f);
+
+    // A tap opens the build list.
+    Tap("nextGoalBar");
+    EXPECT_TRUE(Shown("buildListDialog"));
+}
+
+}  // namespace
+}  // namespace harbour
