@@ -29,14 +29,27 @@ void BuildGrid(Scene& scene) {
     square->polygons.push_back(Rect(110, 110, 204, 204));
 }
 
-// Path queries on the grid from its first corner to `to`.
+// Path searches on the grid from its first corner to `to`, each from a start a little apart
+// from the last, so that no search finds its path kept.
 void RunFindPath(benchmark::State& state, const Vector3& to) {
     Scene scene("bench");
     BuildGrid(scene);
     auto* world = scene.CreateGameObject("navigation")->AddComponent<NavWorld>();
-    const Vector3 from{7, 0, 7};
-    for (auto _ : state) benchmark::DoNotOptimize(world->FindPath(from, to, 1));
+    int search = 0;
+    for (auto _ : state) {
+        const Vector3 from{7, 0, 7.0f + static_cast<float>(search++ % 1'000'000) * 1e-6f};
+        benchmark::DoNotOptimize(world->FindPath(from, to, 1));
+    }
 }
+
+// A search whose ends were searched before: the path kept is handed back.
+void BM_FindPathKept(benchmark::State& state) {
+    Scene scene("bench");
+    BuildGrid(scene);
+    auto* world = scene.CreateGameObject("navigation")->AddComponent<NavWorld>();
+    for (auto _ : state) benchmark::DoNotOptimize(world->FindPath({7, 0, 7}, {307, 0, 307}, 1));
+}
+BENCHMARK(BM_FindPathKept)->Unit(benchmark::kMicrosecond);
 
 // One straight-path query across the whole grid, corner to corner. Target: under 100 µs.
 void BM_FindPathAcrossTown(benchmark::State& state) {

@@ -123,6 +123,59 @@ void SumSales(benchmark::State& state) {
 }
 BENCHMARK(SumSales)->Unit(benchmark::kMillisecond);
 
+// A sale paid into a long game's coin: 700 digits, ten of them before the point, and a price of
+// 20 digits under an exponent 673 places higher, added with += as the game manager does. Raw:
+// the same addition in GMP with the power of ten at hand, and with the price aligned already.
+// Target: within 3x of the raw addition with the power at hand.
+struct LongCoin {
+    static constexpr int32_t kGap = 673;
+    BigDecimal coin{RandomDigits(700, 1), -690};
+    BigDecimal price{RandomDigits(20, 2), -690 + kGap};
+    mpz_class power = PowerOfTen(kGap);
+};
+void SaleIntoLongCoin(benchmark::State& state) {
+    LongCoin in;
+    for (auto _ : state) {
+        in.coin += in.price;
+        benchmark::DoNotOptimize(in.coin);
+    }
+}
+void SaleIntoLongCoinRaw(benchmark::State& state) {
+    LongCoin in;
+    for (auto _ : state) {
+        mpz_addmul(in.coin.Mantissa.get_mpz_t(), in.price.Mantissa.get_mpz_t(), in.power.get_mpz_t());
+        benchmark::DoNotOptimize(in.coin.Mantissa);
+    }
+}
+void SaleIntoLongCoinAlignedRaw(benchmark::State& state) {
+    LongCoin in;
+    const mpz_class aligned = in.price.Mantissa * in.power;
+    for (auto _ : state) {
+        mpz_add(in.coin.Mantissa.get_mpz_t(), in.coin.Mantissa.get_mpz_t(), aligned.get_mpz_t());
+        benchmark::DoNotOptimize(in.coin.Mantissa);
+    }
+}
+BENCHMARK(SaleIntoLongCoin)->Unit(benchmark::kNanosecond);
+BENCHMARK(SaleIntoLongCoinRaw)->Unit(benchmark::kNanosecond);
+BENCHMARK(SaleIntoLongCoinAlignedRaw)->Unit(benchmark::kNanosecond);
+
+// The scientific display ("1.23e2999") of a value with an integer part of `range(0)` digits.
+// Raw: the division that leaves its head, with the power of ten at hand. Target: within 3x of
+// the raw division at 3,000 digits.
+void NumUnitStringScientific(benchmark::State& state) {
+    const BigDecimal value(RandomDigits(state.range(0), 1), 0);
+    NumberUnit::SetScientific(true);
+    for (auto _ : state) benchmark::DoNotOptimize(NumberUnit::NumUnitString(value, 2));
+    NumberUnit::SetScientific(false);
+}
+void NumUnitStringScientificRaw(benchmark::State& state) {
+    const mpz_class value = RandomDigits(state.range(0), 1);
+    const mpz_class power = PowerOfTen(static_cast<unsigned long>(state.range(0) - 4));
+    for (auto _ : state) benchmark::DoNotOptimize(mpz_class(value / power));
+}
+BENCHMARK(NumUnitStringScientific)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(NumUnitStringScientificRaw)->Arg(3000)->Unit(benchmark::kMicrosecond);
+
 // 1,000 multiplications by the decimal of 1 + 0.07f, and the upgrade-cost recurrence
 // cost = cost + g x cost with g the decimal of 0.07f, level by level.
 constexpr int kLevels = 1000;

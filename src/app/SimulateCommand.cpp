@@ -1,14 +1,20 @@
+#include <fmt/format.h>
+#include <fmt/printf.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
+#include "app/ChildRuns.h"
 #include "app/CommandSupport.h"
 #include "app/Commands.h"
 #include "core/GameMgr.h"
@@ -29,7 +35,7 @@ constexpr const char* kUsage =
     "harbour simulate [--minutes N] [--seed N]... [--seeds A-B] [--strategy idle|greedy|payback] [--data-dir "
     "DIR] "
     "[--from-save FILE] [--csv FILE] [--json] [--report FILE] [--step SECONDS] [--offers accept|ignore] "
-    "[--skip-tutorial]";
+    "[--skip-tutorial] [--jobs N]";
 
 struct SimulateArguments {
     double minutes = 10.0;
@@ -44,6 +50,7 @@ struct SimulateArguments {
     bool json = false;
     float step = 0.1f;
     bool skipTutorial = false;
+    unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
 };
 
 // A new empty folder under the system's temporary folder, removed with its content at the end.
@@ -96,23 +103,97 @@ bool ParseSeeds(const std::string& text, std::vector<uint64_t>& seeds) {
     return true;
 }
 
-void PrintSummary(const SimulationSummary& summary) {
-    std::printf(
+std::string SummaryText(const SimulationSummary& summary) {
+    return fmt::sprintf(
         "simulated %.0f game seconds (%lld frames) in %.2f wall seconds: %.0f game seconds per wall second\n"
         "coins %s, capacity %s/min, earned %s from sales and %s otherwise, salesmen busy %.0f%%, "
         "%d buildings built, %lld sales, %lld purchases, %lld take-out boats collected, tutorial level %d\n"
         "offline income %s\n"
         "peak memory %lld KiB\n",
         summary.gameSeconds, static_cast<long long>(summary.frames), summary.wallSeconds,
-        summary.gameSecondsPerWallSecond, NumberUnit::NumUnitString(summary.last.coins, 2).c_str(),
-        NumberUnit::NumUnitString(summary.last.capacity, 2).c_str(),
-        NumberUnit::NumUnitString(summary.last.earned, 2).c_str(),
-        NumberUnit::NumUnitString(summary.last.earnedOther, 2).c_str(), summary.last.utilisation * 100.0,
+        summary.gameSecondsPerWallSecond, NumberUnit::NumUnitString(summary.last.coins, 2),
+        NumberUnit::NumUnitString(summary.last.capacity, 2),
+        NumberUnit::NumUnitString(summary.last.earned, 2),
+        NumberUnit::NumUnitString(summary.last.earnedOther, 2), summary.last.utilisation * 100.0,
         summary.last.buildingsBuilt, static_cast<long long>(summary.last.sales),
         static_cast<long long>(summary.last.purchases), static_cast<long long>(summary.takeOutCollected),
-        summary.last.tutorialLevel, NumberUnit::NumUnitString(summary.offlineIncome, 2).c_str(),
+        summary.last.tutorialLevel, NumberUnit::NumUnitString(summary.offlineIncome, 2),
         static_cast<long long>(summary.peakRssKb));
 }
+
+// What one seed's run prints, and its minutes when a report wants them.
+struct SeedRun {
+    std::string printed;
+    std::vector<SimulationMinute> minutes;
+};
+
+// A seed's run in a byte string, to hand it from a child process to the parent unchanged.
+class SeedRunBytes {
+public:
+    static std::string Pack(const SeedRun& run) {
+        std::string bytes;
+        PutText(bytes, run.printed);
+        Put(bytes, static_cast<uint64_t>(run.minutes.size()));
+        for (const SimulationMinute& m : run.minutes) {
+            Put(bytes, m.minute);
+            for (const BigDecimal* amount : {&m.coins, &m.capacity, &m.earned, &m.earnedOther}) {
+                Put(bytes, amount->Exponent);
+                PutText(bytes, amount->Mantissa.get_str(16));
+            }
+            Put(bytes, m.utilisation);
+            for (const int32_t count :
+                 {m.buildingsBuilt, m.shoppersWalking, m.boatsOut, m.tutorialLevel, m.taskLevel})
+                Put(bytes, count);
+            for (const int64_t count : {m.sales, m.shoppersLanded, m.purchases}) Put(bytes, count);
+        }
+        return bytes;
+    }
+
+    static SeedRun Unpack(const std::string& bytes) {
+        size_t at = 0;
+        SeedRun run;
+        run.printed = TakeText(bytes, at);
+        run.minutes.resize(Take<uint64_t>(bytes, at));
+        for (SimulationMinute& m : run.minutes) {
+            m.minute = Take<int64_t>(bytes, at);
+            for (BigDecimal* amount : {&m.coins, &m.capacity, &m.earned, &m.earnedOther}) {
+                amount->Exponent = Take<int32_t>(bytes, at);
+                amount->Mantissa.set_str(TakeText(bytes, at), 16);
+            }
+            m.utilisation = Take<double>(bytes, at);
+            for (int32_t* count :
+                 {&m.buildingsBuilt, &m.shoppersWalking, &m.boatsOut, &m.tutorialLevel, &m.taskLevel})
+                *count = Take<int32_t>(bytes, at);
+            for (int64_t* count : {&m.sales, &m.shoppersLanded, &m.purchases})
+                *count = Take<int64_t>(bytes, at);
+        }
+        return run;
+    }
+
+private:
+    template <typename T>
+    static void Put(std::string& bytes, T value) {
+        bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+    }
+    static void PutText(std::string& bytes, const std::string& text) {
+        Put(bytes, static_cast<uint64_t>(text.size()));
+        bytes += text;
+    }
+    template <typename T>
+    static T Take(const std::string& bytes, size_t& at) {
+        if (bytes.size() - at < sizeof(T)) throw std::runtime_error("a run's result was cut short");
+        T value;
+        std::memcpy(&value, bytes.data() + at, sizeof value);
+        at += sizeof value;
+        return value;
+    }
+    static std::string TakeText(const std::string& bytes, size_t& at) {
+        const auto size = Take<uint64_t>(bytes, at);
+        if (bytes.size() - at < size) throw std::runtime_error("a run's result was cut short");
+        at += size;
+        return bytes.substr(at - size, size);
+    }
+};
 
 int Simulate(const SimulateArguments& arguments, int& exitCode) {
     SimulationOptions options;
@@ -161,37 +242,52 @@ int Simulate(const SimulateArguments& arguments, int& exitCode) {
             report.open(arguments.report);
             if (!report) throw std::runtime_error("cannot write \"" + arguments.report + "\"");
         }
-        std::vector<SimulationReport::Run> runs;
-        for (const uint64_t seed : seeds) {
-            options.seed = seed;
+        const bool several = seeds.size() > 1;
+        const auto runSeed = [&](uint64_t seed) {
+            SimulationOptions seedOptions = options;
+            seedOptions.seed = seed;
             // Never the player's folder unless asked for: a fresh one by default.
             std::optional<ScratchFolder> scratch;
             if (arguments.dataDir.empty()) {
                 scratch.emplace();
-                options.dataDir = scratch->path();
+                seedOptions.dataDir = scratch->path();
             } else {
-                options.dataDir = arguments.dataDir;
-                std::filesystem::create_directories(options.dataDir);
-                engine::DataFolder::Lock(options.dataDir);
+                seedOptions.dataDir = arguments.dataDir;
+                std::filesystem::create_directories(seedOptions.dataDir);
+                engine::DataFolder::Lock(seedOptions.dataDir);
             }
-            engine::Log::Init(options.dataDir);
+            engine::Log::Init(seedOptions.dataDir);
             engine::Log::logger().set_level(spdlog::level::warn);
-            SimulationReport::Run& run = runs.emplace_back();
-            run.seed = seed;
+            SeedRun run;
             const SimulationSummary summary =
-                TownSimulation(options).Run([&](const SimulationMinute& minute) {
+                TownSimulation(seedOptions).Run([&](const SimulationMinute& minute) {
                     if (csv.is_open()) minute.WriteCsv(csv);
                     if (report.is_open()) run.minutes.push_back(minute);
                 });
             engine::Log::CloseFile();
             if (arguments.json) {
-                std::printf("%s\n", summary.ToJson(options).c_str());
+                run.printed = summary.ToJson(seedOptions) + "\n";
             } else {
-                if (seeds.size() > 1) std::printf("seed %llu: ", static_cast<unsigned long long>(seed));
-                PrintSummary(summary);
+                if (several) run.printed = fmt::format("seed {}: ", seed);
+                run.printed += SummaryText(summary);
             }
             // The next run starts from a fresh process's state.
             GameMgr::Unload();
+            return run;
+        };
+        std::vector<SimulationReport::Run> runs;
+        const auto finish = [&](uint64_t seed, SeedRun run) {
+            std::fputs(run.printed.c_str(), stdout);
+            std::fflush(stdout);
+            runs.push_back({seed, std::move(run.minutes)});
+        };
+        if (arguments.jobs == 1 || !several) {
+            for (const uint64_t seed : seeds) finish(seed, runSeed(seed));
+        } else {
+            // Each seed in a process of its own: a town per process, as alone as in a sequential run.
+            RunInChildren(
+                seeds.size(), arguments.jobs, [&](size_t i) { return SeedRunBytes::Pack(runSeed(seeds[i])); },
+                [&](size_t i, const std::string& bytes) { finish(seeds[i], SeedRunBytes::Unpack(bytes)); });
         }
         if (csv.is_open()) {
             csv.close();
@@ -238,6 +334,10 @@ void AddSimulateCommand(CLI::App& app, int& exitCode) {
     simulate->add_flag("--json", arguments->json, "Print the final summary as JSON");
     simulate->add_option("--step", arguments->step, "Game seconds of one frame (default 0.1)")
         ->check(NumberFrom(0.0, true));
+    simulate
+        ->add_option("--jobs", arguments->jobs,
+                     "Seeds run at once, each in a process of its own (default: the cores)")
+        ->check(NumberFrom(1.0));
     simulate->add_flag("--skip-tutorial", arguments->skipTutorial,
                        "Start past the tutorial (the auto-player otherwise plays it as a new player would)");
     simulate->callback([arguments, &exitCode] { Simulate(*arguments, exitCode); });

@@ -78,7 +78,7 @@ void GameMgr::SetShopStatus(ShopType shopType, ShopStatus status) {
 
 void GameMgr::AddCoin(const BigDecimal& coin) {
     GameStatus& status = gameStatus();
-    status.Coin = status.Coin + coin;
+    status.Coin += coin;
 }
 
 void GameMgr::SubtractCoin(const BigDecimal& coin) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <future>
 #include <limits>
 #include <stdexcept>
@@ -367,7 +368,10 @@ void NavWorld::Rescan() {
             Log::Error("navigation graph {} could not be built: {}", build.graph, error.what());
         }
     }
-    if (changed) ++generation_;
+    if (changed) {
+        ++generation_;
+        paths_.clear();
+    }
 }
 
 bool NavWorld::HasGraph(int graph) const {
@@ -399,11 +403,23 @@ bool NavWorld::FindNearestPoint(const Vector3& point, std::uint32_t graphMask, V
     return true;
 }
 
+std::size_t NavWorld::PathKeyHash::operator()(const PathKey& key) const {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const std::uint32_t word : key.bits) hash = (hash ^ word) * 1099511628211ull;
+    return static_cast<std::size_t>(hash);
+}
+
 std::vector<Vector3> NavWorld::FindPath(const Vector3& from, const Vector3& to,
                                         std::uint32_t graphMask) const {
+    PathKey key{};
+    std::memcpy(key.bits.data(), &from.x, sizeof(float) * 3);
+    std::memcpy(key.bits.data() + 3, &to.x, sizeof(float) * 3);
+    key.bits[6] = graphMask;
+    if (const auto kept = paths_.find(key); kept != paths_.end()) return kept->second;
+    if (paths_.size() >= kKeptPaths) paths_.clear();
     Spot start;
     const Graph* graph = NearestGraph(from, graphMask, start);
-    return graph ? graph->Path(start, to) : std::vector<Vector3>{};
+    return paths_.emplace(key, graph ? graph->Path(start, to) : std::vector<Vector3>{}).first->second;
 }
 
 }  // namespace harbour::engine

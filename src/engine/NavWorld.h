@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -50,18 +52,32 @@ public:
     // The corners of the straight path from `from` to `to` on the graph of the mask nearest to
     // `from`, from the nearest point to `from` on that graph. When `to` lies off the mesh, or
     // on a part not connected to the start, the path ends at the reachable point nearest to
-    // it. Empty when no graph of the mask has a mesh.
+    // it. Empty when no graph of the mask has a mesh. Agents walk again and again between the
+    // same points (a window, a queue spot, a shop's door), so the paths of the last searches
+    // are kept, by their exact ends, until a rescan changes a mesh: the same ends give the
+    // same corners whether searched or kept.
     std::vector<Vector3> FindPath(const Vector3& from, const Vector3& to, std::uint32_t graphMask) const;
 
 private:
     struct Graph;
     struct Spot;
+    // The exact ends and mask of a search.
+    struct PathKey {
+        std::array<std::uint32_t, 7> bits;
+        bool operator==(const PathKey&) const = default;
+    };
+    struct PathKeyHash {
+        std::size_t operator()(const PathKey& key) const;
+    };
+    // Searches kept before the oldest are dropped, all at once.
+    static constexpr std::size_t kKeptPaths = 4096;
 
     // The graph of the mask whose mesh is nearest to `point`, and that nearest spot on it.
     const Graph* NearestGraph(const Vector3& point, std::uint32_t graphMask, Spot& spot) const;
 
     std::vector<std::unique_ptr<Graph>> graphs_;
     std::uint64_t generation_ = 0;
+    mutable std::unordered_map<PathKey, std::vector<Vector3>, PathKeyHash> paths_;
 };
 
 }  // namespace harbour::engine

@@ -1,5 +1,6 @@
 #include "engine/PathAgent.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/GameObject.h"
@@ -12,6 +13,8 @@ namespace {
 
 // Farther than this from where the agent left it, its object was moved by someone else.
 constexpr float kDisplacement = 1e-3f;
+// Headings less than this far apart (in radians) are the same: the agent does not turn.
+constexpr float kSameHeading = 1e-4f;
 
 }  // namespace
 
@@ -74,13 +77,36 @@ void PathAgent::Move(float deltaTime) {
 }
 
 void PathAgent::Turn(float deltaTime) {
-    if (glm::length(Vector2(velocity_.x, velocity_.z)) < 1e-4f) return;
+    const Vector2 heading(velocity_.x, velocity_.z);
+    const float speedSquared = glm::dot(heading, heading);
+    if (speedSquared < 1e-8f) return;
+    // Still going the way it faces since it last turned there, and nobody turned it since.
+    const float across = heading.x * faced_.y - heading.y * faced_.x;
+    if (glm::dot(heading, faced_) > 0.0f &&
+        across * across <= kSameHeading * kSameHeading * speedSquared * glm::dot(faced_, faced_) &&
+        transform()->localRotation() == facedRotation_)
+        return;
+    // The heading about the up axis that faces the velocity, by the half-angle formulas:
+    // cos(a/2) = sqrt((1 + cos a) / 2), sin(a/2) = sqrt((1 - cos a) / 2) with the sign of sin a.
+    const float cosine = std::clamp(heading.y / std::sqrt(speedSquared), -1.0f, 1.0f);
+    const Quaternion target(std::sqrt(0.5f * (1.0f + cosine)), 0.0f,
+                            std::copysign(std::sqrt(0.5f * (1.0f - cosine)), heading.x), 0.0f);
     const Quaternion current = transform()->rotation();
-    const Quaternion target =
-        Transform::FromEuler(Vector3(0.0f, glm::degrees(std::atan2(velocity_.x, velocity_.z)), 0.0f));
-    const float angle = 2.0f * std::acos(std::min(1.0f, std::abs(glm::dot(current, target))));
+    const float dot = std::min(1.0f, std::abs(glm::dot(current, target)));
     const float step = glm::radians(rotationSpeed) * deltaTime;
-    transform()->SetRotation(angle <= step ? target : glm::slerp(current, target, step / angle));
+    if (step != turnStep_) {
+        turnStep_ = step;
+        // The angle between the two, 2 acos(dot), is within a step when dot >= cos(step / 2).
+        turnStepCosine_ = step >= glm::pi<float>() ? -1.0f : std::cos(0.5f * step);
+    }
+    if (dot < turnStepCosine_) {
+        transform()->SetRotation(glm::slerp(current, target, step / (2.0f * std::acos(dot))));
+        faced_ = Vector2(0.0f);
+        return;
+    }
+    transform()->SetRotation(target);
+    faced_ = heading;
+    facedRotation_ = transform()->localRotation();
 }
 
 void PathAgent::OnTargetReached() {

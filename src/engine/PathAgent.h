@@ -71,6 +71,13 @@ private:
     Vector3 placed_{0.0f};
     float sinceSearch_ = 0.0f;
     std::uint64_t searchedGeneration_ = 0;
+    // The velocity the agent last turned to face (zero while it turns), and the rotation that
+    // gave its object.
+    Vector2 faced_{0.0f};
+    Quaternion facedRotation_{1, 0, 0, 0};
+    // The last turning step, in radians, and the cosine of its half.
+    float turnStep_ = -1.0f;
+    float turnStepCosine_ = 1.0f;
 };
 
 }  // namespace harbour::engine

@@ -11,26 +11,15 @@
 #include <ostream>
 
 #include "numbers/BigDecimalErrors.h"
+#include "numbers/PowerOfTen.h"
 
 namespace harbour {
 namespace {
 
-constexpr uint64_t kCachedPowers = 512;
-
-const std::array<mpz_class, kCachedPowers>& PowersOfTen() {
-    static const std::array<mpz_class, kCachedPowers> table = [] {
-        std::array<mpz_class, kCachedPowers> powers;
-        powers[0] = 1;
-        for (uint64_t k = 1; k < kCachedPowers; ++k) powers[k] = powers[k - 1] * 10;
-        return powers;
-    }();
-    return table;
-}
-
 // result = 10^k.
 void SetPowerOfTen(mpz_class& result, uint64_t k) {
-    if (k < kCachedPowers) {
-        result = PowersOfTen()[k];
+    if (const mpz_class* power = KeptPowerOfTen(k)) {
+        result = *power;
     } else {
         mpz_ui_pow_ui(result.get_mpz_t(), 10, k);
     }
@@ -46,8 +35,8 @@ void CheckDigits(int64_t digits, const char* what) {
 
 // result = value x 10^k; result may be value itself.
 void MultiplyByPowerOfTen(mpz_class& result, const mpz_class& value, uint64_t k) {
-    if (k < kCachedPowers) {
-        mpz_mul(result.get_mpz_t(), value.get_mpz_t(), PowersOfTen()[k].get_mpz_t());
+    if (const mpz_class* power = KeptPowerOfTen(k)) {
+        mpz_mul(result.get_mpz_t(), value.get_mpz_t(), power->get_mpz_t());
         return;
     }
     CheckDigits(static_cast<int64_t>(mpz_sizeinbase(value.get_mpz_t(), 10) + k), "scaling by a power of ten");
@@ -70,9 +59,11 @@ uint64_t BitLength(const mpz_class& value) {
 int64_t DigitCount(const mpz_class& value) {
     auto estimate = static_cast<int64_t>(mpz_sizeinbase(value.get_mpz_t(), 10));  // exact or one more
     if (estimate > 1) {
+        const auto k = static_cast<uint64_t>(estimate - 1);
+        const mpz_class* kept = KeptPowerOfTen(k);
         mpz_class low;
-        SetPowerOfTen(low, static_cast<uint64_t>(estimate - 1));
-        if (mpz_cmpabs(value.get_mpz_t(), low.get_mpz_t()) < 0) --estimate;
+        if (kept == nullptr) mpz_ui_pow_ui(low.get_mpz_t(), 10, k);
+        if (mpz_cmpabs(value.get_mpz_t(), (kept ? *kept : low).get_mpz_t()) < 0) --estimate;
     }
     return estimate;
 }
@@ -391,9 +382,9 @@ void BigDecimal::Align(BigDecimal& result, const BigDecimal& a, const BigDecimal
     } else if (mpz_sgn(right) == 0) {
         mpz_set(target, left);
         result.Exponent = a.Exponent;
-    } else if (&result == &a && gap < kCachedPowers) {
+    } else if (const mpz_class* kept = &result == &a ? KeptPowerOfTen(gap) : nullptr) {
         // In place: no temporary for the scaled b.
-        mpz_srcptr power = PowersOfTen()[gap].get_mpz_t();
+        mpz_srcptr power = kept->get_mpz_t();
         if (subtract) {
             mpz_submul(target, right, power);
         } else {

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <string>
 
 #include "numbers/BigDecimalErrors.h"
+#include "numbers/PowerOfTen.h"
 
 namespace harbour {
 namespace {
@@ -35,12 +37,17 @@ public:
             length_ = static_cast<int64_t>(leading_.size());
             return;
         }
-        // The first count or count + 1 digits: |value| / 10^dropped = (|value| / 2^dropped) / 5^dropped.
-        mpz_class head;
-        mpz_tdiv_q_2exp(head.get_mpz_t(), magnitude_, static_cast<mp_bitcnt_t>(dropped));
-        mpz_class five;
-        mpz_ui_pow_ui(five.get_mpz_t(), 5, static_cast<unsigned long>(dropped));
-        mpz_tdiv_q(head.get_mpz_t(), head.get_mpz_t(), five.get_mpz_t());
+        // The first count or count + 1 digits: |value| / 10^dropped, by a kept power when there is
+        // one, else as (|value| / 2^dropped) / 5^dropped.
+        thread_local mpz_class head;
+        if (const mpz_class* power = KeptPowerOfTen(static_cast<uint64_t>(dropped))) {
+            mpz_tdiv_q(head.get_mpz_t(), magnitude_, power->get_mpz_t());
+        } else {
+            mpz_tdiv_q_2exp(head.get_mpz_t(), magnitude_, static_cast<mp_bitcnt_t>(dropped));
+            mpz_class five;
+            mpz_ui_pow_ui(five.get_mpz_t(), 5, static_cast<unsigned long>(dropped));
+            mpz_tdiv_q(head.get_mpz_t(), head.get_mpz_t(), five.get_mpz_t());
+        }
         leading_ = ToText(head.get_mpz_t());
         length_ = static_cast<int64_t>(leading_.size()) + dropped;
     }
@@ -52,6 +59,11 @@ public:
 
 private:
     static std::string ToText(mpz_srcptr value) {
+        if (mpz_fits_ulong_p(value)) {
+            char buffer[24];
+            const auto end = std::to_chars(buffer, buffer + sizeof buffer, mpz_get_ui(value)).ptr;
+            return std::string(buffer, end);
+        }
         std::string text(mpz_sizeinbase(value, 10) + 1, '\0');
         mpz_get_str(text.data(), 10, value);
         text.resize(std::char_traits<char>::length(text.data()));
@@ -83,9 +95,11 @@ std::string NumberUnit::NumUnitString(const BigDecimal& bigDecimal, int stayDot)
     MagnitudeDigits digits(bigDecimal.Mantissa);
     // Past the unit table (70 integer digits and more) the leading group holds all but 66 of
     // them: ask for those at once, from the digit count's estimate (exact or one more), so
-    // that one shortening division serves both requests below.
+    // that one shortening division serves both requests below. The scientific style shows one
+    // leading digit whatever the length.
     const auto estimate = static_cast<int64_t>(mpz_sizeinbase(bigDecimal.Mantissa.get_mpz_t(), 10));
-    digits.Require(std::max<int64_t>(3, estimate + bigDecimal.Exponent - 66) + fraction);
+    const int64_t widest = scientificStyle ? 3 : std::max<int64_t>(3, estimate + bigDecimal.Exponent - 66);
+    digits.Require(widest + fraction);
     int64_t n = 1;
     int64_t offset = 0;
     if (bigDecimal.Mantissa != 0) {

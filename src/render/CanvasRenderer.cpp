@@ -265,7 +265,9 @@ void CanvasRenderer::DrawImage(const engine::Image& image, const engine::RectTra
         batch_.Add(quad, texture);
         return;
     }
+    // A full-screen backdrop has no edge to smooth.
     quad.radius = image.sharpEdges ? QuadBatch::kSharpEdges : frame.fullScreen ? 0.0f : Radius(area);
+    if (frame.fullScreen) quad.shape = QuadBatch::Shape::Plain;
     if (control != nullptr && control->interactable && !control->isPressed()) {
         // A soft shadow under buttons that can be pressed.
         QuadBatch::Quad shadow = quad;

@@ -1,5 +1,6 @@
 #include "render/QuadBatch.h"
 
+#include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "render/FrameStats.h"
@@ -56,6 +57,11 @@ float Coverage(float distance) {
     return clamp(0.5 - distance / width, 0.0, 1.0);
 }
 void main() {
+    // The plain middle of a large rounded rectangle.
+    if (vShape == 4) {
+        fragColor = vColor;
+        return;
+    }
     vec4 color = vColor;
     if (vShape == 0) {
         if (vRadius >= 0.0) color.a *= Coverage(RoundedBox(vLocal, vHalf, vRadius));
@@ -72,11 +78,26 @@ void main() {
 }
 )";
 
+constexpr const char* kPlainFragmentShader = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor;
+}
+)";
+
 constexpr std::size_t kQuadsPerDraw = 4096;
+// Width, in the quad's units, beyond the corner radius that a rounded rectangle's smooth edge
+// may take (about a pixel at the smallest interface scale), and the least size of a plain
+// middle worth a quad of its own.
+constexpr float kSmoothBand = 2.0f;
+constexpr float kPlainMiddle = 32.0f;
 
 }  // namespace
 
-QuadBatch::QuadBatch() : program_(kVertexShader, kFragmentShader) {
+QuadBatch::QuadBatch()
+    : program_(kVertexShader, kFragmentShader), plainProgram_(kVertexShader, kPlainFragmentShader) {
+    plainMatrixUniform_ = plainProgram_.Uniform("uMatrix");
     program_.Use();
     glUniform1i(program_.Uniform("uSprite"), 0);
     glUniform1i(program_.Uniform("uAtlas"), 1);
@@ -117,8 +138,11 @@ QuadBatch::~QuadBatch() {
 
 void QuadBatch::Begin(const glm::mat4& matrix, bool depthTest, FrameStats& stats) {
     stats_ = &stats;
+    plainProgram_.Use();
+    glUniformMatrix4fv(plainMatrixUniform_, 1, GL_FALSE, glm::value_ptr(matrix));
     program_.Use();
     glUniformMatrix4fv(matrixUniform_, 1, GL_FALSE, glm::value_ptr(matrix));
+    plain_ = false;
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
@@ -131,7 +155,9 @@ void QuadBatch::Begin(const glm::mat4& matrix, bool depthTest, FrameStats& stats
 }
 
 void QuadBatch::SetAtlas(GLuint texture, int size) {
+    program_.Use();
     glUniform1f(atlasSizeUniform_, static_cast<float>(size));
+    if (plain_) plainProgram_.Use();
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, texture);
     glActiveTexture(GL_TEXTURE0);
@@ -142,6 +168,50 @@ void QuadBatch::Add(const Quad& quad, GLuint texture) {
         Flush();
         texture_ = texture;
     }
+    if ((quad.shape == Shape::Plain) != plain_) {
+        Flush();
+        plain_ = quad.shape == Shape::Plain;
+        (plain_ ? plainProgram_ : program_).Use();
+    }
+    if (quad.shape == Shape::RoundedRect && quad.shapeMin == engine::Vector2(0.0f) &&
+        quad.shapeMax == engine::Vector2(1.0f)) {
+        // A large rounded rectangle keeps the smooth edge to a border as wide as its corners
+        // (and a little more for the edge's own width); its middle is plain colour.
+        const float band = std::max(quad.radius, 0.0f) + kSmoothBand;
+        const engine::Vector2 border = engine::Vector2(band) / quad.size;
+        if (quad.size.x - 2.0f * band >= kPlainMiddle && quad.size.y - 2.0f * band >= kPlainMiddle) {
+            const engine::Vector2 inside = engine::Vector2(1.0f) - border;
+            Push(Part(quad, {0.0f, 0.0f}, {1.0f, border.y}));
+            Push(Part(quad, {0.0f, inside.y}, {1.0f, 1.0f}));
+            Push(Part(quad, {0.0f, border.y}, {border.x, inside.y}));
+            Push(Part(quad, {inside.x, border.y}, {1.0f, inside.y}));
+            Quad middle = Part(quad, border, inside);
+            middle.shape = Shape::Plain;
+            Push(middle);
+            return;
+        }
+    }
+    Push(quad);
+}
+
+QuadBatch::Quad QuadBatch::Part(const Quad& quad, engine::Vector2 from, engine::Vector2 to) {
+    // The quad's corners are lower left, upper left, upper right, lower right.
+    const auto at = [&quad](float u, float v) {
+        const engine::Vector3 lower = quad.corners[0] * (1.0f - u) + quad.corners[3] * u;
+        const engine::Vector3 upper = quad.corners[1] * (1.0f - u) + quad.corners[2] * u;
+        return lower * (1.0f - v) + upper * v;
+    };
+    Quad part = quad;
+    part.corners[0] = at(from.x, from.y);
+    part.corners[1] = at(from.x, to.y);
+    part.corners[2] = at(to.x, to.y);
+    part.corners[3] = at(to.x, from.y);
+    part.shapeMin = from;
+    part.shapeMax = to;
+    return part;
+}
+
+void QuadBatch::Push(const Quad& quad) {
     if (vertices_.size() / 4 >= kQuadsPerDraw) Flush();
     const engine::Vector2 half = quad.size * 0.5f;
     // Corner order: lower left, upper left, upper right, lower right.

@@ -13,12 +13,14 @@ namespace harbour::render {
 
 struct FrameStats;
 
-// Flat quads drawn in order through one matrix: rounded rectangles, diamonds, sprites and
-// glyphs. Quads are gathered until the matrix, the sprite texture or the blend state must
-// change, then drawn with one call.
+// Flat quads drawn in order through one matrix: rounded rectangles, diamonds, sprites, glyphs
+// and plain rectangles. Quads are gathered until the matrix, the sprite texture, the program or
+// the blend state must change, then drawn with one call. Plain rectangles (a full-screen
+// backdrop, the flat middle of a large panel) take a program of their own that only writes
+// their colour: on a software renderer every pixel of the shapes' program costs.
 class QuadBatch {
 public:
-    enum class Shape { RoundedRect, Sprite, Glyph, Diamond };
+    enum class Shape { RoundedRect, Sprite, Glyph, Diamond, Plain };
     // A RoundedRect radius for a square without smoothed edges: each pixel is the quad's or not.
     static constexpr float kSharpEdges = -1.0f;
 
@@ -57,6 +59,10 @@ public:
     void End();
 
 private:
+    // The part of `quad` from `from` to `to`, as fractions of its size.
+    static Quad Part(const Quad& quad, engine::Vector2 from, engine::Vector2 to);
+    // Gathers one quad as it is.
+    void Push(const Quad& quad);
     void Flush();
 
     struct Vertex {
@@ -70,6 +76,9 @@ private:
     };
 
     GlProgram program_;
+    GlProgram plainProgram_;
+    // The gathered quads are plain ones.
+    bool plain_ = false;
     GLuint vao_ = 0;
     GLuint vbo_ = 0;
     GLuint ibo_ = 0;
@@ -78,6 +87,7 @@ private:
     GLuint texture_ = 0;
     FrameStats* stats_ = nullptr;
     GLint matrixUniform_ = -1;
+    GLint plainMatrixUniform_ = -1;
     GLint atlasSizeUniform_ = -1;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -74,8 +75,9 @@ constexpr float kDegrees = 57.29577951308232f;
 
 // Colour variants of the shoppers' models.
 constexpr int kShopperVariants = 8;
-// The paths of the town never change between rescans, so agents need not search again often.
-constexpr float kRepathSeconds = 5.0f;
+// The paths of the town change only with a rescan, after which agents search again by
+// themselves: no search on a timer.
+constexpr float kRepathSeconds = std::numeric_limits<float>::infinity();
 constexpr float kShopperSize = 2.0f;
 // How far behind its window a salesman stands.
 constexpr float kSalesmanBehind = 1.8f;

@@ -295,8 +295,7 @@ BigDecimal GameController::GetAllShopProfitMinunte() const {
     BigDecimal sum;
     for (const ShopController* shop : shops) {
         if (!shop->isBuilded()) continue;
-        sum += (shop->sellPrice * BigDecimal(shop->saleManCount)) *
-               BigDecimal(static_cast<double>(shop->salemanSpeed));
+        sum += shop->profitPerMinute();
     }
     return sum;
 }

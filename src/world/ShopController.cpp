@@ -244,6 +244,14 @@ void ShopController::AddSalary(ShopType type) {
     CountSpeed();
 }
 
+BigDecimal ShopController::profitPerMinute() const {
+    if (!(salemanSpeed == decimalSpeed_)) {
+        decimalSpeed_ = salemanSpeed;
+        speedDecimal_ = BigDecimal(static_cast<double>(salemanSpeed));
+    }
+    return (sellPrice * BigDecimal(saleManCount)) * speedDecimal_;
+}
+
 void ShopController::QuickService() {
     quickService_ = true;
     if (!isBuilded()) return;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -119,6 +120,9 @@ public:
     // bought meanwhile; a shop built meanwhile joins in.
     void QuickService();
     void StopQuickService();
+    // Coins per minute that the hired salesmen serve at normal speed: sellPrice x saleManCount
+    // x salemanSpeed (the speed's decimal is kept while the speed stays the same).
+    BigDecimal profitPerMinute() const;
 
     void Start() override;
     void OnPointerClick() override;
@@ -146,6 +150,8 @@ private:
     engine::Subscription coinChanged_;
     std::optional<BigDecimal> upgradeCost_;
     bool quickService_ = false;
+    mutable float decimalSpeed_ = std::numeric_limits<float>::quiet_NaN();
+    mutable BigDecimal speedDecimal_;
 };
 
 }  // namespace harbour

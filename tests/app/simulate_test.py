@@ -93,6 +93,27 @@ def case_report_of_several_seeds(harbour, config, workdir):
         raise Failure(f"{rises} buildings in the CSV, {marked} marked")
 
 
+def case_seeds_in_parallel_match_one_by_one(harbour, config, workdir):
+    """--jobs 3 runs the seeds in processes of their own: the report is byte for byte that of --jobs 1,
+    and the summaries (but for the measured figures) and their order are the same."""
+    outputs = {}
+    for jobs in ("1", "3"):
+        path = os.path.join(workdir, f"jobs{jobs}.svg")
+        out = run(harbour, "simulate", "--minutes", "6", "--seeds", "3-6", "--strategy", "payback", "--jobs", jobs,
+                  "--report", path)
+        lines = [line.split(" in ")[0] if line.startswith("seed ") else line for line in out.splitlines()]
+        with open(path, "rb") as f:
+            outputs[jobs] = ([line for line in lines if not line.startswith("peak memory")], f.read())
+    if outputs["1"][1] != outputs["3"][1]:
+        raise Failure("the report of --jobs 3 differs from that of --jobs 1")
+    if outputs["1"][0] != outputs["3"][0] or [line[:7] for line in outputs["3"][0] if line.startswith("seed ")] != [
+            "seed 3:", "seed 4:", "seed 5:", "seed 6:"]:
+        raise Failure(f"summaries differ:\n{outputs['1'][0]}\n{outputs['3'][0]}")
+    done = subprocess.run([harbour, "simulate", "--jobs", "0"], capture_output=True, text=True, timeout=60)
+    if done.returncode == 0 or "--jobs" not in done.stderr:
+        raise Failure(f"--jobs 0 was taken: exit {done.returncode}, {done.stderr}")
+
+
 CASES = {name[len("case_"):]: function for name, function in globals().items() if name.startswith("case_")}
 
 

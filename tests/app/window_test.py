@@ -589,6 +589,48 @@ def case_town_close_saves(case):
         raise Failure(f"the save's quitAppTime {quit_time} is older than the run ({started})")
 
 
+def longest_run(shot, y, x, horizontal=True):
+    """The length of the run of one colour (within 3) through (x, y), along the row or column."""
+    colour, same = shot.at(x, y), near(shot.at(x, y), 3)
+    size = shot.width if horizontal else shot.height
+    at = (lambda i: shot.at(i, y)) if horizontal else (lambda i: shot.at(x, i))
+    start, end = (x, x) if horizontal else (y, y)
+    while start > 0 and same(at(start - 1)):
+        start -= 1
+    while end < size - 1 and same(at(end + 1)):
+        end += 1
+    return end - start + 1, start, colour
+
+
+def case_dialog_panel_is_seamless(case):
+    """The offline-income dialog of a town left two days ago: its light panel is drawn in pieces
+    (a smooth border and a plain middle), so a clear row and column across it show one colour
+    from edge to edge, with no seam of the dimmed town between the pieces."""
+    case.require_town()
+    case.finished_tutorial_save()
+    show = subprocess.run([case.harbour, "save", "show", "--data-dir", case.data], env=case.env,
+                          capture_output=True, text=True, check=True)
+    state = json.loads(show.stdout)
+    state["quitAppTime"] = time.time() - 2 * 86400
+    subprocess.run([case.harbour, "save", "write", os.path.join(case.data, "gamesave.save")],
+                   input=json.dumps(state), env=case.env, text=True, check=True, capture_output=True)
+    case.play("wait 150\nscreenshot dialog.png\nquit\n", "--window", f"{WIDTH}x{HEIGHT}")
+    case.expect_log("offline income")
+    shot = Picture(case.path("dialog.png"))
+    rows = {y: longest_run(shot, y, shot.width // 2) for y in range(shot.height * 3 // 10, shot.height * 9 // 10, 2)}
+    length, left, colour = max(rows.values())
+    if min(colour) < 200 or length < shot.width * 55 // 100:
+        raise Failure(f"no clear row across a light panel in {shot.path}: longest {length} px of {colour}")
+    # Full rows lie in the middle of the panel too, not only in its bottom border.
+    full = [y for y, row in rows.items() if row[0] >= length - 2]
+    if max(full) - min(full) < 40:
+        raise Failure(f"rows across the panel's middle are broken; only rows {min(full)} to {max(full)} run "
+                      f"{length} px")
+    height, _, _ = longest_run(shot, min(full), left + 8, horizontal=False)
+    if height < shot.height * 40 // 100:
+        raise Failure(f"the panel's left border at x {left + 8} is broken: {height} px from row {min(full)}")
+
+
 def case_town_pause_saves(case):
     """Going to the background reaches the town's behaviours: the game saves then, not only on close."""
     case.require_town()

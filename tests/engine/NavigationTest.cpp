@@ -154,6 +154,36 @@ TEST_F(NavigationTest, GraphMaskKeepsABoatOnItsLane) {
     EXPECT_LT(FlatDistance(boat->transform()->position(), to), 0.01f);
 }
 
+// Every way of travel, the half turn included: the heading ends facing it, turning at its
+// speed on the way, and a heading changed by someone else is turned back.
+TEST_F(NavigationTest, AgentTurnsToFaceEveryWayAtItsRotationSpeed) {
+    Surface(0, {Rect(-40, -40, 40, 40)});
+    World();
+    struct Case {
+        Vector3 to;
+        float yaw;
+    };
+    for (const Case& c : {Case{{20, 0, 0}, 90}, Case{{-20, 0, 0}, -90}, Case{{0, 0, 20}, 0},
+                          Case{{0, 0, -20}, 180}, Case{{-20, 0, -20}, -135}, Case{{15, 0, 20}, 36.8699f}}) {
+        PathAgent* agent = Agent({0, 0, 0});
+        agent->rotationSpeed = 90;
+        agent->maxSpeed = 2;
+        agent->destination = c.to;
+        agent->SearchPath();
+        Transform& transform = *agent->transform();
+        Frames(1);
+        const float turned = glm::degrees(2.0f * std::acos(std::min(1.0f, std::abs(transform.rotation().w))));
+        EXPECT_NEAR(turned, std::min(9.0f, std::abs(c.yaw)), 0.01f) << c.yaw;  // 90 degrees a second
+        Frames(25);
+        const Quaternion facing = Transform::FromEuler({0, c.yaw, 0});
+        EXPECT_GT(std::abs(glm::dot(transform.rotation(), facing)), 0.99999f) << c.yaw;
+        transform.SetRotation(Transform::FromEuler({0, c.yaw + 45, 0}));
+        Frames(6);
+        EXPECT_GT(std::abs(glm::dot(transform.rotation(), facing)), 0.99999f) << c.yaw;
+        agent->gameObject()->SetActive(false);
+    }
+}
+
 TEST_F(NavigationTest, AgentWalksAtItsSpeedFacesItsWayAndReportsTheEnd) {
     Surface(0, {Rect(-20, -20, 20, 20)});
     World();
@@ -254,6 +284,25 @@ TEST_F(NavigationTest, RescanRebuildsChangedGraphsAndAgentsReplan) {
     wall->gameObject()->SetActive(false);
     world->Rescan();
     EXPECT_EQ(world->FindPath({-15, 0, 0}, {15, 0, 0}, 1).size(), 2u);
+}
+
+// The same ends give the same corners, kept or searched; a rescan that changes a mesh drops
+// what was kept, and one that changes nothing keeps it.
+TEST_F(NavigationTest, KeptPathsLastUntilAMeshChanges) {
+    Surface(0, {Rect(-20, -20, 20, 20)});
+    World();
+    const std::vector<Vector3> open = world->FindPath({-15, 0, 0}, {15, 0, 0}, 1);
+    ASSERT_EQ(open.size(), 2u);
+    EXPECT_EQ(world->FindPath({-15, 0, 0}, {15, 0, 0}, 1), open);
+    EXPECT_EQ(world->FindPath({-15, 0, 0}, {15, 0, 0}, 1u << 1), std::vector<Vector3>{});  // another mask
+
+    Surface(0, {Rect(-1, -20, 1, 12)}, true);
+    world->Rescan();
+    const std::vector<Vector3> around = world->FindPath({-15, 0, 0}, {15, 0, 0}, 1);
+    EXPECT_GT(around.size(), 2u);
+    EXPECT_FALSE(Crosses(around, -1, -20, 1, 12, 0.1f));
+    world->Rescan();
+    EXPECT_EQ(world->FindPath({-15, 0, 0}, {15, 0, 0}, 1), around);
 }
 
 TEST_F(NavigationTest, BadSurfacesAreSkippedAndAFailedBuildKeepsTheLastMesh) {

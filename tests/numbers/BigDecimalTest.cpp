@@ -190,6 +190,30 @@ TEST(BigDecimalTest, CompoundOperatorsGiveThePairsOfTheBinaryOnes) {
     EXPECT_EQ(PairText(unchanged), "5e" + std::to_string(std::numeric_limits<int32_t>::max()));
 }
 
+// A long coin takes sales whose exponents lie far above its own: around the table of powers
+// (512), past it, around the largest kept power (65,536) and past that, and again in turn so
+// that kept powers are reused and replaced.
+TEST(BigDecimalTest, SumsAcrossWideExponentGapsAreExact) {
+    const mpz_class coinDigits("1234567890" + std::string(690, '7'));
+    const mpz_class priceDigits("98765432109876543210");
+    for (int round = 0; round < 2; ++round) {
+        for (int32_t gap : {511, 512, 513, 673, 700, 65535, 65536, 65537, 70000}) {
+            BigDecimal coin(coinDigits, -690);
+            BigDecimal sum = coin + Pair("98765432109876543210", -690 + gap);
+            coin += Pair("98765432109876543210", -690 + gap);
+            mpz_class power;
+            mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(gap));
+            const mpz_class expected = coinDigits + priceDigits * power;
+            EXPECT_EQ(coin.Mantissa, expected) << gap;
+            EXPECT_EQ(coin.Exponent, -690) << gap;
+            EXPECT_EQ(PairText(sum), PairText(coin)) << gap;
+            coin -= Pair("98765432109876543210", -690 + gap);
+            EXPECT_EQ(coin.Mantissa, coinDigits) << gap;
+            EXPECT_LT(BigDecimal(coinDigits, -690), sum) << gap;
+        }
+    }
+}
+
 TEST(BigDecimalTest, PowerIsTheRepeatedProduct) {
     for (const BigDecimal& base : {BigDecimal(1.0f + 0.07f), Pair("-3", 2), Pair("0", -4), Pair("10", -1)}) {
         BigDecimal product = 1;

@@ -131,6 +131,15 @@ TEST(NumberUnitTest, ScientificStyleShowsThePowerOfTenFromAMillion) {
                                            {PowerOfTen(100), 2, "1.00e100"}}) {
         EXPECT_EQ(NumberUnit::NumUnitString(c.value, c.stayDot), c.text) << c.value.ToString();
     }
+    // Long values: the leading digits of the plain text, never rounded, whatever the length.
+    for (size_t length : {7u, 100u, 600u, 3000u, 70000u}) {
+        const std::string digits = "98" + std::string(length - 3, '9') + "7";
+        EXPECT_EQ(NumberUnit::NumUnitString(BigDecimal(mpz_class(digits), 0), 3),
+                  "9.899e" + std::to_string(length - 1));
+        EXPECT_EQ(
+            NumberUnit::NumUnitString(BigDecimal(mpz_class(digits), -static_cast<int32_t>(length) + 2), 2),
+            "98.99");
+    }
     NumberUnit::SetScientific(false);
     EXPECT_EQ(NumberUnit::NumUnitString(1234567, 2), "1.23M");
 }
