@@ -8,15 +8,29 @@ set(HARBOUR_ICON_SIZES 16 24 32 48 64 128 256)
 set(icons "")
 foreach(size IN LISTS HARBOUR_ICON_SIZES)
   set(folder ${CMAKE_BINARY_DIR}/share/icons/hicolor/${size}x${size}/apps)
-  set(icon ${folder}/harbour-town.png)
+  set(icon ${folder}/${HARBOUR_APP_ID}.png)
   add_custom_command(OUTPUT ${icon}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
     COMMAND harbour icon ${size} ${icon}
     DEPENDS harbour
     COMMENT "Drawing the ${size}x${size} icon")
   list(APPEND icons ${icon})
+  install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
+# The scalable icon, the same drawing as an SVG image.
+set(folder ${CMAKE_BINARY_DIR}/share/icons/hicolor/scalable/apps)
+add_custom_command(OUTPUT ${folder}/${HARBOUR_APP_ID}.svg
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+  COMMAND harbour icon 256 ${folder}/${HARBOUR_APP_ID}.svg
+  DEPENDS harbour
+  COMMENT "Drawing the scalable icon")
+list(APPEND icons ${folder}/${HARBOUR_APP_ID}.svg)
+install(FILES ${folder}/${HARBOUR_APP_ID}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 add_custom_target(harbour_icons ALL DEPENDS ${icons})
+
+# The software centre's entry.
+set(HARBOUR_METAINFO ${CMAKE_BINARY_DIR}/share/metainfo/${HARBOUR_APP_ID}.metainfo.xml)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/${HARBOUR_APP_ID}.metainfo.xml.in ${HARBOUR_METAINFO} @ONLY)
 
 # The manual page, written from the program's own --help at build time.
 find_program(HARBOUR_HELP2MAN help2man REQUIRED)
@@ -56,8 +70,8 @@ install(FILES ${CMAKE_SOURCE_DIR}/packaging/lintian-overrides DESTINATION ${CMAK
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright DESTINATION ${HARBOUR_INSTALL_DOCDIR})
 install(FILES ${HARBOUR_MANUAL}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${HARBOUR_INSTALL_ASSETS_DIR})
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/harbour-town.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(DIRECTORY ${CMAKE_BINARY_DIR}/share/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/${HARBOUR_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${HARBOUR_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${HARBOUR_CATALOGS_DIR}/ DESTINATION ${CMAKE_INSTALL_LOCALEDIR})
 
 set(CPACK_GENERATOR DEB)

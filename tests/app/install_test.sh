@@ -28,12 +28,16 @@ case $mode in
     root=$work/root/usr
     program=games/harbour
     test -f "$root/share/doc/harbour-town/changelog.Debian.gz" || { echo "missing the Debian changelog"; exit 1; }
+    # The software centre's view: the metainfo, its desktop entry and icon agree.
+    appstreamcli validate-tree --no-net "$work/root" > "$work/appstream.log" 2>&1 ||
+      { echo "appstreamcli validate-tree failed:"; cat "$work/appstream.log"; exit 1; }
     ;;
   *) echo "unknown mode $mode"; exit 2 ;;
 esac
 for file in $program share/harbour-town/Config/GameConfig.json share/harbour-town/Layout/Town.json \
-            share/applications/harbour-town.desktop share/icons/hicolor/48x48/apps/harbour-town.png \
-            share/icons/hicolor/256x256/apps/harbour-town.png share/locale/zh_CN/LC_MESSAGES/harbour-town.mo \
+            share/applications/io.github.harbourtown.HarbourTown.desktop share/icons/hicolor/48x48/apps/io.github.harbourtown.HarbourTown.png \
+            share/icons/hicolor/256x256/apps/io.github.harbourtown.HarbourTown.png share/icons/hicolor/scalable/apps/io.github.harbourtown.HarbourTown.svg \
+            share/metainfo/io.github.harbourtown.HarbourTown.metainfo.xml share/locale/zh_CN/LC_MESSAGES/harbour-town.mo \
             share/locale/zh_CN/LC_MESSAGES/harbour-town-config.mo share/man/man6/harbour.6.gz \
             share/doc/harbour-town/copyright; do
   test -f "$root/$file" || { echo "missing $file"; exit 1; }
@@ -41,7 +45,7 @@ done
 cd "$work/elsewhere"
 if [ "$mode" = package ] && command -v xvfb-run > /dev/null; then
   # The desktop entry's command, as a desktop starts it, finds the program on the PATH.
-  exec_line=$(sed -n 's/^Exec=//p' "$root/share/applications/harbour-town.desktop")
+  exec_line=$(sed -n "s/^Exec=//p" "$root/share/applications/io.github.harbourtown.HarbourTown.desktop")
   PATH="$root/games:$PATH" HARBOUR_DATA_DIR="$work/data" env -u HARBOUR_ASSETS_DIR xvfb-run -a sh -c "$exec_line --frames 5" > "$work/play.log" 2>&1 ||
     { echo "the desktop entry's command \"$exec_line\" failed:"; cat "$work/play.log"; exit 1; }
   echo "the desktop entry's command ran"

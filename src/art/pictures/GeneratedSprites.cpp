@@ -12,10 +12,10 @@
 #include "art/pictures/DiamondPictures.h"
 #include "art/pictures/GoodsIcons.h"
 #include "art/pictures/IconPictures.h"
+#include "art/pictures/TeachPictures.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Sprite.h"
-#include "art/pictures/TeachPictures.h"
 
 namespace harbour::art {
 namespace {

@@ -29,8 +29,8 @@ inline constexpr const char* kLogoPath = "UI/Logo";
 
 // Draws and registers with engine::Resources every picture the interface asks for: the goods
 // icon of every goods name of every building, each building's picture, the six diamond heaps,
-// the coin and diamond icons and the tutorial's faces and finger. Call once after the configuration loads; calling again
-// replaces the pictures.
+// the coin and diamond icons and the tutorial's faces and finger. Call once after the configuration loads;
+// calling again replaces the pictures.
 void RegisterGeneratedSprites(const std::vector<BuildingArt>& buildings);
 // Draws and registers the logo, which the boot screen shows before any configuration loads.
 void RegisterLogo();
