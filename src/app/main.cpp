@@ -21,6 +21,8 @@ Files and folders:
   There: gamesave.save (the previous one kept as gamesave.save.bak; a new game keeps it as
   gamesave.save.before-new-game-<time>), settings.json (volumes, mute, frame rate, window
   size, full screen, number style; a broken value falls back to its default) and harbour.log.
+  The terminal shows warnings and errors; harbour.log has every diagnostic line
+  ($HARBOUR_LOG_LEVEL=info shows them in the terminal too).
 
 In the game:
   Drag to pan, wheel or pinch to zoom, tap a shop, a lot or the wharf. Escape closes the top

@@ -657,6 +657,23 @@ def case_software_centre(case):
         shutil.copy(case.path(name), os.path.join(kept, name))
 
 
+def case_quiet_terminal(case):
+    """A player's terminal: without a sound card, one line says so (not the sound library's own
+    complaints); start-up's diagnostic lines (the window, the scenes, the boot scene's camera) go
+    to the log file only."""
+    case.env.pop("HARBOUR_LOG_LEVEL", None)
+    case.env.update(SDL_AUDIODRIVER="alsa", ALSA_CARD="no-such-card")
+    case.play("wait 110\nquit\n")
+    lines = case.output.splitlines()
+    if len(lines) != 1 or "] [warning] no audio device, running silent (ALSA: " not in lines[0]:
+        raise Failure("the terminal shows more than the audio line:\n" + case.output)
+    with open(os.path.join(case.data, "harbour.log")) as f:
+        log = f.read()
+    for note in ('window: showing the scene "CompleteTown"', 'the scene "Boot" has no camera'):
+        if note not in log:
+            raise Failure(f"harbour.log does not say {note!r}:\n{log}")
+
+
 CASES = {name[len("case_"):]: function for name, function in globals().items() if name.startswith("case_")}
 
 
