@@ -14,8 +14,10 @@ BENCH_FILTER ?=
 ROUNDS ?= 3
 PREFIX ?= /usr/local
 PACKAGE_DIR ?= build-package
+DIST_DIR ?= build-dist
+VERSION := $(shell awk '/^project/ { for (i = 1; i < NF; i++) if ($$i == "VERSION") print $$(i + 1) }' CMakeLists.txt)
 
-.PHONY: all deps configure build play test test-asan bench bench-compare fuzz install package format clean
+.PHONY: all deps configure build play test test-asan bench bench-compare fuzz install package dist format clean
 
 all: build
 
@@ -78,10 +80,18 @@ package:
 	cd $(PACKAGE_DIR) && cpack
 	@ls $(PACKAGE_DIR)/harbour-town_*.deb
 
+# The source archive harbour-town-<version>.tar.gz of the commit HEAD (not of uncommitted
+# changes); a build from it prints the version and the commit.
+dist:
+	@mkdir -p $(DIST_DIR)
+	git archive --format=tar.gz --prefix=harbour-town-$(VERSION)/ -o $(DIST_DIR)/harbour-town-$(VERSION).tar.gz HEAD
+	@git diff --quiet HEAD -- || echo "make dist: the archive holds the commit $$(git rev-parse --short=12 HEAD), without the uncommitted changes"
+	@echo $(DIST_DIR)/harbour-town-$(VERSION).tar.gz
+
 format:
 	find src tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR) $(PACKAGE_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR) $(PACKAGE_DIR) $(DIST_DIR)
 	git worktree remove --force build-compare/base 2>/dev/null || true
 	rm -rf build-compare
