@@ -27,7 +27,7 @@ constexpr const char* kConfigLoaded = engine::N_("Game loaded");
 constexpr const char* kConfigFailed = engine::N_("Loading the game configuration failed");
 constexpr const char* kDone = engine::N_("Done");
 constexpr const char* kSaveKeptAside = engine::N_("Your save could not be read; it was kept aside.");
-constexpr const char* kSaveNotOpened = engine::N_("Your save cannot be opened, so nothing was changed: {}");
+constexpr const char* kSaveNotOpened = engine::N_("Your save cannot be opened, so nothing was changed: {0}");
 
 // The first error for the screen; the log has them all.
 std::string ScreenSummary(const ConfigError& error) {
@@ -38,7 +38,7 @@ std::string ScreenSummary(const ConfigError& error) {
     const auto errors =
         std::count_if(issues.begin(), issues.end(), [](const ConfigIssue& i) { return i.isError(); });
     std::string summary = first->ToString();
-    if (errors > 1) summary += engine::TrFormat(" (and {} more, see the log)", errors - 1);
+    if (errors > 1) summary += engine::TrFormat(" (and {0} more, see the log)", errors - 1);
     return summary;
 }
 
@@ -92,7 +92,7 @@ void LoadGameData::LoadSave(ArchiveMgr& archiveMgr) {
         bug->text = engine::TrFormat(kSaveNotOpened, error.what());
     } catch (const std::exception& error) {
         engine::Log::Error("the save cannot be loaded or written: {}", error.what());
-        bug->text = engine::TrFormat("Your progress cannot be saved: {}", error.what());
+        bug->text = engine::TrFormat("Your progress cannot be saved: {0}", error.what());
     }
 }
 

@@ -16,7 +16,7 @@ namespace harbour {
 void DoubleOnlineDialog::SetGameController(GameController* controller, const AdverstItem* item) {
     gameController = controller;
     doubleOnline = item;
-    diamondText->text = engine::TrFormat("diamondsx{}", doubleOnline->DiamondReward);
+    diamondText->text = engine::TrFormat("diamondsx{0}", doubleOnline->DiamondReward);
 }
 
 void DoubleOnlineDialog::ReadPeriod() {

@@ -17,7 +17,7 @@ void MorePeopleDialog::SetGameController(GameController* controller, const Adver
 
 void MorePeopleDialog::Open() {
     count = adverstItem->value();
-    rewardDescribe->text = engine::TrFormat("+{}extra customers", count);
+    rewardDescribe->text = engine::TrFormat("+{0}extra customers", count);
 }
 
 void MorePeopleDialog::GetReward() {

@@ -16,7 +16,7 @@ void QuickServiceDialog::SetGameController(GameController* controller, const Adv
 }
 
 void QuickServiceDialog::Open() {
-    rewardDescribe->text = engine::TrFormat("Quick Service {} minute", adverstItem->ContinueTime / 60);
+    rewardDescribe->text = engine::TrFormat("Quick Service {0} minute", adverstItem->ContinueTime / 60);
 }
 
 void QuickServiceDialog::GetReward() {

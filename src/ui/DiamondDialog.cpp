@@ -17,7 +17,7 @@ std::string DiamondDialog::ImagePath(int32_t count) {
 
 void DiamondDialog::Open(int32_t count) {
     diamondImg->sprite = SpriteLoader::Load(ImagePath(count));
-    diamondCountText->text = engine::TrFormat("diamond x{}", count);
+    diamondCountText->text = engine::TrFormat("diamond x{0}", count);
 }
 
 void DiamondDialog::Close() {

@@ -45,8 +45,8 @@ void ParkingInfoDialog::SetData() {
     const int32_t advertising = wharf.advertisingLevel;
 
     shopLevel->text = std::to_string(level);
-    berthCountText->text = engine::TrFormat("Berths: {}", berths);
-    serviceSpeed->text = engine::TrFormat("{} a minute", NumberFormat::Fixed2(wharf.shipStreamSpeed));
+    berthCountText->text = engine::TrFormat("Berths: {0}", berths);
+    serviceSpeed->text = engine::TrFormat("{0} a minute", NumberFormat::Fixed2(wharf.shipStreamSpeed));
     usePersent->text =
         berths != 0
             ? NumberFormat::Fixed(

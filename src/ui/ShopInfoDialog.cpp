@@ -74,11 +74,11 @@ void ShopInfoDialog::SetData() {
     shopLevel->text = std::to_string(level);
     salemanCountText->text = std::to_string(saleManCount) + "/" + std::to_string(config.maxEmployeeCount());
     basePrice->text = NumberUnit::NumUnitString(config.startSellPrice(), 2);
-    processTime->text = engine::TrFormat("{} sec", NumberFormat::Fixed2(60.0f / speed));
+    processTime->text = engine::TrFormat("{0} sec", NumberFormat::Fixed2(60.0f / speed));
     const std::string& goods = config.GetGoddName(stage);
     currentGoodName->text = engine::TrConfig(goods);
     shopImg->sprite = SpriteLoader::Load("UI/GoodIcon/" + config.id + "/" + goods);
-    nextGoodLevel->text = engine::TrFormat("Level {}", q);
+    nextGoodLevel->text = engine::TrFormat("Level {0}", q);
     // In the last stage the next stage is the same one: the bar shows it reached.
     const float progress = q > p ? static_cast<float>(level - p) / static_cast<float>(q - p) : 1.0f;
     nextGoodProccess->SetValue(std::clamp(progress, 0.0f, 1.0f));
@@ -86,8 +86,8 @@ void ShopInfoDialog::SetData() {
     goodPrice->text = NumberUnit::NumUnitString(config.GetShopSellPrice(level), 2);
     serviceSpeed->text = NumberFormat::Fixed2(speed * static_cast<float>(saleManCount));
     ShowBusy();
-    upLevelDescribeText->text = engine::TrFormat("Upgrade {}", engine::TrConfig(config.id));
-    addSalaryDescribeText->text = engine::TrFormat("{} salary", engine::TrConfig(config.id));
+    upLevelDescribeText->text = engine::TrFormat("Upgrade {0}", engine::TrConfig(config.id));
+    addSalaryDescribeText->text = engine::TrFormat("{0} salary", engine::TrConfig(config.id));
 
     isMaxLevel->SetActive(false);
     isMaxCount->SetActive(false);

@@ -54,7 +54,7 @@ void UIController::UpdateCoin() {
         ShowCoin(coins);
     }
     ProfitMinuete->text =
-        engine::TrFormat("{}/min", NumberUnit::NumUnitString(gameController->GetAllShopProfitMinunte(), 2));
+        engine::TrFormat("{0}/min", NumberUnit::NumUnitString(gameController->GetAllShopProfitMinunte(), 2));
 }
 
 void UIController::Update() {
