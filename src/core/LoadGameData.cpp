@@ -25,6 +25,7 @@ namespace {
 constexpr const char* kLoadingConfig = engine::N_("Loading the game configuration");
 constexpr const char* kConfigLoaded = engine::N_("Game loaded");
 constexpr const char* kConfigFailed = engine::N_("Loading the game configuration failed");
+// TRANSLATORS: the loading screen's last step: loading has finished
 constexpr const char* kDone = engine::N_("Done");
 constexpr const char* kSaveKeptAside = engine::N_("Your save could not be read; it was kept aside.");
 constexpr const char* kSaveNotOpened = engine::N_("Your save cannot be opened, so nothing was changed: {0}");
@@ -38,6 +39,7 @@ std::string ScreenSummary(const ConfigError& error) {
     const auto errors =
         std::count_if(issues.begin(), issues.end(), [](const ConfigIssue& i) { return i.isError(); });
     std::string summary = first->ToString();
+    // TRANSLATORS: follows the first of several problems with the configuration; {0} is how many more
     if (errors > 1) summary += engine::TrFormat(" (and {0} more, see the log)", errors - 1);
     return summary;
 }

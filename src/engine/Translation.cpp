@@ -37,6 +37,9 @@ std::string Lookup(const std::optional<MessageCatalog>& catalog, std::string_vie
     if (catalog) {
         if (const std::string* found = catalog->Find(english)) return *found;
     }
+    // A key with a context ("context\004english") shows its English text.
+    if (const std::size_t end = english.find('\x04'); end != std::string_view::npos)
+        english.remove_prefix(end + 1);
     return std::string(english);
 }
 

@@ -37,7 +37,8 @@ public:
     // As Use, with the catalogs under `folder` ("<folder>/<code>/LC_MESSAGES/<domain>.mo").
     static void Use(Language language, const std::filesystem::path& folder);
 
-    // The text in the language in use (the game's catalog, the configuration's).
+    // The text in the language in use (the game's catalog, the configuration's); a key made by
+    // NC_ without a translation gives its English text.
     static std::string Text(std::string_view english);
     static std::string ConfigText(std::string_view english);
 
@@ -72,6 +73,12 @@ inline std::string TrConfig(std::string_view english) {
 // Marks a text for the catalog that is translated where it is shown, not here.
 constexpr const char* N_(const char* english) {
     return english;
+}
+// Marks a text with a context (the catalog's msgctxt), for an English word that means two
+// things: the key "context\004english" that Tr looks up; without a translation the English
+// text shows.
+inline std::string NC_(std::string_view context, std::string_view english) {
+    return std::string(context) + '\x04' + std::string(english);
 }
 
 }  // namespace harbour::engine

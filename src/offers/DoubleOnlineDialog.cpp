@@ -16,6 +16,7 @@ namespace harbour {
 void DoubleOnlineDialog::SetGameController(GameController* controller, const AdverstItem* item) {
     gameController = controller;
     doubleOnline = item;
+    // TRANSLATORS: {0} is a number of diamonds, as "diamondsx5"
     diamondText->text = engine::TrFormat("diamondsx{0}", doubleOnline->DiamondReward);
 }
 
@@ -35,6 +36,7 @@ void DoubleOnlineDialog::Update() {
     if (resetTime - now > 0.0) resetTimeText->text = DeTime::FormatTimeStamp(resetTime - now);
     const double rest = cutOffOnlineTime - now;
     if (rest > 0.0)
+        // TRANSLATORS: after a time of under a minute, as "45 sec"
         releavedoubleTimeText->text = DeTime::FormatTimeStamp(rest) + (rest < 60.0 ? engine::Tr("sec") : "");
 }
 

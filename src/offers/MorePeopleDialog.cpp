@@ -17,6 +17,7 @@ void MorePeopleDialog::SetGameController(GameController* controller, const Adver
 
 void MorePeopleDialog::Open() {
     count = adverstItem->value();
+    // TRANSLATORS: {0} is a number of shoppers the train brings besides the usual ones
     rewardDescribe->text = engine::TrFormat("+{0}extra customers", count);
 }
 

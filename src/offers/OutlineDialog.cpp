@@ -30,6 +30,7 @@ void OutlineDialog::Open(double lastQuitTime) {
     outlineProfit = BigDecimal(hours) * gameController->GetAllShopProfitMinunte() * BigDecimal(60.0);
     outlineProfitText->text = NumberUnit::NumUnitString(outlineProfit, 2);
     diamondProfitMutiflyText->text = "x" + std::to_string(adverstItem->outLineDiamondMutif);
+    // TRANSLATORS: {0} is the number of diamonds that triples the offline income
     diamondCostText->text = engine::TrFormat("{0}diamonds", adverstItem->outLineDiamondCost);
     videoProfitMutiflyText->text = "x" + std::to_string(adverstItem->ProfitMutifly);
     engine::Log::Info("offline income for {} hours: {}", hours, outlineProfit.ToString());

@@ -17,6 +17,7 @@ std::string DiamondDialog::ImagePath(int32_t count) {
 
 void DiamondDialog::Open(int32_t count) {
     diamondImg->sprite = SpriteLoader::Load(ImagePath(count));
+    // TRANSLATORS: {0} is a number of diamonds, as "diamond x5"
     diamondCountText->text = engine::TrFormat("diamond x{0}", count);
 }
 

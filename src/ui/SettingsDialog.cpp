@@ -80,8 +80,10 @@ void SettingsDialog::Fill() {
     if (fullscreenToggle != nullptr) fullscreenToggle->SetIsOn(settings.fullscreen);
     if (scientificToggle != nullptr) scientificToggle->SetIsOn(settings.scientificNumbers);
     if (languageText != nullptr) {
-        languageText->text = settings.language ? std::string(engine::LanguageName(*settings.language))
-                                               : engine::Tr("As the system");
+        // TRANSLATORS: the language setting: follow the system's language
+        const std::string system = engine::Tr("As the system");
+        languageText->text =
+            settings.language ? std::string(engine::LanguageName(*settings.language)) : system;
     }
     filling_ = false;
 }

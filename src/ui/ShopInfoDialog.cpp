@@ -74,6 +74,7 @@ void ShopInfoDialog::SetData() {
     shopLevel->text = std::to_string(level);
     salemanCountText->text = std::to_string(saleManCount) + "/" + std::to_string(config.maxEmployeeCount());
     basePrice->text = NumberUnit::NumUnitString(config.startSellPrice(), 2);
+    // TRANSLATORS: {0} is the seconds one sale takes, as "3.81 sec"
     processTime->text = engine::TrFormat("{0} sec", NumberFormat::Fixed2(60.0f / speed));
     const std::string& goods = config.GetGoddName(stage);
     currentGoodName->text = engine::TrConfig(goods);

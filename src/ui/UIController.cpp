@@ -54,6 +54,7 @@ void UIController::UpdateCoin() {
         ShowCoin(coins);
     }
     ProfitMinuete->text =
+        // TRANSLATORS: {0} is the coins earned per minute, as "1.23K/min"
         engine::TrFormat("{0}/min", NumberUnit::NumUnitString(gameController->GetAllShopProfitMinunte(), 2));
 }
 

@@ -32,8 +32,11 @@ TEST(MessageCatalogTest, ReadsTheCompiledCatalogInEitherByteOrder) {
         const std::optional<MessageCatalog> catalog = MessageCatalog::Read(file);
         ASSERT_TRUE(catalog) << file;
         // The header and the untranslated entry are not messages; the plural keeps its first form.
-        EXPECT_EQ(catalog->size(), 5u) << file;
+        EXPECT_EQ(catalog->size(), 6u) << file;
         EXPECT_EQ(*catalog->Find("Build"), "建造");
+        EXPECT_EQ(*catalog->Find("the build list's title\x04"
+                                 "Build"),
+                  "建筑");
         EXPECT_EQ(*catalog->Find("Two lines\nof text"), "两行\n文字");
         EXPECT_EQ(*catalog->Find("one boat"), "{} 艘船");
         EXPECT_EQ(catalog->Find(""), nullptr);
@@ -122,6 +125,9 @@ TEST_F(TranslationUse, TextsShowInTheLanguageInUseAndFallBackToEnglish) {
     EXPECT_EQ(Translation::current(), Language::SimplifiedChinese);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(Tr("Build"), "建造");
+    // The same English word in another context is another entry; without one, the English.
+    EXPECT_EQ(Tr(NC_("the build list's title", "Build")), "建筑");
+    EXPECT_EQ(Tr(NC_("elsewhere", "Build")), "Build");
     EXPECT_EQ(TrFormat("Level {}", 7), "等级 7");
     EXPECT_EQ(Tr("Untranslated"), "Untranslated");
     EXPECT_EQ(Tr(""), "");
@@ -142,6 +148,7 @@ TEST_F(TranslationUse, TextsShowInTheLanguageInUseAndFallBackToEnglish) {
     Translation::Use(Language::English, kCatalogs);
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(Tr("Build"), "Build");
+    EXPECT_EQ(Tr(NC_("the build list's title", "Build")), "Build");
 }
 
 TEST_F(TranslationUse, WithoutItsCatalogsALanguageShowsEnglishAndSaysSo) {
