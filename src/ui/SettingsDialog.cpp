@@ -7,6 +7,7 @@
 #include <exception>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 #include "core/ArchiveMgr.h"
 #include "core/NewGame.h"
@@ -82,8 +83,7 @@ void SettingsDialog::Fill() {
     if (languageText != nullptr) {
         // TRANSLATORS: the language setting: follow the system's language
         const std::string system = engine::Tr("As the system");
-        languageText->text =
-            settings.language ? std::string(engine::LanguageName(*settings.language)) : system;
+        languageText->text = settings.language ? engine::Translation::NameOf(*settings.language) : system;
     }
     filling_ = false;
 }
@@ -113,11 +113,11 @@ void SettingsDialog::SetScientificNumbers(bool scientific) {
 }
 
 void SettingsDialog::NextLanguage() {
-    SettingsMgr::Instance().Edit([](Settings& s) {
-        const auto* first = std::begin(engine::kLanguages);
-        const auto* last = std::end(engine::kLanguages);
-        const auto* next = s.language ? std::find(first, last, *s.language) + 1 : first;
-        if (next == last) {
+    const std::vector<engine::Language> languages = engine::Translation::Available();
+    SettingsMgr::Instance().Edit([&languages](Settings& s) {
+        const auto next =
+            s.language ? std::find(languages.begin(), languages.end(), *s.language) + 1 : languages.begin();
+        if (next == languages.end()) {
             s.language.reset();
         } else {
             s.language = *next;
