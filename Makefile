@@ -14,28 +14,36 @@ BENCH_FILTER ?=
 ROUNDS ?= 3
 PREFIX ?= /usr/local
 PACKAGE_DIR ?= build-package
+DIST_DIR ?= build-dist
+VERSION := $(shell awk '/^project/ { for (i = 1; i < NF; i++) if ($$i == "VERSION") print $$(i + 1) }' CMakeLists.txt)
 
-.PHONY: all deps configure build play test test-asan bench bench-compare fuzz install package format clean
+.PHONY: all deps configure build play test test-asan bench bench-compare fuzz install package dist format clean
 
 all: build
 
 deps:
 	@scripts/install-deps
 
+CONFIGURE = cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DHARBOUR_WERROR=$(WERROR)
+
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DHARBOUR_WERROR=$(WERROR) $(CMAKE_FLAGS)
+	$(CONFIGURE) -DHARBOUR_TESTS=ON -DHARBOUR_BENCH=ON $(CMAKE_FLAGS)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-play: build
+# Only what the game needs: the executable and its catalogs (`make test` builds the rest).
+play:
+	@scripts/install-deps --game
+	$(CONFIGURE) $(CMAKE_FLAGS)
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target harbour harbour_catalogs
 	$(BUILD_DIR)/bin/harbour play $(ARGS)
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
 test-asan: deps
-	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DHARBOUR_SANITIZE=ON -DHARBOUR_BENCH=OFF -DHARBOUR_WERROR=$(WERROR) $(CMAKE_FLAGS)
+	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DHARBOUR_SANITIZE=ON -DHARBOUR_TESTS=ON -DHARBOUR_BENCH=OFF -DHARBOUR_WERROR=$(WERROR) $(CMAKE_FLAGS)
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
@@ -51,7 +59,8 @@ bench-compare: build
 	scripts/bench-compare --base '$(BASE)' --build-dir '$(BUILD_DIR)' --filter '$(BENCH_FILTER)' \
 		--rounds '$(ROUNDS)' --jobs '$(JOBS)'
 
-fuzz: deps
+fuzz:
+	@scripts/install-deps --fuzz
 	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 		-DHARBOUR_FUZZ=ON -DHARBOUR_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
@@ -64,17 +73,26 @@ install: build
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 # The Debian package (harbour-town_<version>_<arch>.deb in the package folder), built for /usr.
-package: deps
+package:
+	@scripts/install-deps --game
 	cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DHARBOUR_TESTS=OFF \
 		-DHARBOUR_BENCH=OFF -DHARBOUR_WERROR=$(WERROR) $(CMAKE_FLAGS)
 	cmake --build $(PACKAGE_DIR) -j $(JOBS)
 	cd $(PACKAGE_DIR) && cpack
 	@ls $(PACKAGE_DIR)/harbour-town_*.deb
 
+# The source archive harbour-town-<version>.tar.gz of the commit HEAD (not of uncommitted
+# changes); a build from it prints the version and the commit.
+dist:
+	@mkdir -p $(DIST_DIR)
+	git archive --format=tar.gz --prefix=harbour-town-$(VERSION)/ -o $(DIST_DIR)/harbour-town-$(VERSION).tar.gz HEAD
+	@git diff --quiet HEAD -- || echo "make dist: the archive holds the commit $$(git rev-parse --short=12 HEAD), without the uncommitted changes"
+	@echo $(DIST_DIR)/harbour-town-$(VERSION).tar.gz
+
 format:
 	find src tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR) $(PACKAGE_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR) $(PACKAGE_DIR) $(DIST_DIR)
 	git worktree remove --force build-compare/base 2>/dev/null || true
 	rm -rf build-compare

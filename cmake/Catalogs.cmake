@@ -11,13 +11,16 @@ target_compile_definitions(harbour_engine PRIVATE
   HARBOUR_CATALOGS_BESIDE_EXECUTABLE="${HARBOUR_CATALOGS_BESIDE_EXECUTABLE}"
   HARBOUR_INSTALLED_CATALOGS_DIR="${CMAKE_INSTALL_FULL_LOCALEDIR}")
 
+# The languages: po/LINGUAS, one code a line (adding a language is its two catalogs and a line).
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/po/LINGUAS)
+file(STRINGS ${CMAKE_SOURCE_DIR}/po/LINGUAS HARBOUR_LANGUAGES REGEX "^[^#]")
+list(TRANSFORM HARBOUR_LANGUAGES STRIP)
 set(catalogs "")
 foreach(domain_folder IN ITEMS "harbour-town;po" "harbour-town-config;po/config")
   list(GET domain_folder 0 domain)
   list(GET domain_folder 1 folder)
-  file(GLOB translations CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.po)
-  foreach(po IN LISTS translations)
-    get_filename_component(language ${po} NAME_WE)
+  foreach(language IN LISTS HARBOUR_LANGUAGES)
+    set(po ${CMAKE_SOURCE_DIR}/${folder}/${language}.po)
     set(out_dir ${HARBOUR_CATALOGS_DIR}/${language}/LC_MESSAGES)
     set(mo ${out_dir}/${domain}.mo)
     add_custom_command(OUTPUT ${mo}

@@ -2,8 +2,19 @@
 set(commit "unknown")
 find_package(Git QUIET)
 if(GIT_FOUND)
-  execute_process(COMMAND ${GIT_EXECUTABLE} -C ${SOURCE_DIR} rev-parse --short=12 HEAD
-    OUTPUT_VARIABLE head OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed ERROR_QUIET)
+  # Only the source's own repository counts, not one that an unpacked archive happens to lie in.
+  execute_process(COMMAND ${GIT_EXECUTABLE} -C ${SOURCE_DIR} rev-parse --show-toplevel
+    OUTPUT_VARIABLE top OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed ERROR_QUIET)
+  file(REAL_PATH ${SOURCE_DIR} source)
+  if(NOT failed)
+    file(REAL_PATH ${top} top)
+  endif()
+  if(NOT failed AND top STREQUAL source)
+    execute_process(COMMAND ${GIT_EXECUTABLE} -C ${SOURCE_DIR} rev-parse --short=12 HEAD
+      OUTPUT_VARIABLE head OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed ERROR_QUIET)
+  else()
+    set(failed 1)
+  endif()
   if(NOT failed)
     set(commit ${head})
     execute_process(COMMAND ${GIT_EXECUTABLE} -C ${SOURCE_DIR} diff --quiet HEAD --
@@ -11,6 +22,13 @@ if(GIT_FOUND)
     if(dirty)
       string(APPEND commit "-modified")
     endif()
+  endif()
+endif()
+# A source archive made by `make dist` has no repository but names its commit here.
+if(commit STREQUAL "unknown" AND EXISTS ${SOURCE_DIR}/cmake/ArchiveCommit.txt)
+  file(STRINGS ${SOURCE_DIR}/cmake/ArchiveCommit.txt archived LIMIT_COUNT 1)
+  if(archived MATCHES "^[0-9a-f]+$")
+    string(SUBSTRING ${archived} 0 12 commit)
   endif()
 endif()
 set(text "#include \"app/BuildInfo.h\"\n\nnamespace harbour::app {\n\nconst char* const kVersion = \"${VERSION}\";\nconst char* const kCommit = \"${commit}\";\n\n}  // namespace harbour::app\n")

@@ -77,6 +77,11 @@ void SetIcon(SDL_Window* window) {
 GameWindow::GameWindow(const Options& options)
     : windowedWidth_(options.width), windowedHeight_(options.height) {
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+    // The window's class (X11) and app id (Wayland) are the application's id, so that docks
+    // match the window to its desktop entry; a class given in the environment wins.
+    setenv("SDL_VIDEO_X11_WMCLASS", HARBOUR_APP_ID, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", HARBOUR_APP_ID, 0);
+    SDL_SetHint(SDL_HINT_APP_NAME, "Harbour Town");
     if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr &&
         std::getenv("SDL_VIDEODRIVER") == nullptr)
         throw NoDisplayError("neither DISPLAY nor WAYLAND_DISPLAY is set");

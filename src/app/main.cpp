@@ -29,6 +29,8 @@ Files and folders:
   default), statistics.json (what 'harbour stats' prints) and harbour.log.
   'harbour config check' names every problem of the configuration and the town layout by its
   file and JSON path; either one unusable stops the game on its boot screen.
+  The terminal shows warnings and errors; harbour.log has every diagnostic line
+  ($HARBOUR_LOG_LEVEL=info shows them in the terminal too).
 
 In the game:
   Drag to pan, wheel or pinch to zoom, tap a shop, a lot or the wharf. Escape closes the top

@@ -1,6 +1,7 @@
 #include "audio/AudioDevice.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <span>
 
@@ -8,6 +9,26 @@
 #include "engine/Log.h"
 
 namespace harbour::audio {
+
+namespace {
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA's library prints its own complaints to the terminal (ten lines on a machine without a
+// sound card) before SDL reports the failure, which the one warning line of Open says. SDL
+// loads the library itself; dlopen hands it the same one, which stays loaded with the handler.
+void QuietAlsa() {
+    static const bool quiet = [] {
+        void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_GLOBAL);
+        if (alsa == nullptr) return false;
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+        return setHandler != nullptr && setHandler(&IgnoreAlsaError) == 0;
+    }();
+    static_cast<void>(quiet);
+}
+
+}  // namespace
 
 AudioDevice::AudioDevice() = default;
 
@@ -17,6 +38,7 @@ AudioDevice::~AudioDevice() {
 
 bool AudioDevice::Open() {
     if (isOpen()) return true;
+    QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         engine::Log::Warning("no audio device, running silent ({})", SDL_GetError());
         return false;

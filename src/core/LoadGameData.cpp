@@ -28,10 +28,13 @@ constexpr const char* kLoadingConfig = engine::N_("Loading the game configuratio
 constexpr const char* kConfigLoaded = engine::N_("Game loaded");
 constexpr const char* kConfigFailed = engine::N_("Loading the game configuration failed");
 constexpr const char* kLayoutFailed = engine::N_("Loading the town layout failed");
+// TRANSLATORS: the loading screen's last step: loading has finished
 constexpr const char* kDone = engine::N_("Done");
 constexpr const char* kSaveKeptAside = engine::N_("Your save could not be read; it was kept aside.");
-constexpr const char* kSaveNotOpened = engine::N_("Your save cannot be opened, so nothing was changed: {}");
-constexpr const char* kPlayBackup = engine::N_("Play the save of {} ({} coins)");
+constexpr const char* kSaveNotOpened = engine::N_("Your save cannot be opened, so nothing was changed: {0}");
+// TRANSLATORS: a choice on the loading screen when the save cannot be read: {0} is when the backup
+// was written, {1} its coins
+constexpr const char* kPlayBackup = engine::N_("Play the save of {0} ({1} coins)");
 constexpr const char* kNewGameBesideFiles = engine::N_("Start a new game (every file is kept)");
 
 // "2024-06-10 06:13 UTC" for a time stamp.
@@ -53,7 +56,8 @@ std::string ScreenSummary(const ConfigError& error) {
     const auto errors =
         std::count_if(issues.begin(), issues.end(), [](const ConfigIssue& i) { return i.isError(); });
     std::string summary = first->ToString();
-    if (errors > 1) summary += engine::TrFormat(" (and {} more, see the log)", errors - 1);
+    // TRANSLATORS: follows the first of several problems with the configuration; {0} is how many more
+    if (errors > 1) summary += engine::TrFormat(" (and {0} more, see the log)", errors - 1);
     return summary;
 }
 
@@ -107,7 +111,7 @@ void LoadGameData::LoadSave(ArchiveMgr& archiveMgr) {
         bug->text = engine::TrFormat(kSaveNotOpened, error.what());
     } catch (const std::exception& error) {
         engine::Log::Error("the save cannot be loaded or written: {}", error.what());
-        bug->text = engine::TrFormat("Your progress cannot be saved: {}", error.what());
+        bug->text = engine::TrFormat("Your progress cannot be saved: {0}", error.what());
     }
 }
 
@@ -140,7 +144,7 @@ void LoadGameData::Choose(size_t index) {
         LoadSave(*_archive);
     } catch (const std::exception& error) {
         engine::Log::Error("backup {} cannot be played: {}", backup, error.what());
-        bug->text = engine::TrFormat("Your progress cannot be saved: {}", error.what());
+        bug->text = engine::TrFormat("Your progress cannot be saved: {0}", error.what());
     }
 }
 

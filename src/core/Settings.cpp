@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <nlohmann/json.hpp>
@@ -54,15 +55,18 @@ void ReadSize(const json& value, const std::string& key, int& into) {
 constexpr const char* kAutoLanguage = "auto";
 
 void ReadLanguage(const json& value, const std::string& key, std::optional<engine::Language>& into) {
+    const std::vector<engine::Language> available = engine::Translation::Available();
+    const auto found =
+        std::find_if(available.begin(), available.end(), [&value](const engine::Language& each) {
+            return value.is_string() && value.get<std::string>() == each.code;
+        });
     if (value == kAutoLanguage) {
         into.reset();
-    } else if (const auto language =
-                   value.is_string() ? engine::LanguageFromCode(value.get<std::string>()) : std::nullopt) {
-        into = language;
+    } else if (found != available.end()) {
+        into = *found;
     } else {
         std::string codes;
-        for (engine::Language language : engine::kLanguages)
-            codes += fmt::format(", \"{}\"", engine::LanguageCode(language));
+        for (const engine::Language& language : available) codes += fmt::format(", \"{}\"", language.code);
         engine::Log::Warning("settings: \"{}\" is {}, not \"{}\"{}; following the system", key, value.dump(),
                              kAutoLanguage, codes);
         into.reset();
@@ -121,7 +125,7 @@ std::string Settings::ToJson() const {
                 {"fullscreen", fullscreen},
                 {"scientificNumbers", scientificNumbers},
                 {"reducedMotion", reducedMotion},
-                {"language", language ? std::string(engine::LanguageCode(*language)) : kAutoLanguage}}
+                {"language", language ? language->code : kAutoLanguage}}
                .dump(2) +
            "\n";
 }

@@ -1,30 +1,20 @@
 #pragma once
 
-#include <optional>
-#include <string_view>
+#include <string>
 
 namespace harbour::engine {
 
-// The languages the interface is written in. English is the original text of every catalog.
-enum class Language { English, SimplifiedChinese };
+// A language of the interface by its catalog code ("zh_CN": the catalogs' folder name and the
+// settings file's value). English ("en") is the original text of every catalog and needs none;
+// the others are those of po/LINGUAS, found by their catalogs (Translation::Available).
+struct Language {
+    static constexpr const char* kEnglishCode = "en";
 
-inline constexpr Language kLanguages[] = {Language::English, Language::SimplifiedChinese};
+    std::string code = kEnglishCode;
 
-// The catalog code: "en", "zh_CN" (the catalogs' folder name, and the settings file's value).
-constexpr std::string_view LanguageCode(Language language) {
-    return language == Language::SimplifiedChinese ? "zh_CN" : "en";
-}
-
-// The language by its code; nothing for another text.
-constexpr std::optional<Language> LanguageFromCode(std::string_view code) {
-    for (Language language : kLanguages)
-        if (LanguageCode(language) == code) return language;
-    return std::nullopt;
-}
-
-// The language's own name, as a menu of languages shows it.
-constexpr std::string_view LanguageName(Language language) {
-    return language == Language::SimplifiedChinese ? "简体中文" : "English";
-}
+    static Language English() { return {}; }
+    bool isEnglish() const { return code == kEnglishCode; }
+    bool operator==(const Language&) const = default;
+};
 
 }  // namespace harbour::engine

@@ -3,14 +3,29 @@
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+
 namespace harbour::engine {
 namespace {
 
+// The terminal shows warnings and errors unless HARBOUR_LOG_LEVEL names another level (info
+// shows every diagnostic line); the log file always has them all.
+spdlog::level::level_enum TerminalLevel() {
+    const char* name = std::getenv("HARBOUR_LOG_LEVEL");
+    if (name == nullptr) return spdlog::level::warn;
+    const spdlog::level::level_enum level = spdlog::level::from_str(name);
+    return level == spdlog::level::off && std::string_view(name) != "off" ? spdlog::level::warn : level;
+}
+
 std::shared_ptr<spdlog::logger> MakeLogger() {
-    auto logger =
-        std::make_shared<spdlog::logger>("harbour", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+    const spdlog::level::level_enum terminalLevel = TerminalLevel();
+    auto terminal = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
+    terminal->set_level(terminalLevel);
+    auto logger = std::make_shared<spdlog::logger>("harbour", std::move(terminal));
     logger->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
-    logger->set_level(spdlog::level::info);
+    logger->set_level(std::min(spdlog::level::info, terminalLevel));
     logger->flush_on(spdlog::level::warn);
     return logger;
 }

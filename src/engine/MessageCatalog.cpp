@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <regex>
 #include <system_error>
 #include <vector>
 
@@ -68,12 +69,19 @@ std::vector<std::string_view> Split(std::string_view texts) {
 }  // namespace
 
 bool MessageCatalog::PlainPlaceholders(std::string_view text) {
+    static const std::regex kPlaceholder(R"(\{\d{0,2}(:[<>^]?0?\d{0,2})?\})");
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '{' && text[i] != '}') continue;
-        const bool pair =
-            i + 1 < text.size() && (text[i + 1] == text[i] || (text[i] == '{' && text[i + 1] == '}'));
-        if (!pair) return false;  // "{:>9}", "{0}" or a lone brace
-        ++i;
+        if (i + 1 < text.size() && text[i + 1] == text[i]) {  // "{{" or "}}"
+            ++i;
+            continue;
+        }
+        const std::size_t end = text.find('}', i);
+        if (text[i] == '}' || end == std::string_view::npos) return false;  // a lone brace
+        if (!std::regex_match(text.begin() + static_cast<std::ptrdiff_t>(i),
+                              text.begin() + static_cast<std::ptrdiff_t>(end + 1), kPlaceholder))
+            return false;
+        i = end;
     }
     return true;
 }

@@ -30,7 +30,9 @@ public:
     // Entries whose translation has a placeholder other than "{}" ("{{" and "}}" are braces)
     // are left out with a log line: the text shows in English.
     static MessageCatalog Parse(std::span<const std::byte> bytes);
-    // Whether every placeholder of `text` is a plain "{}".
+    // Whether every placeholder of `text` is plain: "{}" or "{0}", with at most a fill, an
+    // alignment and a width under 100 ("{1:02}", "{:>9}"), so that no translation can ask for
+    // megabytes of padding.
     static bool PlainPlaceholders(std::string_view text);
     // Nothing when the file is missing; an unreadable or damaged one is logged and skipped.
     static std::optional<MessageCatalog> Read(const std::filesystem::path& file);

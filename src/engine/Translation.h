@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/Event.h"
 #include "engine/Language.h"
@@ -24,11 +25,23 @@ public:
     static constexpr const char* kGameDomain = "harbour-town";
     static constexpr const char* kConfigDomain = "harbour-town-config";
 
-    // The language a locale asks for: the first set and non-empty of LC_ALL, LC_MESSAGES and
-    // LANG; "zh..." is Simplified Chinese, anything else (or none) English.
-    static Language FromLocale(const char* lcAll, const char* lcMessages, const char* lang);
-    // FromLocale of this process's environment.
+    // The language the environment asks for, among `available` (English first): the first entry
+    // of the colon list LANGUAGE, then the first set and non-empty of LC_ALL, LC_MESSAGES and
+    // LANG, that names an available language, by its code ("zh_CN", "zh_CN.UTF-8") or its
+    // language part ("de_AT" finds "de"); "en..." is English. Nothing found is English, so a
+    // Chinese locale without its catalog (zh_TW, zh_HK) plays in English, not in Simplified.
+    static Language FromLocale(const char* language, const char* lcAll, const char* lcMessages,
+                               const char* lang, const std::vector<Language>& available);
+    // FromLocale of this process's environment and Available().
     static Language FromEnvironment();
+    // English, then every language with a game catalog in CatalogFolder() (or `folder`), by code.
+    static std::vector<Language> Available();
+    static std::vector<Language> Available(const std::filesystem::path& folder);
+    // The language's own name ("简体中文"), as a menu of languages shows it: the translation of
+    // "English" in the context "the name of this language, written in it", from its catalog in
+    // CatalogFolder() (or `folder`); its code when the catalog does not name it.
+    static std::string NameOf(const Language& language);
+    static std::string NameOf(const Language& language, const std::filesystem::path& folder);
 
     static Language current();
     // Makes `language` the one in use, reading its catalogs from CatalogFolder() (English needs
@@ -38,7 +51,8 @@ public:
     // As Use, with the catalogs under `folder` ("<folder>/<code>/LC_MESSAGES/<domain>.mo").
     static void Use(Language language, const std::filesystem::path& folder);
 
-    // The text in the language in use (the game's catalog, the configuration's).
+    // The text in the language in use (the game's catalog, the configuration's); a key made by
+    // NC_ without a translation gives its English text.
     static std::string Text(std::string_view english);
     static std::string ConfigText(std::string_view english);
     // The game's text for count `n` (gettext's ngettext): the form that the catalog's plural
@@ -96,6 +110,12 @@ inline std::string TrConfig(std::string_view english) {
 // Marks a text for the catalog that is translated where it is shown, not here.
 constexpr const char* N_(const char* english) {
     return english;
+}
+// Marks a text with a context (the catalog's msgctxt), for an English word that means two
+// things: the key "context\004english" that Tr looks up; without a translation the English
+// text shows.
+inline std::string NC_(std::string_view context, std::string_view english) {
+    return std::string(context) + '\x04' + std::string(english);
 }
 
 }  // namespace harbour::engine

@@ -39,10 +39,11 @@ void DoubleOnlineDialog::Update() {
 }
 
 std::string DoubleOnlineDialog::RestText(double rest) {
+    // TRANSLATORS: the double income left while no period runs
     if (rest <= 0.0) return engine::Tr("not running");
     if (rest >= 60.0) return DeTime::FormatTimeStamp(rest);
     const auto seconds = static_cast<uint64_t>(rest);
-    return engine::NTrFormat("{} second", "{} seconds", seconds, seconds);
+    return engine::NTrFormat("{0} second", "{0} seconds", seconds, seconds);
 }
 
 void DoubleOnlineDialog::Open(int32_t curPro) {

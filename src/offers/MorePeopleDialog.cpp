@@ -18,7 +18,8 @@ void MorePeopleDialog::SetGameController(GameController* controller, const Adver
 
 void MorePeopleDialog::Open() {
     count = adverstItem->value();
-    rewardDescribe->text = engine::NTrFormat("+{} extra customer", "+{} extra customers",
+    // TRANSLATORS: {0} is a number of shoppers the train brings besides the usual ones
+    rewardDescribe->text = engine::NTrFormat("+{0} extra customer", "+{0} extra customers",
                                              static_cast<uint64_t>(std::max(count, 0)), count);
 }
 

@@ -26,13 +26,13 @@ void OutlineDialog::SetGameController(GameController* controller, const AdverstI
 
 void OutlineDialog::Open(double lastQuitTime) {
     const double now = DeTime::GetTimeStamp();
-    maxHourText->text = engine::TrFormat("max {} h", static_cast<int>(kMaxHours));
+    maxHourText->text = engine::TrFormat("max {0} h", static_cast<int>(kMaxHours));
     const double away = lastQuitTime == 0.0 ? 0.0 : std::max(0.0, now - lastQuitTime);
     const double hours = std::min(kMaxHours, away / 3600.0);
     awayTimeText->text =
         away / 3600.0 > kMaxHours
-            ? engine::TrFormat("Away {}, {} h paid", HoursMinutesText(away), static_cast<int>(kMaxHours))
-            : engine::TrFormat("Away {}", HoursMinutesText(away));
+            ? engine::TrFormat("Away {0}, {1} h paid", HoursMinutesText(away), static_cast<int>(kMaxHours))
+            : engine::TrFormat("Away {0}", HoursMinutesText(away));
     outlineTimeSlide->SetValue(static_cast<float>(hours) / static_cast<float>(kMaxHours));
     outlineProfit = BigDecimal(hours) * gameController->GetAllShopProfitMinunte() * BigDecimal(60.0);
     outlineProfitText->text = NumberUnit::NumUnitString(outlineProfit, 2);
@@ -52,7 +52,7 @@ void OutlineDialog::ShowDiamondPrice() {
     diamondBtn->interactable = missing <= 0;
     diamondShortText->text = missing <= 0
                                  ? std::string()
-                                 : engine::NTrFormat("{} more diamond needed", "{} more diamonds needed",
+                                 : engine::NTrFormat("{0} more diamond needed", "{0} more diamonds needed",
                                                      static_cast<uint64_t>(missing), missing);
 }
 

@@ -19,8 +19,8 @@ void QuickServiceDialog::SetGameController(GameController* controller, const Adv
 void QuickServiceDialog::Open() {
     // What the player gets: the boost always lasts the countdown's time, whatever ContinueTime says.
     const auto minutes = static_cast<uint64_t>(QuickServeController::kSeconds / 60.0);
-    rewardDescribe->text = engine::NTrFormat("Every shop at top speed for {} minute",
-                                             "Every shop at top speed for {} minutes", minutes, minutes);
+    rewardDescribe->text = engine::NTrFormat("Every shop at top speed for {0} minute",
+                                             "Every shop at top speed for {0} minutes", minutes, minutes);
 }
 
 void QuickServiceDialog::GetReward() {

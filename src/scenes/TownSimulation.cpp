@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -98,9 +99,12 @@ public:
         row.sales = now.salesSettled - from.salesSettled;
         row.purchases = now.purchases - from.purchases;
         row.shoppersLanded = now.shoppersLanded - from.shoppersLanded;
-        row.buildingsBuilt =
-            static_cast<int32_t>(std::count_if(controller_.shops.begin(), controller_.shops.end(),
-                                               [](const ShopController* shop) { return shop->isBuilded(); }));
+        for (const ShopController* shop : controller_.shops) {
+            if (!shop->isBuilded()) continue;
+            ++row.buildingsBuilt;
+            if (!sinceStart && built_.insert(shop).second)
+                row.built.emplace_back(ShopTypeName(shop->shopType));
+        }
         town_.ForEach<ShopperController>([&row](const ShopperController&) { ++row.shoppersWalking; });
         town_.ForEach<BoatController>([&row](const BoatController& boat) {
             if (!boat.isTrain) ++row.boatsOut;
@@ -116,6 +120,8 @@ public:
     }
 
 private:
+    // The shops seen built so far.
+    std::set<const ShopController*> built_;
     struct Totals {
         BigDecimal all;
         BigDecimal sales;

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "numbers/BigDecimal.h"
 #include "scenes/AutoPlayer.h"
@@ -51,6 +52,8 @@ struct SimulationMinute {
     // Busy over hired salesman time (0 to 1).
     double utilisation = 0.0;
     int32_t buildingsBuilt = 0;
+    // The buildings built in this minute, by name (not written to the CSV).
+    std::vector<std::string> built;
     // Shoppers ashore (walking, queueing or being served).
     int32_t shoppersWalking = 0;
     // Tourist and take-out boats away from their pools.

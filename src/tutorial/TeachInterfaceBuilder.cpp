@@ -101,6 +101,7 @@ NewTeachDialog* BuildTalkBox(Scene& scene, Transform* parent) {
     RectTransform* chip = Place(scene, "NameChip", box, {0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 0.5f},
                                 {260.0f, 44.0f}, {260.0f, 0.0f});
     Paint(chip, kNameChip, false);
+    // TRANSLATORS: the harbour master who talks the player through the tutorial (a name)
     Write(Inset(scene, "Name", chip), engine::N_("Captain Bea"), 26, kWhite,
           engine::TextAnchor::MiddleCenter);
     dialog->talkContent = Write(Inset(scene, "talkContent", box, 295.0f, 45.0f, 35.0f, 25.0f), "", 30,

@@ -152,6 +152,7 @@ PricedPair MakePricedPair(Scene& scene, Transform* parent, const std::string& ac
     pair.inactive = PriceFace(scene, inactive, caption);
     RectTransform* marker = TopLeft(scene, markerName, parent, x, y, kWidth, kHeight);
     Paint(marker, kGold);
+    // TRANSLATORS: on an upgrade button once the building has reached its highest level
     Caption(scene, "Max", marker, engine::N_("MAX"), 34, kInk);
     pair.maxMarker = marker->gameObject();
     return pair;
@@ -274,6 +275,7 @@ ShopInfoDialog* BuildShopInfoDialog(Scene& scene, Transform* parent, GameControl
     Label(scene, "NextCaption", about, 24.0f, 392.0f, 220.0f, 30.0f, engine::N_("Next goods at"), 20,
           kMutedInk);
     dialog->nextGoodLevel = Label(scene, "nextGoodLevel", about, 24.0f, 420.0f, 220.0f, 40.0f, "", 26, kInk);
+    // TRANSLATORS: the shop dialog: what the next goods multiply the price by, above "x2"
     Label(scene, "MultiplierCaption", about, 250.0f, 392.0f, 156.0f, 30.0f, engine::N_("Price"), 20,
           kMutedInk, TextAnchor::MiddleRight);
     dialog->nextGoodMuti = Label(scene, "nextGoodMuti", about, 250.0f, 416.0f, 156.0f, 48.0f, "", 36, kHeader,
@@ -320,6 +322,7 @@ ShopInfoDialog* BuildShopInfoDialog(Scene& scene, Transform* parent, GameControl
     dialog->addSalaryDetailDescribe = Label(scene, "addSalaryDetailDescribe", salary, 20.0f, 52.0f, kDetail,
                                             60.0f, "", 18, kMutedInk, TextAnchor::UpperLeft);
     // Salary level, a bar of the levels and the speed bonus on one line.
+    // TRANSLATORS: short for "level", before a salary level's number
     Label(scene, "SalaryLevelCaption", salary, 20.0f, 116.0f, 36.0f, 32.0f, engine::N_("Lv."), 18, kMutedInk);
     dialog->salaryLevelText =
         Label(scene, "salaryLevelText", salary, 56.0f, 116.0f, 40.0f, 32.0f, "", 24, kHeader);
@@ -450,7 +453,9 @@ BuildListDialog* BuildBuildListDialog(Scene& scene, Transform* parent, GameContr
     // As tall as the screen allows: taller screens show more rows.
     RectTransform* panel =
         Place(scene, "Panel", root, {0.5f, 0.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, {kWidth, -60.0f}, {0.0f, 0.0f});
-    const DialogFrame frame = MakeDialog(scene, "buildListDialog", panel, engine::N_("Build"));
+    // TRANSLATORS: the title of the list of buildings one can build; the buttons' "Build" is the verb.
+    const std::string title = engine::NC_("the build list's title", "Build");
+    const DialogFrame frame = MakeDialog(scene, "buildListDialog", panel, title);
     auto* dialog = frame.root->AddComponent<BuildListDialog>();
     dialog->gameController = &gameController;
 
@@ -1055,6 +1060,7 @@ OfferInterface BuildOffers(Scene& scene, GameController& gameController, const I
             Anchored(into, "doubleOnlineBtn", icons, {1.0f, 1.0f}, {-16.0f, -158.0f}, {220.0f, 72.0f});
         OnClick(MakeButton(doubleButton, kOffer),
                 [rewards] { rewards->Open(static_cast<int32_t>(RewardType::Double_Online)); });
+        // TRANSLATORS: the HUD's button that doubles what sales pay for a while
         Caption(into, "Caption", doubleButton, engine::N_("x2 income"), 28);
         QuickServeCountdown(into, *ui.hud, gameController);
 

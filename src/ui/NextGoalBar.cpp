@@ -36,12 +36,12 @@ std::string TimeTo(const BigDecimal& missing, const BigDecimal& perMinute) {
     if (missing.Sign() <= 0) return engine::Tr("ready");
     if (perMinute.Sign() <= 0) return {};
     const double seconds = std::ceil(Ratio(missing, perMinute) * 60.0);
-    if (seconds < 60.0) return engine::TrFormat("{} s", static_cast<long long>(seconds));
+    if (seconds < 60.0) return engine::TrFormat("{0} s", static_cast<long long>(seconds));
     if (seconds < 3600.0)
-        return engine::TrFormat("{} min", static_cast<long long>(std::ceil(seconds / 60.0)));
+        return engine::TrFormat("{0} min", static_cast<long long>(std::ceil(seconds / 60.0)));
     if (seconds >= 100.0 * 3600.0) return engine::Tr("100+ h");
     const auto minutes = static_cast<long long>(std::ceil(seconds / 60.0));
-    return engine::TrFormat("{} h {} min", minutes / 60, minutes % 60);
+    return engine::TrFormat("{0} h {1} min", minutes / 60, minutes % 60);
 }
 
 }  // namespace

@@ -53,8 +53,8 @@ void ParkingInfoDialog::SetData() {
     const int32_t advertising = wharf.advertisingLevel;
 
     shopLevel->text = std::to_string(level);
-    berthCountText->text = engine::TrFormat("Berths: {}", berths);
-    serviceSpeed->text = engine::TrFormat("{} a minute", NumberFormat::Fixed2(wharf.shipStreamSpeed));
+    berthCountText->text = engine::TrFormat("Berths: {0}", berths);
+    serviceSpeed->text = engine::TrFormat("{0} a minute", NumberFormat::Fixed2(wharf.shipStreamSpeed));
     usePersent->text =
         berths != 0
             ? NumberFormat::Fixed(
@@ -80,8 +80,8 @@ void ParkingInfoDialog::ShowPrices() {
         const int32_t to = wharf.level + expansion.count;
         const auto berths =
             std::min(config.WharfGetBerthCount(to), static_cast<int32_t>(wharf.berths.size()));
-        expansionGainText->text = engine::TrFormat("Level {} -> {}", wharf.level, to) + ", " +
-                                  engine::TrFormat("Berths: {}", berths);
+        expansionGainText->text = engine::TrFormat("Level {0} -> {1}", wharf.level, to) + ", " +
+                                  engine::TrFormat("Berths: {0}", berths);
         uplevelNeedMoney = expansion.total;
         uplevelCount = expansion.count;
         const std::string price = NumberUnit::NumUnitString(uplevelNeedMoney, 2);
@@ -99,8 +99,8 @@ void ParkingInfoDialog::ShowPrices() {
         // Advertising levels read from 1, as the dialog shows them.
         const int32_t to = wharf.advertisingLevel + advertising.count;
         advertisingGainText->text =
-            engine::TrFormat("Level {} -> {}", wharf.advertisingLevel + 1, to + 1) + ", " +
-            engine::TrFormat("{} a minute", NumberFormat::Fixed2(config.WharfGetShipStreamSpeed(to)));
+            engine::TrFormat("Level {0} -> {1}", wharf.advertisingLevel + 1, to + 1) + ", " +
+            engine::TrFormat("{0} a minute", NumberFormat::Fixed2(config.WharfGetShipStreamSpeed(to)));
         adverstingNeedMoney = advertising.total;
         adverstingCount = advertising.count;
         const std::string price = NumberUnit::NumUnitString(adverstingNeedMoney, 2);

@@ -19,6 +19,7 @@ class Text;
 class SaveNotice : public engine::Behaviour {
 public:
     static constexpr const char* kSaveFailed = engine::N_("Your progress is not being saved: ");
+    // TRANSLATORS: follows a message about the save file, which closes when tapped
     static constexpr const char* kTapToClose = engine::N_(" (tap to close)");
 
     engine::GameObject* panel = nullptr;

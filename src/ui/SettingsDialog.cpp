@@ -7,6 +7,7 @@
 #include <exception>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 #include "core/ArchiveMgr.h"
 #include "core/GameMgr.h"
@@ -91,8 +92,9 @@ void SettingsDialog::Fill() {
     if (scientificToggle != nullptr) scientificToggle->SetIsOn(settings.scientificNumbers);
     if (reducedMotionToggle != nullptr) reducedMotionToggle->SetIsOn(settings.reducedMotion);
     if (languageText != nullptr) {
-        languageText->text = settings.language ? std::string(engine::LanguageName(*settings.language))
-                                               : engine::Tr("As the system");
+        // TRANSLATORS: the language setting: follow the system's language
+        const std::string system = engine::Tr("As the system");
+        languageText->text = settings.language ? engine::Translation::NameOf(*settings.language) : system;
     }
     filling_ = false;
 }
@@ -126,11 +128,11 @@ void SettingsDialog::SetReducedMotion(bool reduced) {
 }
 
 void SettingsDialog::NextLanguage() {
-    SettingsMgr::Instance().Edit([](Settings& s) {
-        const auto* first = std::begin(engine::kLanguages);
-        const auto* last = std::end(engine::kLanguages);
-        const auto* next = s.language ? std::find(first, last, *s.language) + 1 : first;
-        if (next == last) {
+    const std::vector<engine::Language> languages = engine::Translation::Available();
+    SettingsMgr::Instance().Edit([&languages](Settings& s) {
+        const auto next =
+            s.language ? std::find(languages.begin(), languages.end(), *s.language) + 1 : languages.begin();
+        if (next == languages.end()) {
             s.language.reset();
         } else {
             s.language = *next;
@@ -153,7 +155,7 @@ void SettingsDialog::ExportTown() {
         engine::Clipboard::SetText(text);
         engine::DurableFile::Replace(folder / TownTransfer::kExportFile,
                                      std::as_bytes(std::span(text.data(), text.size())));
-        said = engine::TrFormat("Copied to the clipboard and saved as {}", TownTransfer::kExportFile);
+        said = engine::TrFormat("Copied to the clipboard and saved as {0}", TownTransfer::kExportFile);
     } catch (const std::exception& error) {
         engine::Log::Error("export: {}", error.what());
         said = engine::Tr("Export failed: ") + error.what();
@@ -172,7 +174,7 @@ void SettingsDialog::ImportTown() {
         if (fromFile) {
             const auto bytes = engine::DurableFile::Read(folder / kImportFile, ArchiveMgr::kMaxSaveBytes * 2);
             if (!bytes) {
-                said = engine::TrFormat("Copy an exported town first, or put it in {}", kImportFile);
+                said = engine::TrFormat("Copy an exported town first, or put it in {0}", kImportFile);
                 if (transferText != nullptr) transferText->text = said;
                 return;
             }

@@ -79,11 +79,12 @@ void ShopInfoDialog::SetData() {
     shopLevel->text = std::to_string(level);
     salemanCountText->text = std::to_string(saleManCount) + "/" + std::to_string(config.maxEmployeeCount());
     basePrice->text = NumberUnit::NumUnitString(config.startSellPrice(), 2);
-    processTime->text = engine::TrFormat("{} sec", NumberFormat::Fixed2(60.0f / speed));
+    // TRANSLATORS: {0} is the seconds one sale takes, as "3.81 sec"
+    processTime->text = engine::TrFormat("{0} sec", NumberFormat::Fixed2(60.0f / speed));
     const std::string& goods = config.GetGoddName(stage);
     currentGoodName->text = engine::TrConfig(goods);
     shopImg->sprite = SpriteLoader::Load("UI/GoodIcon/" + config.id + "/" + goods);
-    nextGoodLevel->text = engine::TrFormat("Level {}", q);
+    nextGoodLevel->text = engine::TrFormat("Level {0}", q);
     // In the last stage the next stage is the same one: the bar shows it reached.
     const float progress = q > p ? static_cast<float>(level - p) / static_cast<float>(q - p) : 1.0f;
     nextGoodProccess->SetValue(std::clamp(progress, 0.0f, 1.0f));
@@ -91,8 +92,8 @@ void ShopInfoDialog::SetData() {
     goodPrice->text = NumberUnit::NumUnitString(config.GetShopSellPrice(level), 2);
     serviceSpeed->text = NumberFormat::Fixed2(speed * static_cast<float>(saleManCount));
     ShowBusy();
-    upLevelDescribeText->text = engine::TrFormat("Upgrade {}", engine::TrConfig(config.id));
-    addSalaryDescribeText->text = engine::TrFormat("{} salary", engine::TrConfig(config.id));
+    upLevelDescribeText->text = engine::TrFormat("Upgrade {0}", engine::TrConfig(config.id));
+    addSalaryDescribeText->text = engine::TrFormat("{0} salary", engine::TrConfig(config.id));
 
     isMaxLevel->SetActive(false);
     isMaxCount->SetActive(false);
@@ -153,11 +154,11 @@ void ShopInfoDialog::ShowUpgrade(const ShopStatus& status) {
     const BigDecimal gain = (config.GetShopSellPrice(to) - config.GetShopSellPrice(level)) *
                             BigDecimal(status.saleManCount) *
                             BigDecimal(config.GetSalemanSpeed(status.salaryLevel));
-    std::string text = engine::TrFormat("Level {} -> {}", level, to) + "  +" +
-                       engine::TrFormat("{}/min", NumberUnit::NumUnitString(gain, 2));
+    std::string text = engine::TrFormat("Level {0} -> {1}", level, to) + "  +" +
+                       engine::TrFormat("{0}/min", NumberUnit::NumUnitString(gain, 2));
     const int32_t stageStart = config.GetStagePointLevel(config.GetCurrentLevelStage(level) + 1);
     if (stageStart > level && stageStart <= to)
-        text += "\n" + engine::TrFormat("New goods at level {}", stageStart);
+        text += "\n" + engine::TrFormat("New goods at level {0}", stageStart);
     upgradeGainText->text = std::move(text);
 }
 

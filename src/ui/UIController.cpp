@@ -55,7 +55,7 @@ void UIController::Start() {
 void UIController::UpdateManager() {
     // The manager keeps the shops selling while the app is closed, up to the offline cap.
     isGeneralManageText->text =
-        engine::TrFormat("Manager: earns {} h while away", static_cast<int>(OutlineDialog::kMaxHours));
+        engine::TrFormat("Manager: earns {0} h while away", static_cast<int>(OutlineDialog::kMaxHours));
 }
 
 void UIController::UpdateCoin() {
@@ -75,8 +75,9 @@ void UIController::UpdateCoin() {
 void UIController::UpdateIncome() {
     incomeDoubled_ = gameController->isDoubleOnline();
     const BigDecimal income = gameController->GetAllShopProfitMinunte();
-    ProfitMinuete->text = engine::TrFormat(
-        "{}/min", NumberUnit::NumUnitString(incomeDoubled_ ? income * BigDecimal(2) : income, 2));
+    ProfitMinuete->text =
+        // TRANSLATORS: {0} is the coins earned per minute, as "1.23K/min"
+        engine::TrFormat("{0}/min", NumberUnit::NumUnitString(incomeDoubled_ ? income * BigDecimal(2) : income, 2));
 }
 
 void UIController::Update() {

@@ -66,11 +66,11 @@ std::string ShopController::MissingForBuild() const {
         const std::optional<ShopType> required = ShopTypeFromName(shopCionfig->requirement);
         const Shop* requirement = required ? gameController->gameConfig->GetShopConfig(*required) : nullptr;
         const bool named = requirement != nullptr && !requirement->id.empty();
-        return engine::TrFormat("Build the {} first",
+        return engine::TrFormat("Build the {0} first",
                                 engine::TrConfig(named ? requirement->id : shopCionfig->requirement));
     }
     if (!coinEnough)
-        return engine::TrFormat("Needs {} coins", NumberUnit::NumUnitString(shopCionfig->buildCost(), 2));
+        return engine::TrFormat("Needs {0} coins", NumberUnit::NumUnitString(shopCionfig->buildCost(), 2));
     return {};
 }
 

@@ -63,8 +63,9 @@ def case_offline_income_from_save(harbour, config, workdir):
 
 
 def case_report_of_several_seeds(harbour, config, workdir):
-    """--seeds 1-2 --report: one self-contained SVG with a panel per seed, three lines each, a mark per
-    building built after the first minute, and a summary per seed on the terminal."""
+    """--seeds 1-2 --report: one self-contained SVG with a panel summing the seeds up and one per seed,
+    three lines each, a mark per building built after the first minute, and a summary per seed on
+    the terminal."""
     path = os.path.join(workdir, "balance.svg")
     out = run(harbour, "simulate", "--minutes", "8", "--seeds", "1-2", "--strategy", "payback", "--report", path)
     if out.count("simulated 480 game seconds") != 2 or "seed 1: " not in out or "seed 2: " not in out:
@@ -79,8 +80,9 @@ def case_report_of_several_seeds(harbour, config, workdir):
     for seed in (1, 2):
         if f">seed {seed}</text>" not in svg:
             raise Failure(f"no panel for seed {seed}")
-    if svg.count("<polyline") != 6:
-        raise Failure(f"{svg.count('<polyline')} lines, expected coins, earned and capacity for each seed")
+    if svg.count("<polyline") != 9 or svg.count('<polygon class="spread"') != 3:
+        raise Failure(f"{svg.count('<polyline')} lines, expected coins, earned and capacity for each seed "
+                      "and the middle of the seeds")
     # The same run again, as CSV: its building count rises as often as the report marks a building.
     csv_path = os.path.join(workdir, "seed1.csv")
     run(harbour, "simulate", "--minutes", "8", "--seed", "1", "--strategy", "payback", "--csv", csv_path)

@@ -697,6 +697,75 @@ def case_refusal_shows_a_message_box(case):
         raise Failure("the refusal is not on standard error:\n" + open(log).read())
 
 
+def case_software_centre(case):
+    """The window's class is the application id that the desktop entry's StartupWMClass and the
+    metainfo name; the metainfo's screenshots are taken here, at the size it gives, and kept in
+    <build>/share/screenshots/."""
+    build = os.path.dirname(os.path.dirname(os.path.abspath(case.harbour)))
+    metainfo_folder = os.path.join(build, "share", "metainfo")
+    (metainfo,) = [os.path.join(metainfo_folder, name) for name in os.listdir(metainfo_folder)]
+    with open(metainfo) as f:
+        text = f.read()
+    app_id = re.search(r"<id>([^<]+)</id>", text).group(1)
+    source = os.path.dirname(os.environ["HARBOUR_ASSETS_DIR"])
+    with open(os.path.join(source, "packaging", app_id + ".desktop")) as f:
+        desktop = f.read()
+    if f"StartupWMClass={app_id}\n" not in desktop or f"Icon={app_id}\n" not in desktop:
+        raise Failure(f"the desktop entry's StartupWMClass and Icon are not {app_id}")
+
+    case.require_town()
+    case.finished_tutorial_save()
+    script = case.script("wait 150\nscreenshot town.png\ntap-object RestaurantShop\nwait 20\n"
+                         "screenshot shop.png\nquit\n")
+    command = [case.harbour, "play", "--data-dir", case.data, "--input-script", script,
+               "--window", f"{WIDTH}x{HEIGHT}", "--seed", "7"]
+    process = subprocess.Popen(command, env=case.env, cwd=case.workdir, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    classes = ""
+    deadline = time.time() + 60
+    while app_id not in classes and time.time() < deadline and process.poll() is None:
+        time.sleep(0.2)
+        tree = subprocess.run(["xwininfo", "-root", "-tree"], env=case.env, capture_output=True, text=True)
+        classes = " ".join(re.findall(r'"Harbour Town": \(([^)]*)\)', tree.stdout))
+    if process.wait(timeout=120) != 0:
+        raise Failure(f"{' '.join(command)} exited {process.returncode}")
+    if f'"{app_id}" "{app_id}"' not in classes:
+        raise Failure(f"the window's class is {classes!r}, not {app_id}")
+    case.env["LANG"] = "zh_CN.UTF-8"
+    case.play("wait 150\nscreenshot town-zh_CN.png\nquit\n", "--window", f"{WIDTH}x{HEIGHT}", "--seed", "7")
+
+    kept = os.path.join(build, "share", "screenshots")
+    os.makedirs(kept, exist_ok=True)
+    listed = re.findall(r'<image type="source" width="(\d+)" height="(\d+)">[^<]*/([^/<]+)</image>', text)
+    if not listed:
+        raise Failure(f"{metainfo} lists no screenshot")
+    for width, height, name in listed:
+        shot = Picture(case.path(name)) if os.path.exists(case.path(name)) else None
+        if shot is None:
+            raise Failure(f"the metainfo lists {name}, which this case does not take")
+        if (shot.width, shot.height) != (int(width), int(height)):
+            raise Failure(f"{name} is {shot.width}x{shot.height}, the metainfo says {width}x{height}")
+        not_black(shot)
+        shutil.copy(case.path(name), os.path.join(kept, name))
+
+
+def case_quiet_terminal(case):
+    """A player's terminal: without a sound card, one line says so (not the sound library's own
+    complaints); start-up's diagnostic lines (the window, the scenes, the boot scene's camera) go
+    to the log file only."""
+    case.env.pop("HARBOUR_LOG_LEVEL", None)
+    case.env.update(SDL_AUDIODRIVER="alsa", ALSA_CARD="no-such-card")
+    case.play("wait 110\nquit\n")
+    lines = case.output.splitlines()
+    if len(lines) != 1 or "] [warning] no audio device, running silent (ALSA: " not in lines[0]:
+        raise Failure("the terminal shows more than the audio line:\n" + case.output)
+    with open(os.path.join(case.data, "harbour.log")) as f:
+        log = f.read()
+    for note in ('window: showing the scene "CompleteTown"', 'the scene "Boot" has no camera'):
+        if note not in log:
+            raise Failure(f"harbour.log does not say {note!r}:\n{log}")
+
+
 CASES = {name[len("case_"):]: function for name, function in globals().items() if name.startswith("case_")}
 
 

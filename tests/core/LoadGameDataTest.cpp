@@ -202,9 +202,9 @@ TEST_F(LoadGameDataTest, WithoutAConfigurationTheBarStopsAndTheTownNeverOpens) {
 
 TEST_F(LoadGameDataTest, InChineseTheStatusTextsAreTheOriginalOnes) {
     struct English {
-        ~English() { engine::Translation::Use(engine::Language::English); }
+        ~English() { engine::Translation::Use(engine::Language::English()); }
     } english;
-    engine::Translation::Use(engine::Language::SimplifiedChinese);
+    engine::Translation::Use(engine::Language{"zh_CN"});
     Boot();
     Steps(1);
     EXPECT_EQ(boot_.bug->text, "加载游戏配置");

@@ -27,7 +27,7 @@ TEST(SettingsTest, ChangedSettingsSurviveARestartAndRaiseTheEvent) {
     changed.windowHeight = 900;
     changed.fullscreen = true;
     changed.scientificNumbers = true;
-    changed.language = engine::Language::SimplifiedChinese;
+    changed.language = engine::Language{"zh_CN"};
     mgr.Change(changed);
     EXPECT_EQ(raised, 1);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "settings.json.tmp"));
@@ -78,13 +78,14 @@ TEST(SettingsTest, AChosenLanguageOverridesTheLocaleAndAutoFollowsIt) {
         const char* lang;
         engine::Language expected;
     };
-    constexpr engine::Language en = engine::Language::English;
-    constexpr engine::Language zh = engine::Language::SimplifiedChinese;
+    const engine::Language en = engine::Language::English();
+    const engine::Language zh = engine::Language{"zh_CN"};
     for (const Case& c :
          {Case{"{}", "zh_CN.UTF-8", zh}, Case{R"({"language": "auto"})", "zh_CN.UTF-8", zh},
           Case{R"({"language": "auto"})", "en_US.UTF-8", en},
           Case{R"({"language": "en"})", "zh_CN.UTF-8", en},
           Case{R"({"language": "zh_CN"})", "en_US.UTF-8", zh}, Case{R"({"language": "zh_CN"})", "C", zh}}) {
+        unsetenv("LANGUAGE");
         setenv("LC_ALL", c.lang, 1);
         const Settings settings = Settings::FromJson(c.file);
         EXPECT_EQ(settings.languageInUse(), c.expected) << c.file << " " << c.lang;

@@ -33,8 +33,11 @@ TEST(MessageCatalogTest, ReadsTheCompiledCatalogInEitherByteOrder) {
         const std::optional<MessageCatalog> catalog = MessageCatalog::Read(file);
         ASSERT_TRUE(catalog) << file;
         // The header and the untranslated entry are not messages; the plural keeps its first form.
-        EXPECT_EQ(catalog->size(), 5u) << file;
+        EXPECT_EQ(catalog->size(), 7u) << file;
         EXPECT_EQ(*catalog->Find("Build"), "建造");
+        EXPECT_EQ(*catalog->Find("the build list's title\x04"
+                                 "Build"),
+                  "建筑");
         EXPECT_EQ(*catalog->Find("Two lines\nof text"), "两行\n文字");
         EXPECT_EQ(*catalog->Find("one boat"), "{} 艘船");
         EXPECT_EQ(catalog->Find(""), nullptr);
@@ -50,9 +53,9 @@ TEST(MessageCatalogTest, OnlyPlainPlaceholdersPass) {
         bool plain;
     };
     const Case cases[] = {
-        {"{} 金币", true}, {"{{literal}} {}", true}, {"no placeholder", true},  {"{:>100000000}", false},
-        {"{0}", false},    {"{:q}", false},          {"a lone { brace", false}, {"a lone } brace", false},
-        {"{", false},
+        {"{} 金币", true},       {"{{literal}} {}", true}, {"no placeholder", true}, {"{0} h {1:02} min", true},
+        {"{:>9}", true},         {"{:>100000000}", false}, {"{:q}", false},          {"{123}", false},
+        {"a lone { brace", false}, {"a lone } brace", false}, {"{", false},        {"{0", false},
     };
     for (const Case& c : cases) EXPECT_EQ(MessageCatalog::PlainPlaceholders(c.text), c.plain) << c.text;
 }
@@ -158,33 +161,60 @@ TEST(MessageCatalogTest, AMissingFileIsNoCatalogAndADamagedOneIsLogged) {
     std::filesystem::remove(damaged);
 }
 
-TEST(TranslationTest, TheLocaleChoosesTheLanguageByItsFirstSetVariable) {
+TEST(TranslationTest, LanguageThenTheFirstSetLocaleVariableChooseAnAvailableLanguage) {
     struct Case {
+        const char* language;
         const char* lcAll;
         const char* lcMessages;
         const char* lang;
-        Language expected;
+        const char* expected;
     };
-    constexpr Language en = Language::English;
-    constexpr Language zh = Language::SimplifiedChinese;
-    for (const Case& c :
-         {Case{nullptr, nullptr, nullptr, en}, Case{nullptr, nullptr, "zh_CN.UTF-8", zh},
-          Case{nullptr, nullptr, "zh_TW.UTF-8", zh}, Case{nullptr, nullptr, "en_GB.UTF-8", en},
-          Case{nullptr, nullptr, "C", en}, Case{nullptr, "zh_CN.UTF-8", "en_US.UTF-8", zh},
-          Case{nullptr, "en_US.UTF-8", "zh_CN.UTF-8", en},
-          Case{"zh_CN.UTF-8", "en_US.UTF-8", "en_US.UTF-8", zh},
-          Case{"C.UTF-8", "zh_CN.UTF-8", "zh_CN.UTF-8", en},
-          // An empty variable counts as unset.
-          Case{"", "", "zh_CN.GB2312", zh}, Case{"", "fr_FR", "zh_CN", en}}) {
-        EXPECT_EQ(Translation::FromLocale(c.lcAll, c.lcMessages, c.lang), c.expected)
-            << (c.lcAll ? c.lcAll : "-") << " " << (c.lcMessages ? c.lcMessages : "-") << " "
-            << (c.lang ? c.lang : "-");
+    const std::vector<Language> available = {Language::English(), {"de"}, {"zh_CN"}};
+    for (const Case& c : {
+             Case{nullptr, nullptr, nullptr, nullptr, "en"},
+             Case{nullptr, nullptr, nullptr, "zh_CN.UTF-8", "zh_CN"},
+             Case{nullptr, nullptr, nullptr, "en_GB.UTF-8", "en"},
+             Case{nullptr, nullptr, nullptr, "C", "en"},
+             Case{nullptr, nullptr, "zh_CN.UTF-8", "en_US.UTF-8", "zh_CN"},
+             Case{nullptr, nullptr, "en_US.UTF-8", "zh_CN.UTF-8", "en"},
+             Case{nullptr, "zh_CN.UTF-8", "en_US.UTF-8", "en_US.UTF-8", "zh_CN"},
+             Case{nullptr, "C.UTF-8", "zh_CN.UTF-8", "zh_CN.UTF-8", "en"},
+             // An empty variable counts as unset; a language without a catalog is English.
+             Case{"", "", "", "zh_CN.GB2312", "zh_CN"},
+             Case{nullptr, "", "fr_FR", "zh_CN", "en"},
+             // Traditional Chinese has no catalog: English, not Simplified.
+             Case{nullptr, nullptr, nullptr, "zh_TW.UTF-8", "en"},
+             Case{nullptr, nullptr, nullptr, "zh_HK", "en"},
+             // A catalog of the language part serves its territories.
+             Case{nullptr, nullptr, nullptr, "de_AT.UTF-8@euro", "de"},
+             // LANGUAGE's first entry with a catalog wins over the locale, whatever it is.
+             Case{"zh_CN", "en_US.UTF-8", nullptr, nullptr, "zh_CN"},
+             Case{"zh_TW:zh_CN:en", nullptr, nullptr, "en_US.UTF-8", "zh_CN"},
+             Case{"fr:de", nullptr, nullptr, "zh_CN.UTF-8", "de"},
+             Case{"en:zh_CN", nullptr, nullptr, "zh_CN.UTF-8", "en"},
+             // None of LANGUAGE's entries has a catalog: the locale decides.
+             Case{"fr:zh_TW", nullptr, nullptr, "zh_CN.UTF-8", "zh_CN"},
+             Case{":", nullptr, nullptr, "zh_CN.UTF-8", "zh_CN"},
+         }) {
+        EXPECT_EQ(Translation::FromLocale(c.language, c.lcAll, c.lcMessages, c.lang, available).code,
+                  c.expected)
+            << (c.language ? c.language : "-") << " " << (c.lcAll ? c.lcAll : "-") << " "
+            << (c.lcMessages ? c.lcMessages : "-") << " " << (c.lang ? c.lang : "-");
     }
+}
+
+TEST(TranslationTest, TheLanguagesAreTheCatalogsFoundAndNameThemselves) {
+    // The test folder holds a zh_CN catalog and a lone file beside it.
+    EXPECT_EQ(Translation::Available(kCatalogs), (std::vector<Language>{Language::English(), {"zh_CN"}}));
+    EXPECT_EQ(Translation::Available(kCatalogs / "nowhere"), std::vector<Language>{Language::English()});
+    EXPECT_EQ(Translation::NameOf(Language::English(), kCatalogs), "English");
+    EXPECT_EQ(Translation::NameOf({"zh_CN"}, kCatalogs), "简体中文");
+    EXPECT_EQ(Translation::NameOf({"fr"}, kCatalogs), "fr");
 }
 
 class TranslationUse : public ::testing::Test {
 protected:
-    ~TranslationUse() override { Translation::Use(Language::English, kCatalogs); }
+    ~TranslationUse() override { Translation::Use(Language::English(), kCatalogs); }
 };
 
 TEST_F(TranslationUse, TextsShowInTheLanguageInUseAndFallBackToEnglish) {
@@ -192,10 +222,13 @@ TEST_F(TranslationUse, TextsShowInTheLanguageInUseAndFallBackToEnglish) {
     const Subscription counted = Translation::changedEvent().Subscribe([&changes] { ++changes; });
     EXPECT_EQ(Tr("Build"), "Build");
 
-    Translation::Use(Language::SimplifiedChinese, kCatalogs);
-    EXPECT_EQ(Translation::current(), Language::SimplifiedChinese);
+    Translation::Use(Language{"zh_CN"}, kCatalogs);
+    EXPECT_EQ(Translation::current(), Language{"zh_CN"});
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(Tr("Build"), "建造");
+    // The same English word in another context is another entry; without one, the English.
+    EXPECT_EQ(Tr(NC_("the build list's title", "Build")), "建筑");
+    EXPECT_EQ(Tr(NC_("elsewhere", "Build")), "Build");
     EXPECT_EQ(TrFormat("Level {}", 7), "等级 7");
     EXPECT_EQ(Tr("Untranslated"), "Untranslated");
     EXPECT_EQ(Tr(""), "");
@@ -215,18 +248,19 @@ TEST_F(TranslationUse, TextsShowInTheLanguageInUseAndFallBackToEnglish) {
     // This folder has no configuration catalog: its texts stay English.
     EXPECT_EQ(TrConfig("Build"), "Build");
 
-    Translation::Use(Language::SimplifiedChinese, kCatalogs);
+    Translation::Use(Language{"zh_CN"}, kCatalogs);
     EXPECT_EQ(changes, 1) << "no change, no event";
-    Translation::Use(Language::English, kCatalogs);
+    Translation::Use(Language::English(), kCatalogs);
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(Tr("Build"), "Build");
     EXPECT_EQ(NTrFormat("one boat", "{} boats", 1, 1), "one boat");
     EXPECT_EQ(NTrFormat("one boat", "{} boats", 0, 0), "0 boats");
+    EXPECT_EQ(Tr(NC_("the build list's title", "Build")), "Build");
 }
 
 TEST_F(TranslationUse, WithoutItsCatalogsALanguageShowsEnglishAndSaysSo) {
     LogCapture log;
-    Translation::Use(Language::SimplifiedChinese, kCatalogs / "nowhere");
+    Translation::Use(Language{"zh_CN"}, kCatalogs / "nowhere");
     EXPECT_EQ(Tr("Build"), "Build");
     ASSERT_FALSE(log.lines().empty());
     EXPECT_NE(log.lines().front().find("no catalog"), std::string::npos) << log.lines().front();

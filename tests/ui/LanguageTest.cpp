@@ -19,12 +19,13 @@ namespace {
 class LanguageTest : public test::InterfaceFixture {
 protected:
     LanguageTest() {
+        unsetenv("LANGUAGE");
         setenv("LC_ALL", "en_US.UTF-8", 1);
         SettingsMgr::Instance().Load(folder.path());
     }
     ~LanguageTest() override {
         SettingsMgr::Instance().Load({});
-        engine::Translation::Use(engine::Language::English);
+        engine::Translation::Use(engine::Language::English());
         unsetenv("LC_ALL");
     }
 
@@ -38,7 +39,7 @@ protected:
 TEST_F(LanguageTest, AChineseInterfaceShowsTheConfigurationInChineseAndAModdedTextInEnglish) {
     // A text the catalog does not know, as a modded configuration would have.
     ShopConfig(ShopType::RestaurantShop).CurrentGoodName[0] = "Chowder of the Day";
-    engine::Translation::Use(engine::Language::SimplifiedChinese);
+    engine::Translation::Use(engine::Language{"zh_CN"});
     StartInterface();
     OpenRestaurant();
     EXPECT_EQ(TextOf("shopName"), "海港餐厅");
@@ -69,12 +70,12 @@ TEST_F(LanguageTest, TheSettingsButtonGoesRoundTheLanguagesAndRelabelsAtOnce) {
     EXPECT_EQ(TextOf("musicCaption"), "Music");
 
     Tap("languageBtn");  // English, which the locale already gives: nothing to relabel
-    EXPECT_EQ(SettingsMgr::Instance().settings().language, engine::Language::English);
+    EXPECT_EQ(SettingsMgr::Instance().settings().language, engine::Language::English());
     EXPECT_EQ(dialog.languageText->text, "English");
     EXPECT_EQ(TextOf("musicCaption"), "Music");
 
     Tap("languageBtn");
-    EXPECT_EQ(SettingsMgr::Instance().settings().language, engine::Language::SimplifiedChinese);
+    EXPECT_EQ(SettingsMgr::Instance().settings().language, engine::Language{"zh_CN"});
     EXPECT_EQ(dialog.languageText->text, "简体中文");
     // The open dialog's fixed labels and the HUD's lines change at once.
     EXPECT_EQ(TextOf("musicCaption"), "音乐");
@@ -88,7 +89,7 @@ TEST_F(LanguageTest, TheSettingsButtonGoesRoundTheLanguagesAndRelabelsAtOnce) {
 
     // Kept across a restart; round again to the system's language.
     SettingsMgr::Instance().Load(folder.path());
-    EXPECT_EQ(SettingsMgr::Instance().settings().language, engine::Language::SimplifiedChinese);
+    EXPECT_EQ(SettingsMgr::Instance().settings().language, engine::Language{"zh_CN"});
     controller->CloseDialog(Dialog::ShopInfoDialog);
     Tap("settingsBtn");
     Tap("languageBtn");

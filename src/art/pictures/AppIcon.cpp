@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "art/pictures/Figures.h"
+#include "art/pictures/SvgDrawing.h"
 #include "art/pictures/Tint.h"
 
 namespace harbour::art {
@@ -12,7 +13,19 @@ using V = Vector2;
 
 Raster AppIcon::Draw(int size) {
     const int n = std::clamp(size, 8, 1024);
-    Raster r(n, n);
+    Raster raster(n, n);
+    DrawOn(raster, n);
+    return raster;
+}
+
+std::string AppIcon::Svg(int size) {
+    const int n = std::clamp(size, 8, 1024);
+    SvgDrawing svg(n, n);
+    DrawOn(svg, n);
+    return svg.Text();
+}
+
+void AppIcon::DrawOn(Drawing& r, int n) {
     // Drawn on a 100-unit tile; `s` turns units into pixels.
     const float s = static_cast<float>(n) / 100.0f;
     auto at = [s](float x, float y) { return V(x * s, y * s); };
@@ -42,7 +55,6 @@ Raster AppIcon::Draw(int size) {
     r.FillOutlined(Shape::Polygon({at(38, 24), at(56, 58), at(38, 58)}), Hex(0xfffcf2), ink, line);
     r.FillOutlined(Shape::Polygon({at(33, 30), at(33, 58), at(18, 58)}), Hex(0xf1faee), ink, line);
     r.Stroke(tile, line * 1.5f, ink);
-    return r;
 }
 
 }  // namespace harbour::art

@@ -3,26 +3,24 @@
 #include <cstdint>
 #include <vector>
 
-#include "art/pictures/Paint.h"
-#include "art/pictures/Shape.h"
+#include "art/pictures/Drawing.h"
 #include "engine/Math.h"
 
 namespace harbour::art {
 
 // An RGBA picture drawn on the CPU: shapes are filled or outlined with anti-aliased edges
 // (one pixel wide) and blended over what is there. Pixel (x, y) covers [x, x + 1) × [y, y + 1).
-class Raster {
+class Raster final : public Drawing {
 public:
     Raster(int width, int height);
 
     int width() const { return width_; }
     int height() const { return height_; }
 
-    void Fill(const Shape& shape, const Paint& paint);
-    // A band of `width` pixels centred on the outline.
-    void Stroke(const Shape& shape, float width, const Paint& paint);
-    // Fills, then outlines in `outline` (in one pass): the look of most pieces of the pictures.
-    void FillOutlined(const Shape& shape, const Paint& paint, Color outline, float width);
+    void Fill(const Shape& shape, const Paint& paint) override;
+    void Stroke(const Shape& shape, float width, const Paint& paint) override;
+    // Fills and outlines in one pass.
+    void FillOutlined(const Shape& shape, const Paint& paint, Color outline, float width) override;
     // Fills with an edge that fades over `softness` pixels outside the outline (shadows, glows).
     void FillSoft(const Shape& shape, const Paint& paint, float softness);
 

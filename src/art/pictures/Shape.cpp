@@ -1,5 +1,7 @@
 #include "art/pictures/Shape.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -169,6 +171,49 @@ float Shape::Distance(Vector2 p) const {
         }
     }
     return 1e9f;
+}
+
+std::string Shape::SvgPath() const {
+    const auto point = [](Vector2 p) { return fmt::format("{:.2f} {:.2f}", p.x, p.y); };
+    switch (kind_) {
+        case Kind::Circle:
+        case Kind::Ellipse: {
+            const Vector2 radii = kind_ == Kind::Circle ? Vector2(r_) : b_;
+            return fmt::format("M{0} A{1:.2f} {2:.2f} 0 1 0 {3} A{1:.2f} {2:.2f} 0 1 0 {0} Z",
+                               point(a_ - Vector2(radii.x, 0.0f)), radii.x, radii.y,
+                               point(a_ + Vector2(radii.x, 0.0f)));
+        }
+        case Kind::RoundedRect: {
+            const Vector2 lo = a_ - b_;
+            const Vector2 hi = a_ + b_;
+            const auto corner = [&](Vector2 to) {
+                return r_ > 0.0f ? fmt::format(" A{0:.2f} {0:.2f} 0 0 1 {1}", r_, point(to)) : std::string();
+            };
+            return "M" + point({lo.x + r_, lo.y}) + " L" + point({hi.x - r_, lo.y}) +
+                   corner({hi.x, lo.y + r_}) + " L" + point({hi.x, hi.y - r_}) + corner({hi.x - r_, hi.y}) +
+                   " L" + point({lo.x + r_, hi.y}) + corner({lo.x, hi.y - r_}) + " L" +
+                   point({lo.x, lo.y + r_}) + corner({lo.x + r_, lo.y}) + " Z";
+        }
+        case Kind::Polygon:
+        case Kind::Polyline: {
+            std::string path;
+            for (const Edge& edge : edges_) path += (path.empty() ? "M" : " L") + point(edge.from);
+            if (kind_ == Kind::Polygon) return path.empty() ? path : path + " Z";
+            if (!edges_.empty()) path += " L" + point(edges_.back().from + edges_.back().along);
+            return path;
+        }
+        case Kind::Intersection:
+            return parts_[0].SvgPath();
+    }
+    return "";
+}
+
+std::vector<std::string> Shape::SvgClips() const {
+    if (kind_ != Kind::Intersection) return {};
+    std::vector<std::string> clips = parts_[0].SvgClips();
+    clips.push_back(parts_[1].SvgPath());
+    for (std::string& clip : parts_[1].SvgClips()) clips.push_back(std::move(clip));
+    return clips;
 }
 
 }  // namespace harbour::art

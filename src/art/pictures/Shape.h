@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "engine/Math.h"
@@ -30,6 +31,13 @@ public:
     static Shape Intersection(Shape shape, Shape clip);
 
     float Distance(Vector2 p) const;
+
+    // The outline as SVG path data (an intersection's: its first part's), and the outlines that
+    // clip it (an intersection's other parts). A polyline's path is open: its centre line.
+    std::string SvgPath() const;
+    std::vector<std::string> SvgClips() const;
+    bool isPolyline() const { return kind_ == Kind::Polyline; }
+    float polylineRadius() const { return r_; }
     // Corners of a box that holds every point at distance <= 0.
     Vector2 boundsMin() const { return min_; }
     Vector2 boundsMax() const { return max_; }
