@@ -6,7 +6,7 @@
 
 namespace harbour::render {
 
-// The fonts that text is drawn with, found through fontconfig: a bold sans-serif face for
+// The fonts that text is drawn with, as SystemFonts() names them: a bold sans-serif face for
 // Latin text and a face with Chinese glyphs for what the first one lacks. Without any font
 // the set is empty and draws nothing (logged once).
 class FontSet {
