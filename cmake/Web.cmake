@@ -37,22 +37,25 @@ add_library(harbour_frontend STATIC ${frontend_sources})
 target_include_directories(harbour_frontend PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(harbour_frontend PUBLIC harbour_art freetype png z)
 
-# The page's fonts, where the desktop finds them: only the glyphs that the catalogs and the configuration use.
+# The page's fonts, where the desktop finds them, with only the glyphs of the game's texts.
 find_program(HARBOUR_PYFTSUBSET pyftsubset REQUIRED)
 set(web_fonts ${CMAKE_BINARY_DIR}/fonts)
 set(HARBOUR_WEB_LATIN_FONT /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
 set(HARBOUR_WEB_CHINESE_FONT /usr/share/fonts/truetype/wqy/wqy-microhei.ttc)
 set(font_text ${web_fonts}/text.txt)
-set(font_inputs ${CMAKE_SOURCE_DIR}/assets/Config/GameConfig.json)
-file(GLOB catalog_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/po/*.po ${CMAKE_SOURCE_DIR}/po/config/*.po)
-list(APPEND font_inputs ${catalog_sources})
+set(font_unicodes ${web_fonts}/unicodes.txt)
+file(GLOB font_inputs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/Config/GameConfig.json ${CMAKE_SOURCE_DIR}/po/*.po
+     ${CMAKE_SOURCE_DIR}/po/config/*.po)
+file(GLOB_RECURSE font_code CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h)
+list(APPEND font_inputs ${font_code})
 add_custom_command(OUTPUT ${web_fonts}/latin.ttf ${web_fonts}/chinese.ttf
   COMMAND ${CMAKE_COMMAND} -E make_directory ${web_fonts}
-  COMMAND ${CMAKE_COMMAND} -DOUTPUT=${font_text} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/FontText.cmake
+  COMMAND ${CMAKE_COMMAND} -DOUTPUT=${font_text} -DUNICODES=${font_unicodes} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/FontText.cmake
   COMMAND ${HARBOUR_PYFTSUBSET} ${HARBOUR_WEB_LATIN_FONT} --text-file=${font_text}
-          --output-file=${web_fonts}/latin.ttf --layout-features=* --notdef-outline
+          --unicodes-file=${font_unicodes} --output-file=${web_fonts}/latin.ttf --layout-features=* --notdef-outline
   COMMAND ${HARBOUR_PYFTSUBSET} ${HARBOUR_WEB_CHINESE_FONT} --font-number=0
-          --text-file=${font_text} --output-file=${web_fonts}/chinese.ttf --notdef-outline
+          --text-file=${font_text} --unicodes-file=${font_unicodes}
+          --output-file=${web_fonts}/chinese.ttf --notdef-outline
   DEPENDS ${font_inputs} ${CMAKE_SOURCE_DIR}/cmake/FontText.cmake
   COMMENT "Cutting the fonts down to the game's texts")
 add_custom_target(harbour_web_fonts DEPENDS ${web_fonts}/latin.ttf ${web_fonts}/chinese.ttf)
@@ -72,9 +75,21 @@ target_link_options(harbour PRIVATE -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=2 
   "SHELL:--preload-file ${HARBOUR_CATALOGS_DIR}@${CMAKE_INSTALL_FULL_LOCALEDIR}"
   "SHELL:--preload-file ${web_fonts}/latin.ttf@${HARBOUR_WEB_LATIN_FONT}"
   "SHELL:--preload-file ${web_fonts}/chinese.ttf@${HARBOUR_WEB_CHINESE_FONT}")
-set_property(TARGET harbour APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/src/web/page/pre.js)
+file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
+set_property(TARGET harbour APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/src/web/page/pre.js ${asset_files}
+                                                         ${web_fonts}/latin.ttf ${web_fonts}/chinese.ttf)
 add_custom_command(TARGET harbour POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/src/web/page/index.html ${CMAKE_BINARY_DIR}/index.html)
+
+# The headless tools under node (bin/harbour-node.js), from the desktop's own subcommands.
+set(node_sources ${CMAKE_SOURCE_DIR}/src/web/node/NodeMain.cpp)
+foreach(command IN ITEMS CommandSupport NumCommand ConfigCommand BalanceCommand SaveCommand SimulateCommand)
+  list(APPEND node_sources ${CMAKE_SOURCE_DIR}/src/app/${command}.cpp)
+endforeach()
+add_executable(harbour-node ${node_sources})
+target_link_libraries(harbour-node PRIVATE harbour_game)
+target_link_options(harbour-node PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sTOTAL_STACK=1048576
+  --pre-js ${CMAKE_SOURCE_DIR}/src/web/page/node-env.js)
 
 if(HARBOUR_TESTS)
   enable_testing()

@@ -60,6 +60,7 @@ struct Page {
     // The newest change among the data folder's files that the page's storage has.
     std::filesystem::file_time_type synced{};
     bool hidden = false;
+    bool townShown = false;
     std::string probe;
 };
 
@@ -193,6 +194,11 @@ void Frame() {
     engine::Input::BeginFrame();
     if (engine::Scene* scene = page.runner->scene()) page.sources.Sync(*scene, *page.mixer);
     page.renderer->Draw(page.runner->scene(), page.width, page.height, engine::Time::time());
+    if (!page.townShown && page.runner->scene() != nullptr &&
+        page.runner->scene()->name() == GameMgr::kTownScene) {
+        page.townShown = true;
+        EM_ASM(harbourPage.townShown(););
+    }
     SyncStorage();
 }
 

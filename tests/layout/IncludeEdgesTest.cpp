@@ -40,7 +40,7 @@ const std::map<std::string, std::set<std::string>>& AllowedEdges() {
         {"audio", {"engine"}},
         // The desktop's and the browser's front ends, side by side.
         {"app", frontEnd},
-        {"web", frontEnd},
+        {"web", with(frontEnd, {"app"})},  // its node tools are the desktop's subcommands
     };
     return edges;
 }

@@ -22,6 +22,7 @@ var harbourPage = (function () {
     syncing = true;
     FS.syncfs(false, function (error) {
       syncing = false;
+      window.harbourSyncs = (window.harbourSyncs || 0) + 1;
       if (error) console.error("page: the town cannot be stored in this browser: " + error);
       if (again) {
         again = false;
@@ -57,6 +58,10 @@ var harbourPage = (function () {
     started: function () {
       document.getElementById("loading").hidden = true;
       window.harbourStarted = performance.now();
+    },
+    // The first frame of the town, in milliseconds from the page's start.
+    townShown: function () {
+      window.harbourTownShown = performance.now();
     },
     noWebGl: function () {
       show("Harbour Town needs WebGL 2, which this browser does not offer or has turned off.");
