@@ -16,8 +16,15 @@ PREFIX ?= /usr/local
 PACKAGE_DIR ?= build-package
 DIST_DIR ?= build-dist
 VERSION := $(shell awk '/^project/ { for (i = 1; i < NF; i++) if ($$i == "VERSION") print $$(i + 1) }' CMakeLists.txt)
+# The web build (make web, serve-web, test-web).
+WEB_DIR ?= build-web
+WEB_PORT ?= 8031
+PUPPETEER ?= puppeteer-core@24.43.1
+# Emscripten's linker finds Debian's acorn only here.
+WEB_ENV := NODE_PATH=/usr/share/nodejs
 
 .PHONY: all deps configure build play test test-asan bench bench-compare fuzz install package dist format clean
+.PHONY: web serve-web test-web
 
 all: build
 
@@ -88,11 +95,30 @@ dist:
 	git archive --format=tar.gz --prefix=harbour-town-$(VERSION)/ -o $(DIST_DIR)/harbour-town-$(VERSION).tar.gz HEAD
 	@git diff --quiet HEAD -- || echo "make dist: the archive holds the commit $$(git rev-parse --short=12 HEAD), without the uncommitted changes"
 	@echo $(DIST_DIR)/harbour-town-$(VERSION).tar.gz
+# The game in a browser: build-web/ holds index.html, harbour.js, harbour.wasm and harbour.data,
+# served as they are by any static file server.
+web:
+	@scripts/install-deps --web
+	$(WEB_ENV) scripts/web-deps $(WEB_DIR)/deps $(JOBS)
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_DIR) -DCMAKE_BUILD_TYPE=Release -DHARBOUR_WERROR=$(WERROR) $(WEB_CMAKE_FLAGS)
+	$(WEB_ENV) cmake --build $(WEB_DIR) -j $(JOBS)
+
+serve-web: web
+	@echo "serving $(WEB_DIR) on http://127.0.0.1:$(WEB_PORT)/ (Ctrl-C stops)"
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_DIR)
+
+# The base tests under node, then the page in headless Chromium (puppeteer-core installed into
+# the build folder once); screenshots in $(WEB_DIR)/test-web/.
+test-web: web
+	ctest --test-dir $(WEB_DIR) --output-on-failure -j $(JOBS)
+	@test -d $(WEB_DIR)/puppeteer/node_modules/puppeteer-core || \
+		npm install --no-audit --no-fund --prefix $(WEB_DIR)/puppeteer $(PUPPETEER)
+	node tests/web/page/page_test.mjs $(WEB_DIR) $(WEB_DIR)/test-web $(WEB_DIR)/puppeteer
 
 format:
 	find src tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR) $(PACKAGE_DIR) $(DIST_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR) $(PACKAGE_DIR) $(DIST_DIR) $(WEB_DIR)
 	git worktree remove --force build-compare/base 2>/dev/null || true
 	rm -rf build-compare

@@ -15,6 +15,7 @@
 #include "engine/DurableFile.h"
 #include "engine/Log.h"
 #include "engine/NrbfError.h"
+#include "engine/Threads.h"
 #include "engine/Translation.h"
 
 namespace harbour {
@@ -186,6 +187,14 @@ void ArchiveMgr::SaveGame(const GameStatus& gameStatus) {
 
 void ArchiveMgr::SaveGameInBackground(const GameStatus& gameStatus) {
     Write write = Prepare(gameStatus);
+    if constexpr (!engine::kThreads) {
+        {
+            std::unique_lock lock(mutex_);
+            writing_ = true;
+        }
+        Finish(PerformLogged(write));
+        return;
+    }
     {
         const std::lock_guard lock(mutex_);
         pending_ = std::move(write);
@@ -204,18 +213,22 @@ void ArchiveMgr::Work() {
         pending_.reset();
         writing_ = true;
         lock.unlock();
-        std::string problem;
-        try {
-            Perform(write);
-        } catch (const std::exception& error) {
-            problem = error.what();
-        } catch (...) {  // nothing may escape the thread
-            problem = "unknown error";
-        }
-        if (!problem.empty()) engine::Log::Error("the game cannot be saved: {}", problem);
-        Finish(std::move(problem));
+        Finish(PerformLogged(write));
         lock.lock();
     }
+}
+
+std::string ArchiveMgr::PerformLogged(const Write& write) {
+    std::string problem;
+    try {
+        Perform(write);
+    } catch (const std::exception& error) {
+        problem = error.what();
+    } catch (...) {  // nothing may escape the worker
+        problem = "unknown error";
+    }
+    if (!problem.empty()) engine::Log::Error("the game cannot be saved: {}", problem);
+    return problem;
 }
 
 void ArchiveMgr::Perform(const Write& write) {

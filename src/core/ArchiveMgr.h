@@ -140,6 +140,8 @@ private:
     Write Prepare(const GameStatus& gameStatus);
     // Writes on the calling thread; the caller holds the right to write (writing_).
     void Perform(const Write& write);
+    // Perform(), with a failure logged and returned instead of thrown.
+    std::string PerformLogged(const Write& write);
     // Gives up the right to write, keeping the write's outcome.
     void Finish(std::string problem);
     void Work();

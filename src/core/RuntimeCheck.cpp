@@ -10,6 +10,7 @@
 
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
+#include "engine/Threads.h"
 
 namespace harbour {
 
@@ -146,7 +147,7 @@ std::string RuntimeCheck::Status(const std::vector<Need>& needs) {
 
 void RuntimeCheck::Start(Places places) {
     Wait();
-    worker_ = std::jthread([places = std::move(places)] {
+    auto check = [places = std::move(places)] {
         try {
             const std::vector<Need> needs = Run(places);
             if (!AllFound(needs)) {
@@ -155,7 +156,12 @@ void RuntimeCheck::Start(Places places) {
         } catch (const std::exception& error) {
             engine::Log::Error("runtime dependency check failed: {}", error.what());
         }
-    });
+    };
+    if constexpr (engine::kThreads) {
+        worker_ = std::jthread(std::move(check));
+    } else {
+        check();
+    }
 }
 
 void RuntimeCheck::Wait() {

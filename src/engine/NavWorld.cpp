@@ -20,6 +20,7 @@
 #include "engine/Log.h"
 #include "engine/NavSurface.h"
 #include "engine/Scene.h"
+#include "engine/Threads.h"
 
 namespace harbour::engine {
 
@@ -339,7 +340,8 @@ void NavWorld::Rescan() {
         }
         changedGraphs.push_back(g);
     }
-    const std::launch policy = changedGraphs.size() > 1 ? std::launch::async : std::launch::deferred;
+    const std::launch policy =
+        kThreads && changedGraphs.size() > 1 ? std::launch::async : std::launch::deferred;
     struct Build {
         size_t graph;
         std::future<std::unique_ptr<Graph>> result;

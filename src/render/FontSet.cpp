@@ -1,6 +1,5 @@
 #include "render/FontSet.h"
 
-#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
@@ -8,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "render/SystemFonts.h"
 
 namespace harbour::render {
 
@@ -15,26 +15,6 @@ namespace {
 
 FT_Face Face(void* face) {
     return static_cast<FT_Face>(face);
-}
-
-// The file and face index that fontconfig picks for a pattern such as "sans-serif:bold".
-bool MatchFont(const char* pattern, std::string& file, int& index) {
-    FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
-    if (wanted == nullptr) return false;
-    FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
-    FcDefaultSubstitute(wanted);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, wanted, &result);
-    FcPatternDestroy(wanted);
-    if (match == nullptr) return false;
-    FcChar8* path = nullptr;
-    const bool found = FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path != nullptr;
-    if (found) {
-        file = reinterpret_cast<const char*>(path);
-        if (FcPatternGetInteger(match, FC_INDEX, 0, &index) != FcResultMatch) index = 0;
-    }
-    FcPatternDestroy(match);
-    return found;
 }
 
 // A regular face's glyph thickened toward a bold one: its strokes grow by a 13th of the em (bold
@@ -57,29 +37,18 @@ FontSet::FontSet() {
         return;
     }
     library_ = library;
-    if (FcInit() == FcFalse) {
-        engine::Log::Error("renderer: fontconfig did not start; text is not drawn");
-        return;
-    }
-    // The Latin face is asked for in English: fontconfig would otherwise match the locale's
-    // language, and a Chinese locale would draw Latin text in the Chinese face.
-    for (const char* pattern : {"sans-serif:bold:lang=en", "sans-serif:bold:lang=zh-cn"}) {
-        std::string file;
-        int index = 0;
-        if (!MatchFont(pattern, file, index) || std::find(files_.begin(), files_.end(), file) != files_.end())
-            continue;
+    for (const FontFile& font : SystemFonts()) {
+        if (std::find(files_.begin(), files_.end(), font.file) != files_.end()) continue;
         FT_Face face = nullptr;
-        if (FT_New_Face(library, file.c_str(), index, &face) != 0) {
-            engine::Log::Warning("renderer: cannot open the font \"{}\"", file);
+        if (FT_New_Face(library, font.file.c_str(), font.index, &face) != 0) {
+            engine::Log::Warning("renderer: cannot open the font \"{}\"", font.file);
             continue;
         }
         faces_.push_back(face);
-        files_.push_back(file);
+        files_.push_back(font.file);
         emboldened_.push_back((face->style_flags & FT_STYLE_FLAG_BOLD) == 0);
     }
-    // Only the file names are kept; fontconfig's configuration and caches go.
-    FcFini();
-    if (faces_.empty()) engine::Log::Error("renderer: fontconfig found no font; text is not drawn");
+    if (faces_.empty()) engine::Log::Error("renderer: no font found; text is not drawn");
 }
 
 FontSet::~FontSet() {

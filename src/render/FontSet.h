@@ -6,7 +6,7 @@
 
 namespace harbour::render {
 
-// The fonts that text is drawn with, found through fontconfig: a bold sans-serif face for
+// The fonts that text is drawn with, as SystemFonts() names them: a bold sans-serif face for
 // Latin text and a bold face with Chinese glyphs for what the first one lacks (a regular one
 // emboldened when no bold is installed, so that both scripts in one line have one weight).
 // Without any font the set is empty and draws nothing (logged once).

@@ -7,10 +7,22 @@ namespace harbour::render {
 
 namespace {
 
+// The shaders are written for OpenGL 3.3; WebGL 2 takes them as OpenGL ES 3.0 with precisions.
+std::string ForThisGl(std::string_view source) {
+    std::string text(source);
+#ifdef __EMSCRIPTEN__
+    constexpr std::string_view kDesktop = "#version 330 core\n";
+    if (text.starts_with(kDesktop))
+        text.replace(0, kDesktop.size(), "#version 300 es\nprecision highp float;\nprecision highp int;\n");
+#endif
+    return text;
+}
+
 GLuint Compile(GLenum stage, std::string_view source) {
     const GLuint shader = glCreateShader(stage);
-    const char* text = source.data();
-    const auto length = static_cast<GLint>(source.size());
+    const std::string translated = ForThisGl(source);
+    const char* text = translated.data();
+    const auto length = static_cast<GLint>(translated.size());
     glShaderSource(shader, 1, &text, &length);
     glCompileShader(shader);
     GLint ok = GL_FALSE;

@@ -82,7 +82,6 @@ private:
     GLuint vao_ = 0;
     GLuint vbo_ = 0;
     GLuint ibo_ = 0;
-    std::size_t indexCapacity_ = 0;
     std::vector<Vertex> vertices_;
     GLuint texture_ = 0;
     FrameStats* stats_ = nullptr;

@@ -172,25 +172,33 @@ void AutoPlayer::TakeOffers() {
     }
 }
 
-void AutoPlayer::PlayTutorial() {
+std::optional<engine::Vector2> AutoPlayer::TutorialPoint(const NewPlayerTeachController* teach,
+                                                         const engine::Scene& scene) {
     const ProccessConfig* step = teach != nullptr ? teach->presentedStep() : nullptr;
-    if (step == nullptr) return;
+    if (step == nullptr) return std::nullopt;
     if (step->disappearEvent == NewPlayerTeachController::kClick) {
-        TapAt({static_cast<float>(engine::Screen::width()) * 0.5f,
-               static_cast<float>(engine::Screen::height()) * 0.5f});
-    } else if (step->type == NewPlayerTeachController::kWorldFinggerStep &&
-               teach->worldFingger->activeInHierarchy()) {
-        if (const engine::Camera* camera = engine::Camera::main(scene())) {
-            const engine::Vector3 screen =
-                camera->WorldToScreenPoint(teach->worldFingger->transform()->position());
-            TapAt({screen.x, screen.y});
-        }
-    } else if (step->type == NewPlayerTeachController::kUIFinggerStep &&
-               teach->UIFingger->gameObject()->activeInHierarchy()) {
+        return engine::Vector2{static_cast<float>(engine::Screen::width()) * 0.5f,
+                               static_cast<float>(engine::Screen::height()) * 0.5f};
+    }
+    if (step->type == NewPlayerTeachController::kWorldFinggerStep &&
+        teach->worldFingger->activeInHierarchy()) {
+        const engine::Camera* camera = engine::Camera::main(scene);
+        if (camera == nullptr) return std::nullopt;
+        const engine::Vector3 screen =
+            camera->WorldToScreenPoint(teach->worldFingger->transform()->position());
+        return engine::Vector2{screen.x, screen.y};
+    }
+    if (step->type == NewPlayerTeachController::kUIFinggerStep &&
+        teach->UIFingger->gameObject()->activeInHierarchy()) {
         // The HUD canvas is laid out in screen pixels.
         const engine::Vector3 at = teach->UIFingger->position();
-        TapAt({at.x, at.y});
+        return engine::Vector2{at.x, at.y};
     }
+    return std::nullopt;
+}
+
+void AutoPlayer::PlayTutorial() {
+    if (const std::optional<engine::Vector2> point = TutorialPoint(teach, scene())) TapAt(*point);
 }
 
 void AutoPlayer::TapAt(engine::Vector2 screen) {

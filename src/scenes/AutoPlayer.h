@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -46,6 +47,11 @@ public:
 
     // "idle", "greedy" or "payback"; false for any other text.
     static bool ParseStrategy(std::string_view text, Strategy& strategy);
+    // Where the tutorial's presented step wants a tap, in screen pixels: the middle of the
+    // screen for a "tap anywhere" step, else the world or HUD finger's point; none when the
+    // step waits for something else.
+    static std::optional<engine::Vector2> TutorialPoint(const NewPlayerTeachController* teach,
+                                                        const engine::Scene& scene);
     static std::string_view StrategyName(Strategy strategy);
 
     Strategy strategy = Strategy::Idle;

@@ -53,7 +53,8 @@ nlohmann::json ValidConfigJson() {
     nlohmann::json teach = nlohmann::json::object();
     for (const char* chapter :
          {"FirstSell", "UpdateShop", "UpdateWharf", "GainTakeOutBoat", "BuildSecondShop", "ToSecondCity"}) {
-        teach[chapter] = {step};
+        // An array of one step (a braced {step} is a copy of the step under clang).
+        teach[chapter] = nlohmann::json::array({step});
     }
     return {
         {"Initial_gold", "1000"},

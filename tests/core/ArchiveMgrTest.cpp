@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <future>
@@ -26,6 +27,7 @@
 #include "engine/DurableFile.h"
 #include "engine/NrbfReader.h"
 #include "engine/NrbfWriter.h"
+#include "engine/Threads.h"
 
 namespace harbour {
 namespace {
@@ -306,12 +308,14 @@ TEST_F(ArchiveMgrTest, ASaveThatCannotBeOpenedIsReportedAndLeftAlone) {
         const char* shown;
     };
     const Layout layouts[] = {
+#ifndef __EMSCRIPTEN__  // node's file system, under the web build's tests, makes no FIFOs
         {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, 0,
          "not a regular file"},
+#endif
         {"a folder", [](const fs::path& p) { fs::create_directory(p); }, 0, "not a regular file"},
         {"permission denied", [](const fs::path& p) { Put(p, Stream(WithCoin(1))); }, EACCES,
-         "Permission denied"},
-        {"an I/O error", [](const fs::path& p) { Put(p, Stream(WithCoin(1))); }, EIO, "Input/output error"},
+         std::strerror(EACCES)},
+        {"an I/O error", [](const fs::path& p) { Put(p, Stream(WithCoin(1))); }, EIO, std::strerror(EIO)},
     };
     for (const Layout& layout : layouts) {
         fs::remove_all(folder.path());
@@ -341,6 +345,7 @@ TEST_F(ArchiveMgrTest, ASaveThatCannotBeOpenedIsReportedAndLeftAlone) {
 // The worker writes one save at a time: a save handed over while it writes waits, a newer one
 // replaces it, and a save on the calling thread waits for the worker's write to end.
 TEST_F(ArchiveMgrTest, TheSaveWorkerNeverOverlapsTwoWrites) {
+    if (!engine::kThreads) GTEST_SKIP() << "the web build saves in place, without a worker";
     std::mutex mutex;
     std::vector<std::pair<std::thread::id, engine::DurableFile::Operation>> operations;
     std::promise<void> release;

@@ -55,6 +55,9 @@ TEST(DeTimeTest, TimeStampComesFromTheWallClock) {
 class DeTimeZoneTest : public ::testing::Test {
 protected:
     void SetUp() override {
+#ifdef __EMSCRIPTEN__
+        GTEST_SKIP() << "the web build's local time is the browser's time zone, which TZ does not set";
+#endif
         if (const char* zone = std::getenv("TZ")) saved_ = zone;
         setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
         tzset();

@@ -349,6 +349,9 @@ TEST_F(LoadGameDataTest, ASaveWithAValueNoConfigurationAllowsIsDamagedAndTheBack
 }
 
 TEST_F(LoadGameDataTest, ASecondGameOnTheFolderSaysSoAndStops) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "flock does nothing in the web build; the page's lock keeps a second tab out";
+#endif
     WriteSave(3);
     const int held = ::open((folder_.path() / "harbour.lock").c_str(), O_RDWR | O_CREAT, 0644);
     ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);  // as another process holds it

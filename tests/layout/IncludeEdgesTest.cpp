@@ -21,6 +21,8 @@ const std::map<std::string, std::set<std::string>>& AllowedEdges() {
         below.insert(more.begin(), more.end());
         return below;
     };
+    static const std::set<std::string> frontEnd = with(
+        game, {"view", "tasks", "world", "offers", "ui", "tutorial", "scenes", "art", "render", "audio"});
     static const std::map<std::string, std::set<std::string>> edges{
         {"engine", {}},
         {"numbers", {}},
@@ -36,8 +38,9 @@ const std::map<std::string, std::set<std::string>>& AllowedEdges() {
         {"art", {"engine"}},
         {"render", {"engine", "art"}},
         {"audio", {"engine"}},
-        {"app", with(game, {"view", "tasks", "world", "offers", "ui", "tutorial", "scenes", "art", "render",
-                            "audio"})},
+        // The desktop's and the browser's front ends, side by side.
+        {"app", frontEnd},
+        {"web", with(frontEnd, {"app"})},  // its node tools are the desktop's subcommands
     };
     return edges;
 }
@@ -46,6 +49,7 @@ const std::map<std::string, std::set<std::string>>& AllowedEdges() {
 const std::vector<std::pair<std::regex, std::set<std::string>>>& AllowedLibraries() {
     static const std::vector<std::pair<std::regex, std::set<std::string>>> libraries{
         {std::regex(R"(^(SDL|epoxy/|GL/|ft2build|freetype|fontconfig/|png\.h))"), {"render", "audio", "app"}},
+        {std::regex(R"(^(emscripten|GLES))"), {"web"}},
         {std::regex(R"(^(Recast|Detour))"), {"engine"}},
     };
     return libraries;
@@ -99,7 +103,8 @@ TEST(IncludeEdgesTest, EveryIncludePointsDown) {
         if (inc.system) {
             for (const auto& [pattern, folders] : AllowedLibraries()) {
                 if (std::regex_search(inc.target, pattern)) {
-                    EXPECT_TRUE(folders.contains(inc.from)) << where << ", a library " << inc.from << "/ may not use";
+                    EXPECT_TRUE(folders.contains(inc.from))
+                        << where << ", a library " << inc.from << "/ may not use";
                 }
             }
             continue;
@@ -113,7 +118,8 @@ TEST(IncludeEdgesTest, EveryIncludePointsDown) {
         if (to == inc.from) continue;
         const auto row = edges.find(inc.from);
         if (row == edges.end()) continue;  // reported above
-        EXPECT_TRUE(row->second.contains(to)) << where << ": " << inc.from << "/ may not include " << to << "/";
+        EXPECT_TRUE(row->second.contains(to))
+            << where << ": " << inc.from << "/ may not include " << to << "/";
     }
 }
 

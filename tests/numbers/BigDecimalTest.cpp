@@ -174,15 +174,17 @@ TEST(BigDecimalTest, CompoundOperatorsGiveThePairsOfTheBinaryOnes) {
             product *= b;
             EXPECT_EQ(PairText(product), PairText(a * b)) << a << " *= " << b;
         }
-        // Each operand its own right-hand side.
+        // Each operand its own right-hand side (through a reference, which clang does not take
+        // for a slip).
         BigDecimal self = a;
-        self += self;
+        const BigDecimal& same = self;
+        self += same;
         EXPECT_EQ(PairText(self), PairText(a + a));
         self = a;
-        self -= self;
+        self -= same;
         EXPECT_EQ(PairText(self), PairText(a - a));
         self = a;
-        self *= self;
+        self *= same;
         EXPECT_EQ(PairText(self), PairText(a * a));
     }
     BigDecimal unchanged = Pair("5", std::numeric_limits<int32_t>::max());

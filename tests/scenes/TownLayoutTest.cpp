@@ -471,7 +471,7 @@ TEST_F(ShippedTownTest, TrainStopsBesideItsStationAndTheAnchorsLieInTown) {
     EXPECT_LT(train.initPoint, train.stopPoint);
     EXPECT_LT(train.stopPoint, train.disapearPoint);
 
-    const auto inTown = [this](const Vector3& p) {
+    const auto inTown = [](const Vector3& p) {
         return p.x >= layout->camera.min.x && p.x <= layout->camera.max.x && p.z >= layout->camera.min.y &&
                p.z <= layout->camera.max.y;
     };

@@ -16,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Sprite.h"
+#include "engine/Threads.h"
 
 namespace harbour::art {
 namespace {
@@ -109,7 +110,7 @@ std::vector<std::shared_ptr<const engine::Sprite>> DrawAll(const std::vector<Job
         }
     };
     const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t helpers = std::min<std::size_t>({hardware, 8u, jobs.size()});
+    const std::size_t helpers = engine::kThreads ? std::min<std::size_t>({hardware, 8u, jobs.size()}) : 1;
     std::vector<std::thread> threads;
     for (std::size_t i = 1; i < helpers; ++i) threads.emplace_back(work);
     work();
