@@ -145,6 +145,8 @@ public:
                  {m.buildingsBuilt, m.shoppersWalking, m.boatsOut, m.tutorialLevel, m.taskLevel})
                 Put(bytes, count);
             for (const int64_t count : {m.sales, m.shoppersLanded, m.purchases}) Put(bytes, count);
+            Put(bytes, static_cast<uint64_t>(m.built.size()));
+            for (const std::string& name : m.built) PutText(bytes, name);
         }
         return bytes;
     }
@@ -166,6 +168,8 @@ public:
                 *count = Take<int32_t>(bytes, at);
             for (int64_t* count : {&m.sales, &m.shoppersLanded, &m.purchases})
                 *count = Take<int64_t>(bytes, at);
+            m.built.resize(Take<uint64_t>(bytes, at));
+            for (std::string& name : m.built) name = TakeText(bytes, at);
         }
         return run;
     }

@@ -217,9 +217,9 @@ TEST_P(InterfaceInkTest, TheHudKeepsEverythingItMayShowAtOnceOnTheScreenAndApart
 // line with no wide gap inside: they once were two and three labels that wrapped and parted.
 TEST_P(InterfaceInkTest, ChineseCapAndManagerLinesStayWholeOnOneLine) {
     struct English {
-        ~English() { engine::Translation::Use(engine::Language::English); }
+        ~English() { engine::Translation::Use(engine::Language::English()); }
     } restore;
-    engine::Translation::Use(engine::Language::SimplifiedChinese);
+    engine::Translation::Use(engine::Language{"zh_CN"});
     offers.rewardManager->Open(static_cast<int32_t>(RewardType::Double_OutLine));
     Step();
     for (const char* name : {"maxHourText", "isGeneralManageText"}) {
