@@ -716,7 +716,8 @@ Interface BuildInterface(Scene& scene, GameController& gameController) {
         built.taskDialog = BuildTaskDialog(into, built.dialogs, gameController);
         RectTransform* popups = Inset(into, "Popups", root);
         built.diamondDialog = BuildDiamondDialog(into, popups, gameController);
-        built.textDialog = BuildTextDialog(into, popups);
+        // The message has a layer of its own, which the tutorial lifts above its talk box.
+        built.textDialog = BuildTextDialog(into, Inset(into, "Messages", popups));
         built.settingsDialog = BuildSettingsDialog(into, built.dialogs);
         BuildSettingsGear(into, *built.hud, built.settingsDialog);
 
