@@ -26,6 +26,7 @@
 #include "offers/RewardManager.h"
 #include "offers/RewardType.h"
 #include "offers/VipShopperDialog.h"
+#include "ui/BalanceLine.h"
 #include "ui/BtnController.h"
 #include "ui/BuildListDialog.h"
 #include "ui/BuildListItem.h"
@@ -196,6 +197,18 @@ DialogFrame MakeDialog(Scene& scene, const std::string& name, RectTransform* pan
     return frame;
 }
 
+// The coin balance on a dialog's title bar, left of its close button.
+void AddBalance(Scene& scene, const DialogFrame& frame, GameController& gameController) {
+    RectTransform* header = static_cast<RectTransform*>(frame.panel->Find("Header"));
+    RectTransform* line = Anchored(scene, "Balance", header, {1.0f, 0.5f}, {-90.0f, 0.0f}, {190.0f, 44.0f});
+    Paint(TopLeft(scene, "BalanceIcon", line, 0.0f, 4.0f, 36.0f, 36.0f), kWhite, false)->sprite =
+        SpriteLoader::Load(kCoinIcon);
+    auto* balance = line->gameObject()->AddComponent<BalanceLine>();
+    balance->gameController = &gameController;
+    balance->coinText = Label(scene, "BalanceCoin", line, 40.0f, 0.0f, 150.0f, 44.0f, "", 26, kWhite,
+                              TextAnchor::MiddleRight);
+}
+
 // A dialog's root (the backdrop) and a centred panel of the given size.
 RectTransform* CentredPanel(Scene& scene, Transform* parent, float width, float height) {
     RectTransform* root = Inset(scene, "Dialog", parent);
@@ -245,6 +258,7 @@ ShopInfoDialog* BuildShopInfoDialog(Scene& scene, Transform* parent, GameControl
     const DialogFrame frame =
         MakeDialog(scene, "shopInfoDialog", CentredPanel(scene, parent, kWidth, kHeight), "");
     auto* dialog = frame.root->AddComponent<ShopInfoDialog>();
+    AddBalance(scene, frame, gameController);
     dialog->gameController = &gameController;
     dialog->shopName = frame.title;
     frame.title->gameObject()->SetName("shopName");
@@ -335,6 +349,7 @@ ParkingInfoDialog* BuildParkingInfoDialog(Scene& scene, Transform* parent, GameC
         MakeDialog(scene, "parkingInfoDialog", CentredPanel(scene, parent, kWidth, kHeight),
                    engine::N_("Tourist Wharf"));
     auto* dialog = frame.root->AddComponent<ParkingInfoDialog>();
+    AddBalance(scene, frame, gameController);
     dialog->gameController = &gameController;
     RectTransform* panel = frame.panel;
 
@@ -435,6 +450,7 @@ BuildListDialog* BuildBuildListDialog(Scene& scene, Transform* parent, GameContr
         Place(scene, "Panel", root, {0.5f, 0.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, {kWidth, -60.0f}, {0.0f, 0.0f});
     const DialogFrame frame = MakeDialog(scene, "buildListDialog", panel, engine::N_("Build"));
     auto* dialog = frame.root->AddComponent<BuildListDialog>();
+    AddBalance(scene, frame, gameController);
     dialog->gameController = &gameController;
 
     RectTransform* viewport = Inset(scene, "Viewport", panel, 24.0f, 100.0f, 24.0f, 20.0f);
