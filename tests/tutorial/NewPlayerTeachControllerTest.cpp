@@ -62,14 +62,6 @@ protected:
         boat->_boatState = BoatController::BoatState::Parking;
         return boat;
     }
-    void TapAt(Vector2 screen) {
-        engine::Input::BeginFrame();
-        engine::Input::PressPointer(screen);
-        runner->Step();
-        engine::Input::BeginFrame();
-        engine::Input::ReleasePointer(screen);
-        runner->Step();
-    }
     // A tap where the HUD finger points lands on `control`, and the hole lies around it.
     void ExpectFingerOn(const engine::GameObject& control) {
         WaitForDialogs();
