@@ -20,6 +20,7 @@
 #include "ui/DialogController.h"
 #include "ui/DialogInputGuard.h"
 #include "ui/ScrollList.h"
+#include "ui/TextDialog.h"
 #include "view/CameraMove.h"
 #include "world/BoatController.h"
 #include "world/GameController.h"
@@ -217,7 +218,20 @@ void NewPlayerTeachController::FrameFirstShops() {
     cameraMove->SetBuildFollow(alphaPoint);
 }
 
+void NewPlayerTeachController::KeepMessageInSight() {
+    if (dialogRouter == nullptr || dialogRouter->textDialog == nullptr) return;
+    auto* layer = dynamic_cast<engine::RectTransform*>(dialogRouter->textDialog->transform()->parent());
+    if (layer == nullptr) return;
+    float lift = 0.0f;
+    if (teachDialog->gameObject()->activeSelf()) {
+        const auto* box = static_cast<const engine::RectTransform*>(teachDialog->transform());
+        lift = box->anchoredPosition().y + box->rect().height * (1.0f - box->pivot.y);
+    }
+    layer->SetAnchoredPosition({0.0f, lift});
+}
+
 void NewPlayerTeachController::LateUpdate() {
+    KeepMessageInSight();
     if (pointedControl_ != nullptr) {
         FollowControl(*pointedControl_);
     } else if (pointedPlace_) {

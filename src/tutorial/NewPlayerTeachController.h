@@ -107,6 +107,8 @@ private:
     // When the tutorial ends, the camera glides back to the first two shops (the player may pan
     // at once).
     void FrameFirstShops();
+    // The message popup ("The task is complete") stands above the talk box while it is shown.
+    void KeepMessageInSight();
     // Passes a tap at `screen` on to the world object under the world finger when it lands there.
     void TapPointedObject(engine::Vector2 screen);
     void RemoveAppearHandlers();

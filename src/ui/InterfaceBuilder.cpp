@@ -26,6 +26,7 @@
 #include "offers/RewardManager.h"
 #include "offers/RewardType.h"
 #include "offers/VipShopperDialog.h"
+#include "ui/BalanceLine.h"
 #include "ui/BtnController.h"
 #include "ui/BuildListDialog.h"
 #include "ui/BuildListItem.h"
@@ -200,6 +201,18 @@ DialogFrame MakeDialog(Scene& scene, const std::string& name, RectTransform* pan
     return frame;
 }
 
+// The coin balance on a dialog's title bar, left of its close button.
+void AddBalance(Scene& scene, const DialogFrame& frame, GameController& gameController) {
+    RectTransform* header = static_cast<RectTransform*>(frame.panel->Find("Header"));
+    RectTransform* line = Anchored(scene, "Balance", header, {1.0f, 0.5f}, {-90.0f, 0.0f}, {190.0f, 44.0f});
+    Paint(TopLeft(scene, "BalanceIcon", line, 0.0f, 4.0f, 36.0f, 36.0f), kWhite, false)->sprite =
+        SpriteLoader::Load(kCoinIcon);
+    auto* balance = line->gameObject()->AddComponent<BalanceLine>();
+    balance->gameController = &gameController;
+    balance->coinText = Label(scene, "BalanceCoin", line, 40.0f, 0.0f, 150.0f, 44.0f, "", 26, kWhite,
+                              TextAnchor::MiddleRight);
+}
+
 // A dialog's root (the backdrop) and a centred panel of the given size.
 RectTransform* CentredPanel(Scene& scene, Transform* parent, float width, float height) {
     RectTransform* root = Inset(scene, "Dialog", parent);
@@ -249,6 +262,7 @@ ShopInfoDialog* BuildShopInfoDialog(Scene& scene, Transform* parent, GameControl
     const DialogFrame frame =
         MakeDialog(scene, "shopInfoDialog", CentredPanel(scene, parent, kWidth, kHeight), "");
     auto* dialog = frame.root->AddComponent<ShopInfoDialog>();
+    AddBalance(scene, frame, gameController);
     dialog->gameController = &gameController;
     dialog->shopName = frame.title;
     frame.title->gameObject()->SetName("shopName");
@@ -347,6 +361,7 @@ ParkingInfoDialog* BuildParkingInfoDialog(Scene& scene, Transform* parent, GameC
         MakeDialog(scene, "parkingInfoDialog", CentredPanel(scene, parent, kWidth, kHeight),
                    engine::N_("Tourist Wharf"));
     auto* dialog = frame.root->AddComponent<ParkingInfoDialog>();
+    AddBalance(scene, frame, gameController);
     dialog->gameController = &gameController;
     RectTransform* panel = frame.panel;
 
@@ -457,6 +472,7 @@ BuildListDialog* BuildBuildListDialog(Scene& scene, Transform* parent, GameContr
     const std::string title = engine::NC_("the build list's title", "Build");
     const DialogFrame frame = MakeDialog(scene, "buildListDialog", panel, title);
     auto* dialog = frame.root->AddComponent<BuildListDialog>();
+    AddBalance(scene, frame, gameController);
     dialog->gameController = &gameController;
 
     RectTransform* viewport = Inset(scene, "Viewport", panel, 24.0f, 100.0f, 24.0f, 20.0f);
@@ -826,7 +842,8 @@ Interface BuildInterface(Scene& scene, GameController& gameController) {
         built.taskDialog = BuildTaskDialog(into, built.dialogs, gameController);
         RectTransform* popups = Inset(into, "Popups", root);
         built.diamondDialog = BuildDiamondDialog(into, popups, gameController);
-        built.textDialog = BuildTextDialog(into, popups);
+        // The message has a layer of its own, which the tutorial lifts above its talk box.
+        built.textDialog = BuildTextDialog(into, Inset(into, "Messages", popups));
         built.statistics = canvasObject->AddComponent<StatisticsKeeper>();
         built.statistics->gameController = &gameController;
         built.settingsDialog = BuildSettingsDialog(into, built.dialogs, built.statistics);

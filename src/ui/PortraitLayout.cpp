@@ -177,6 +177,16 @@ void LayOutForPortrait(CanvasFit& fit, const Interface& ui) {
     StackCards(fit, wharf, Part(wharf, {"About"}), {"Expansion", "Advertising"}, 20.0f);
     BuildList(fit, *ui.buildListDialog);
     Task(fit, *ui.taskDialog);
+    // The dialogs with the coin balance on their title bar: a smaller title leaves it room.
+    for (engine::Behaviour* dialog : std::initializer_list<engine::Behaviour*>{
+             ui.shopInfoDialog, ui.parkingInfoDialog, ui.buildListDialog}) {
+        auto* title = Part(PanelOf(dialog->gameObject()), {"Header"})
+                          ->GetChild(0)
+                          ->gameObject()
+                          ->GetComponent<engine::Text>();
+        const int size = title->fontSize;
+        fit.OnShape([title, size](bool portrait) { title->fontSize = portrait ? size * 3 / 4 : size; });
+    }
 }
 
 void LayOutOffersForPortrait(CanvasFit& fit, const Interface& ui, const OfferInterface& offers) {

@@ -28,6 +28,7 @@
 #include "ui/ParkingInfoDialog.h"
 #include "ui/ScrollList.h"
 #include "ui/ShopInfoDialog.h"
+#include "ui/TextDialog.h"
 #include "view/CameraMove.h"
 #include "world/AStarPath.h"
 #include "world/BoatController.h"
@@ -60,14 +61,6 @@ protected:
         boat->isCanBack = false;
         boat->_boatState = BoatController::BoatState::Parking;
         return boat;
-    }
-    void TapAt(Vector2 screen) {
-        engine::Input::BeginFrame();
-        engine::Input::PressPointer(screen);
-        runner->Step();
-        engine::Input::BeginFrame();
-        engine::Input::ReleasePointer(screen);
-        runner->Step();
     }
     // A tap where the HUD finger points lands on `control`, and the hole lies around it.
     void ExpectFingerOn(const engine::GameObject& control) {
@@ -433,6 +426,30 @@ TEST_F(NewPlayerTeachTest, ATapThatEndsATalkOnWhatTheNextFingerPointsAtTapsIt) {
     TapAt({screen.x, screen.y});
     EXPECT_TRUE(Shown("shopInfoDialog"));
     EXPECT_EQ(StoredLevel(), 2);
+}
+
+// "The task is complete" comes while the talk box covers the bottom of the screen: it stands above
+// it, in both layouts, and goes back down once the talk is over.
+TEST_F(NewPlayerTeachTest, TheMessagePopupStandsAboveTheTalkBox) {
+    StartTeach(5);
+    const auto bottomOf = [](const engine::GameObject& object, int corner) {
+        engine::Vector3 corners[4];
+        static_cast<const engine::RectTransform*>(object.transform())->GetWorldCorners(corners);
+        return corners[corner].y;
+    };
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
+        engine::Screen::SetSize(width, height);
+        controller->OpenDialog(Dialog::TextDialog, 0);
+        Step();
+        ASSERT_TRUE(Shown("textDialog"));
+        // Corner 0 is the lower left, 1 the upper left.
+        EXPECT_GE(bottomOf(*ui.textDialog->gameObject(), 0), bottomOf(*teach->teachDialog->gameObject(), 1))
+            << width << "x" << height;
+    }
+    const float lifted = bottomOf(*ui.textDialog->gameObject(), 0);
+    Tap("clickTarget");
+    Step();
+    EXPECT_LT(bottomOf(*ui.textDialog->gameObject(), 0), lifted);
 }
 
 TEST(MaskControllerTest, FourImagesFrameTheHoleAndHidingOpensItPastTheScreen) {

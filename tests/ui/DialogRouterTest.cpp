@@ -12,6 +12,8 @@
 #include "engine/Selectable.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
+#include "numbers/BigDecimal.h"
+#include "numbers/NumberUnit.h"
 #include "ui/DialogController.h"
 #include "ui/DiamondDialog.h"
 #include "ui/InterfaceFixture.h"
@@ -129,6 +131,25 @@ TEST_F(DialogRouterTest, DiamondPopupPicksItsPictureByAmount) {
     Tap("OK");
     EXPECT_FALSE(Shown("diamondDialog"));
     EXPECT_EQ(OneShots(), std::vector<std::string>{"close"});
+}
+
+// The dialogs that spend coins cover the HUD's coins: each shows the balance on its title bar,
+// following it while shown.
+TEST_F(DialogRouterTest, TheDialogsThatSpendCoinsShowTheBalance) {
+    StartInterface();
+    for (const Dialog dialog : {Dialog::ShopInfoDialog, Dialog::ParkingInfoDialog, Dialog::BuildListDialog}) {
+        controller->OpenDialog(dialog, static_cast<int32_t>(ShopType::RestaurantShop));
+        Step();
+        engine::GameObject* shown = ui.router->DialogObject(dialog);
+        const auto* balance = shown->transform()->Find("Panel")->Find("Header")->Find("Balance");
+        ASSERT_NE(balance, nullptr);
+        const auto* text = balance->Find("BalanceCoin")->gameObject()->GetComponent<engine::Text>();
+        EXPECT_EQ(text->text, NumberUnit::NumUnitString(controller->coin(), 2));
+        controller->AddCoin(BigDecimal(1234567));
+        EXPECT_EQ(text->text, NumberUnit::NumUnitString(controller->coin(), 2));
+        controller->CloseDialog(dialog);
+        Step();
+    }
 }
 
 TEST_F(DialogRouterTest, CloseControlRunsTheDialogsCloseActionWithTheCloseSound) {

@@ -79,7 +79,10 @@ void InterfaceFixture::WaitForDialogs() {
 
 void InterfaceFixture::Tap(const engine::GameObject& widget) {
     WaitForDialogs();
-    const engine::Vector2 at = CentreOf(widget);
+    TapAt(CentreOf(widget));
+}
+
+void InterfaceFixture::TapAt(engine::Vector2 at) {
     engine::Input::BeginFrame();
     engine::Input::PressPointer(at);
     runner->Step();

@@ -41,6 +41,8 @@ protected:
     // dialog shown takes presses.
     void Tap(const engine::GameObject& widget);
     void Tap(std::string_view name);
+    // A press at a screen point in one frame and its release in the next.
+    void TapAt(engine::Vector2 at);
     // The centre of a widget in screen pixels.
     static engine::Vector2 CentreOf(const engine::GameObject& widget);
 
