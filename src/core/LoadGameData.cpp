@@ -1,8 +1,10 @@
 #include "core/LoadGameData.h"
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -121,8 +123,17 @@ void LoadGameData::Offer(const ArchiveMgr::LoadResult& result) {
     for (const std::string& problem : result.unreadable) AddStatusLine(problem);
     if (!gameMgr.hasGameConfig()) return;  // nothing can be played without it
     for (const ArchiveMgr::Backup& backup : _archive->Choices(&gameMgr.gameConfig())) {
+        // When it was last played, or else written (a save from the tutorial has no quit time).
+        double played = backup.status->quitAppTime;
+        std::error_code error;
+        const auto written = std::filesystem::last_write_time(backup.path, error);
+        if (!(played > 0) && !error) {
+            played =
+                std::chrono::duration<double>(std::chrono::file_clock::to_sys(written).time_since_epoch())
+                    .count();
+        }
         _choices.push_back(
-            {backup.number, engine::TrFormat(kPlayBackup, UtcTime(backup.status->quitAppTime),
+            {backup.number, engine::TrFormat(kPlayBackup, UtcTime(played),
                                              NumberUnit::NumUnitString(backup.status->Coin, 2))});
     }
     _choices.push_back({0, engine::Tr(kNewGameBesideFiles)});

@@ -430,6 +430,28 @@ def case_new_game_keeps_backup(case):
     case.expect_log("new game: the previous save is kept as")
 
 
+def case_boot_choice_over_unreadable_saves(case):
+    """With no copy of the save readable, the boot screen waits for the player's choice; tapping
+    the backup plays it, and every file stays."""
+    case.require_town()
+    case.finished_tutorial_save()
+    os.replace(os.path.join(case.data, "gamesave.save"), os.path.join(case.data, "gamesave.save.1"))
+    for name in os.listdir(case.data):
+        if name.endswith(".bak"):
+            os.remove(os.path.join(case.data, name))
+    with open(os.path.join(case.data, "gamesave.save"), "w") as f:
+        f.write("damaged")
+    case.play("wait 90\nscreenshot choice.png\ntap-ui Choice0\nwait 120\nquit\n")
+    shot = Picture(case.path("choice.png"))
+    if shot.count(0, int(HEIGHT * 0.55), WIDTH, int(HEIGHT * 0.85), white) < 1000:
+        raise Failure("no choice buttons below the message")
+    case.expect_log("the player plays backup 2")
+    case.expect_log('window: showing the scene "CompleteTown"')
+    names = os.listdir(case.data)
+    if "gamesave.save.1" not in names or not any(name.startswith("gamesave.save.damaged-") for name in names):
+        raise Failure(f"a file is gone: {names}")
+
+
 PANEL = (247, 247, 242)  # a dialog's panel
 CARD = (227, 235, 247)  # the cards and rows on it
 HEADER = (33, 97, 168)  # its title bar
