@@ -16,7 +16,8 @@ std::filesystem::path DefaultConfigFile() {
 CLI::Validator NumberFrom(double least, bool above) {
     std::ostringstream bound;
     bound << least;
-    const std::string expected = "a number " + (above ? "above " + bound.str() : "of " + bound.str() + " or more");
+    const std::string expected =
+        "a number " + (above ? "above " + bound.str() : "of " + bound.str() + " or more");
     return CLI::Validator(
         [least, above, expected](std::string& text) -> std::string {
             double number = 0.0;

@@ -226,7 +226,8 @@ TrainLayout ReadTrain(const Reader& reader) {
 }
 
 // The navigation mesh of a graph is a grid over the bounding box of its areas, so the sum of those
-// boxes is what building the navigation costs.
+// boxes is what building the navigation costs. Too much is blamed on the walkways or the lanes,
+// whichever spans more.
 void CheckNavigationArea(const TownLayout& layout, const Reader& root) {
     std::array<Vector2, engine::NavWorld::kMaxGraphs> low, high;
     low.fill(Vector2(std::numeric_limits<float>::max()));
@@ -248,7 +249,7 @@ void CheckNavigationArea(const TownLayout& layout, const Reader& root) {
             total += static_cast<double>(high[graph].x - low[graph].x) * (high[graph].y - low[graph].y);
     }
     if (total > TownLayout::kMostNavigationArea) {
-        root[walkways > TownLayout::kMostNavigationArea ? "walkways" : "lanes"].Fail(
+        root[walkways > total - walkways ? "walkways" : "lanes"].Fail(
             "the navigation graphs span " + std::to_string(std::llround(total)) +
             " square units (the bounding boxes of each graph's areas, added up), more than the " +
             std::to_string(std::llround(TownLayout::kMostNavigationArea)) + " a town may have");
