@@ -611,7 +611,7 @@ def case_town_close_saves(case):
         raise Failure(f"the save's quitAppTime {quit_time} is older than the run ({started})")
 
 
-def longest_run(shot, y, x, horizontal=True):
+def uniform_run(shot, y, x, horizontal=True):
     """The length of the run of one colour (within 3) through (x, y), along the row or column."""
     colour, same = shot.at(x, y), near(shot.at(x, y), 3)
     size = shot.width if horizontal else shot.height
@@ -639,7 +639,7 @@ def case_dialog_panel_is_seamless(case):
     case.play("wait 150\nscreenshot dialog.png\nquit\n", "--window", f"{WIDTH}x{HEIGHT}")
     case.expect_log("offline income")
     shot = Picture(case.path("dialog.png"))
-    rows = {y: longest_run(shot, y, shot.width // 2) for y in range(shot.height * 3 // 10, shot.height * 9 // 10, 2)}
+    rows = {y: uniform_run(shot, y, shot.width // 2) for y in range(shot.height * 3 // 10, shot.height * 9 // 10, 2)}
     length, left, colour = max(rows.values())
     if min(colour) < 200 or length < shot.width * 55 // 100:
         raise Failure(f"no clear row across a light panel in {shot.path}: longest {length} px of {colour}")
@@ -648,7 +648,7 @@ def case_dialog_panel_is_seamless(case):
     if max(full) - min(full) < 40:
         raise Failure(f"rows across the panel's middle are broken; only rows {min(full)} to {max(full)} run "
                       f"{length} px")
-    height, _, _ = longest_run(shot, min(full), left + 8, horizontal=False)
+    height, _, _ = uniform_run(shot, min(full), left + 8, horizontal=False)
     if height < shot.height * 40 // 100:
         raise Failure(f"the panel's left border at x {left + 8} is broken: {height} px from row {min(full)}")
 
