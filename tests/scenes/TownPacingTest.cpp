@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/GameMgr.h"
@@ -98,17 +99,18 @@ TEST(TownPacingTest, ThePaybackPlayerNeverHitsAWallAndEarnsWhatTheHudPromises) {
         // Sales every minute after the first.
         for (size_t i = 1; i < minutes.size(); ++i) EXPECT_GT(minutes[i].sales, 0) << "minute " << i + 1;
 
-        // The shoppers keep up with the service the HUD promises: the sales of the five minutes
-        // ending at each check earn at least 70 % of the capacity shown over them.
-        for (const size_t end : {10u, 30u, 120u}) {
+        // The shoppers keep up with the service the HUD promises: the sales of the minutes
+        // ending at each check earn at least 70 % of the capacity shown over them. A grown town's
+        // boats land in waves minutes apart, so its check spans twenty minutes rather than five.
+        for (const auto [end, span] : {std::pair<size_t, size_t>{10, 5}, {30, 5}, {120, 20}}) {
             BigDecimal earned;
             BigDecimal capacity;
-            for (size_t i = end - 5; i < end; ++i) {
+            for (size_t i = end - span; i < end; ++i) {
                 earned += minutes[i].earned;
                 capacity += minutes[i].capacity;
             }
             EXPECT_GE(earned * BigDecimal(10), capacity * BigDecimal(7))
-                << "the five minutes to minute " << end;
+                << "the " << span << " minutes to minute " << end;
         }
     }
 
