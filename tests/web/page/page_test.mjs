@@ -98,6 +98,7 @@ try {
   console.log(`frame rate at 1280x720 (SwiftShader): ${fps.toFixed(1)} frames a second`);
   await shot(page, "boot.png");
   check(inTown(after) && after.tutorial === 0, "a new game opens the town with the tutorial");
+  check(after.language === "en", `an English browser plays in English (${after.language})`);
 
   // The first chapter: tap where the finger points until the chapter is over.
   let state = after;
@@ -178,7 +179,9 @@ try {
   await page.touchscreen.tap(195, 600);
   await sleep(500);
   await shot(page, "portrait.png");
-  check(inTown(await probe(page)), "the town plays on a portrait touch screen");
+  state = await probe(page);
+  check(inTown(state), "the town plays on a portrait touch screen");
+  check(state.language === "zh_CN", `the browser's language is the game's (${state.language})`);
   await page.close();
 
   // Without WebGL 2 the page says why.
