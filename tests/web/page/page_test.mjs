@@ -47,6 +47,7 @@ function chromium() {
 const profile = mkdtempSync(path.join(os.tmpdir(), "harbour-web-"));
 async function launch() {
   const args = ["--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run",
+    "--disable-dev-shm-usage",
     "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--autoplay-policy=no-user-gesture-required"];
   if (process.getuid?.() === 0) args.push("--no-sandbox");  // Chromium refuses root otherwise
   return puppeteer.launch({ executablePath: chromium(), headless: true, userDataDir: profile, args });
