@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "art/pictures/GeneratedSprites.h"
@@ -24,6 +25,7 @@
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
+#include "engine/Translation.h"
 #include "numbers/NumberUnit.h"
 #include "render/Renderer.h"
 #include "render/SystemFonts.h"
@@ -139,16 +141,9 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void*) {
 }
 
 EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* event, void*) {
-    const std::string key = event->key;
-    engine::KeyCode code;
-    if (key == "Escape") {
-        code = engine::KeyCode::Escape;
-    } else if (key == "F3") {
-        code = engine::KeyCode::F3;
-    } else {
-        return EM_FALSE;
-    }
-    if (!event->repeat) engine::Input::PressKey(code);
+    // Escape closes the top dialog; the browser keeps its other keys.
+    if (std::string_view(event->key) != "Escape") return EM_FALSE;
+    if (!event->repeat) engine::Input::PressKey(engine::KeyCode::Escape);
     return EM_TRUE;
 }
 
@@ -183,6 +178,17 @@ void ApplySettings() {
     page.mixer->SetGroupVolumes(settings.muted ? 0.0f : settings.musicVolume,
                                 settings.muted ? 0.0f : settings.soundVolume);
     NumberUnit::SetScientific(settings.scientificNumbers);
+    // The browser lets a page fill the screen only from the player's own tap or key, where the
+    // request is deferred to.
+    EmscriptenFullscreenChangeEvent screen;
+    if (emscripten_get_fullscreen_status(&screen) == EMSCRIPTEN_RESULT_SUCCESS &&
+        (screen.isFullscreen != 0) != settings.fullscreen) {
+        if (settings.fullscreen) {
+            emscripten_request_fullscreen(kCanvas, EM_TRUE);
+        } else {
+            emscripten_exit_fullscreen();
+        }
+    }
 }
 
 void Frame() {
@@ -222,13 +228,14 @@ EMSCRIPTEN_KEEPALIVE int harbour_sample_rate() {
     return audio::AudioClip::kSampleRate;
 }
 
-// The page's state for its tests, as JSON: the scene, the coins, the tutorial's level and where
-// it wants a tap (page pixels from the top left), the frames drawn.
+// The page's state for its tests, as JSON: the scene, the frames drawn, the language, the
+// coins, the tutorial's level and where it wants a tap (page pixels from the top left).
 EMSCRIPTEN_KEEPALIVE const char* harbour_probe() {
     Page& page = ThePage();
     engine::Scene* scene = page.runner ? page.runner->scene() : nullptr;
     std::string json = "{\"scene\":\"" + (scene != nullptr ? scene->name() : std::string()) + "\"";
     json += ",\"frames\":" + std::to_string(engine::Time::frameCount());
+    json += ",\"language\":\"" + std::string(engine::LanguageCode(engine::Translation::current())) + "\"";
     if (GameMgr::Instance().hasGameStatus()) {
         json += ",\"coins\":\"" + GameMgr::Instance().coin().ToString() + "\"";
         json += ",\"tutorial\":" + std::to_string(GameMgr::Instance().gameStatus().newPlayerTeachLevel);
@@ -270,6 +277,9 @@ int main() {
         EM_ASM(harbourPage.noWebGl(););
         return 1;
     }
+    // The settings as the player left them (the page's storage is mounted by now). The log goes
+    // to the browser's console only: a log file there would be stored anew with every line.
+    SettingsMgr::Instance().Load(engine::DataFolder::Path());
     page.clips = audio::SynthesizeClips();
     page.mixer = std::make_unique<audio::Mixer>(page.clips);
     ApplySettings();

@@ -47,6 +47,7 @@ function chromium() {
 const profile = mkdtempSync(path.join(os.tmpdir(), "harbour-web-"));
 async function launch() {
   const args = ["--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run",
+    "--disable-dev-shm-usage",
     "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--autoplay-policy=no-user-gesture-required"];
   if (process.getuid?.() === 0) args.push("--no-sandbox");  // Chromium refuses root otherwise
   return puppeteer.launch({ executablePath: chromium(), headless: true, userDataDir: profile, args });
@@ -98,6 +99,7 @@ try {
   console.log(`frame rate at 1280x720 (SwiftShader): ${fps.toFixed(1)} frames a second`);
   await shot(page, "boot.png");
   check(inTown(after) && after.tutorial === 0, "a new game opens the town with the tutorial");
+  check(after.language === "en", `an English browser plays in English (${after.language})`);
 
   // The first chapter: tap where the finger points until the chapter is over.
   let state = after;
@@ -178,7 +180,9 @@ try {
   await page.touchscreen.tap(195, 600);
   await sleep(500);
   await shot(page, "portrait.png");
-  check(inTown(await probe(page)), "the town plays on a portrait touch screen");
+  state = await probe(page);
+  check(inTown(state), "the town plays on a portrait touch screen");
+  check(state.language === "zh_CN", `the browser's language is the game's (${state.language})`);
   await page.close();
 
   // Without WebGL 2 the page says why.
