@@ -102,7 +102,7 @@ TEST(TownPacingTest, ThePaybackPlayerNeverHitsAWallAndEarnsWhatTheHudPromises) {
         // The shoppers keep up with the service the HUD promises: the sales of the minutes
         // ending at each check earn at least 70 % of the capacity shown over them. A grown town's
         // boats land in waves minutes apart, so its check spans twenty minutes rather than five.
-        for (const auto [end, span] : {std::pair<size_t, size_t>{10, 5}, {30, 5}, {120, 20}}) {
+        for (const auto& [end, span] : {std::pair<size_t, size_t>{10, 5}, {30, 5}, {120, 20}}) {
             BigDecimal earned;
             BigDecimal capacity;
             for (size_t i = end - span; i < end; ++i) {
