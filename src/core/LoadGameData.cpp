@@ -128,9 +128,10 @@ void LoadGameData::Offer(const ArchiveMgr::LoadResult& result) {
         std::error_code error;
         const auto written = std::filesystem::last_write_time(backup.path, error);
         if (!(played > 0) && !error) {
-            played =
-                std::chrono::duration<double>(std::chrono::file_clock::to_sys(written).time_since_epoch())
-                    .count();
+            // The file's age against the wall clock: every standard library has both clocks' now().
+            const auto age = std::filesystem::file_time_type::clock::now() - written;
+            played = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch() - age)
+                         .count();
         }
         _choices.push_back(
             {backup.number, engine::TrFormat(kPlayBackup, UtcTime(played),
