@@ -83,7 +83,7 @@ add_custom_command(TARGET harbour POST_BUILD
 
 # The headless tools under node (bin/harbour-node.js), from the desktop's own subcommands.
 set(node_sources ${CMAKE_SOURCE_DIR}/src/web/node/NodeMain.cpp)
-foreach(command IN ITEMS CommandSupport NumCommand ConfigCommand BalanceCommand SaveCommand SimulateCommand)
+foreach(command IN ITEMS CommandSupport ChildRuns NumCommand ConfigCommand BalanceCommand SaveCommand SimulateCommand)
   list(APPEND node_sources ${CMAKE_SOURCE_DIR}/src/app/${command}.cpp)
 endforeach()
 add_executable(harbour-node ${node_sources})

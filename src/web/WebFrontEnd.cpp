@@ -235,7 +235,7 @@ EMSCRIPTEN_KEEPALIVE const char* harbour_probe() {
     engine::Scene* scene = page.runner ? page.runner->scene() : nullptr;
     std::string json = "{\"scene\":\"" + (scene != nullptr ? scene->name() : std::string()) + "\"";
     json += ",\"frames\":" + std::to_string(engine::Time::frameCount());
-    json += ",\"language\":\"" + std::string(engine::LanguageCode(engine::Translation::current())) + "\"";
+    json += ",\"language\":\"" + engine::Translation::current().code + "\"";
     if (GameMgr::Instance().hasGameStatus()) {
         json += ",\"coins\":\"" + GameMgr::Instance().coin().ToString() + "\"";
         json += ",\"tutorial\":" + std::to_string(GameMgr::Instance().gameStatus().newPlayerTeachLevel);
