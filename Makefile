@@ -100,7 +100,7 @@ dist:
 web:
 	@scripts/install-deps --web
 	$(WEB_ENV) scripts/web-deps $(WEB_DIR)/deps $(JOBS)
-	$(WEB_ENV) emcmake cmake -S . -B $(WEB_DIR) -DCMAKE_BUILD_TYPE=Release -DHARBOUR_WERROR=$(WERROR) $(WEB_CMAKE_FLAGS)
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_DIR) -DCMAKE_BUILD_TYPE=Release -DHARBOUR_TESTS=ON -DHARBOUR_WERROR=$(WERROR) $(WEB_CMAKE_FLAGS)
 	$(WEB_ENV) cmake --build $(WEB_DIR) -j $(JOBS)
 
 serve-web: web
@@ -110,7 +110,7 @@ serve-web: web
 # The base tests under node, then the page in headless Chromium (puppeteer-core installed into
 # the build folder once); screenshots in $(WEB_DIR)/test-web/.
 test-web: web
-	ctest --test-dir $(WEB_DIR) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(WEB_DIR) --output-on-failure --no-tests=error -j $(JOBS)
 	@test -d $(WEB_DIR)/puppeteer/node_modules/puppeteer-core || \
 		npm install --no-audit --no-fund --prefix $(WEB_DIR)/puppeteer $(PUPPETEER)
 	node tests/web/page/page_test.mjs $(WEB_DIR) $(WEB_DIR)/test-web $(WEB_DIR)/puppeteer
