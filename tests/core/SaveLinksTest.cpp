@@ -55,7 +55,9 @@ TEST(SaveLinks, NoWriteGoesThroughALinkOrWaitsOnAFifo) {
     };
     const Plant plants[] = {
         {"a link as the temporary file", ".tmp", false},
+#ifndef __EMSCRIPTEN__  // node's file system, under the web build's tests, makes no FIFOs
         {"a FIFO as the temporary file", ".tmp", true},
+#endif
         {"a link as the file itself", "", false},
     };
     for (const Writer& writer : writers) {
@@ -71,18 +73,23 @@ TEST(SaveLinks, NoWriteGoesThroughALinkOrWaitsOnAFifo) {
             } else {
                 fs::create_symlink(victim, planted);
             }
-            auto done = std::async(std::launch::async, [&] {
+            const auto write = [&] {
                 try {
                     writer.write(data.path());
                 } catch (const std::exception&) {
                 }
-            });
+            };
+#ifdef __EMSCRIPTEN__
+            write();  // no threads there, and no FIFO to wait on
+#else
+            auto done = std::async(std::launch::async, write);
             if (done.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
                 ADD_FAILURE() << name << ": the write waits on the FIFO";
                 const int reader = ::open(planted.c_str(), O_RDONLY | O_NONBLOCK);  // lets it go
                 done.wait();
                 ::close(reader);
             }
+#endif
             EXPECT_EQ(Slurp(victim), "not the game's") << name;
             const fs::path file = data.path() / writer.file;
             EXPECT_FALSE(fs::is_symlink(file) && plant.suffix[0] != '\0')
