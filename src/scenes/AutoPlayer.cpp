@@ -362,11 +362,11 @@ void AutoPlayer::BuyByPayback() {
         }
         const double earnings = town.Earnings();
         const TaskData& task = controller.taskdata();
-        const double reward = task.rewardType() == 0 ? static_cast<double>(task.rewardValue()) : 0.0;
+        const double reward = task.rewardType() == 0 ? Approx(task.rewardValue()) : 0.0;
         const double coins = Approx(controller.coin());
         // A task to hold coins that a few minutes of saving finish: save.
-        if (task.type() == TaskType::AllProfitToCount && !task.ValueIsComplate() && task.rewardValue() > 0 &&
-            Approx(task.targetValue()) - coins < earnings * kSavingMinutes)
+        if (task.type() == TaskType::AllProfitToCount && !task.ValueIsComplate() &&
+            task.rewardValue().Sign() > 0 && Approx(task.targetValue()) - coins < earnings * kSavingMinutes)
             return;
 
         // What a spend adds to the real earnings per minute.
