@@ -25,8 +25,18 @@ template <class Record, size_t N>
 void ReadFields(const json& object, Record& record, const std::array<ConfigField<Record>, N>& fields) {
     for (const ConfigField<Record>& field : fields) {
         const auto found = object.find(field.key);
-        if (found != object.end())
-            std::visit([&](auto member) { found->get_to(record.*member); }, field.member);
+        if (found == object.end()) continue;
+        std::visit(
+            [&](auto member) {
+                if constexpr (std::is_same_v<decltype(member), BigDecimal Record::*>) {
+                    record.*member = found->is_string()
+                                         ? BigDecimal::Parse(found->template get<std::string>())
+                                         : BigDecimal(found->template get<int32_t>());
+                } else {
+                    found->get_to(record.*member);
+                }
+            },
+            field.member);
     }
 }
 

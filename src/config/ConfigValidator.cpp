@@ -266,6 +266,12 @@ private:
         return true;
     }
 
+    // A number or decimal text; the record's rule says which numbers it takes (RewardRecord).
+    bool Amount(const json& value, const std::string& path) {
+        if (value.is_string()) return Text(value, path, true);
+        return Expect(value.is_number(), value, path, "a whole number or a decimal number as text");
+    }
+
     bool Float(const json& value, const std::string& path) {
         if (!Expect(value.is_number(), value, path, "a number")) return false;
         const auto number = value.get<double>();
@@ -345,6 +351,8 @@ private:
             Array(value, path, [&](const json& item, const std::string& at) { Int(item, at); });
         } else if constexpr (std::is_same_v<T, std::vector<float>>) {
             Array(value, path, [&](const json& item, const std::string& at) { Float(item, at); });
+        } else if constexpr (std::is_same_v<T, BigDecimal>) {
+            Amount(value, path);
         } else {
             static_assert(std::is_same_v<T, std::vector<std::string>>);
             Array(value, path, [&](const json& item, const std::string& at) { Text(item, at, decimal); });
@@ -682,6 +690,7 @@ private:
         RequireKeys(task, path, kTaskRequired);
         Fields(task, path, ConfigSchema::kTask);
         UnknownKeys(task, path, KeysOf(ConfigSchema::kTask));
+        RewardRecord(task, path);
         const json* type = IntAt(task, "type");
         if (!type) return;
         const auto kind = type->get<int64_t>();
@@ -697,6 +706,25 @@ private:
         if (!ShopTypeFromName(name)) {
             Warning(Member(path, "targetShop"),
                     Describe(json(name)) + " names no building, so the task cannot be completed");
+        }
+    }
+
+    // A reward is read as a 32-bit whole number (the file's first form) or, for coins only, as
+    // decimal text of any amount.
+    void RewardRecord(const json& task, const std::string& path) {
+        const auto reward = task.find("rewardValue");
+        if (reward == task.end() || !(reward->is_number() || reward->is_string()) || IsInt32(*reward)) return;
+        const std::string rewardPath = Member(path, "rewardValue");
+        const json* kind = IntAt(task, "rewardType");
+        if (kind && kind->get<int64_t>() != 0) {
+            Error(rewardPath,
+                  "a diamond reward is a whole number up to 2147483647, found " + Describe(*reward));
+        } else if (reward->is_number()) {
+            Error(rewardPath, Describe(*reward) +
+                                  " is not a whole number up to 2147483647; write a larger or fractional "
+                                  "coin reward as decimal text (\"" +
+                                  (reward->is_number_integer() ? reward->dump() : std::string("2.5")) +
+                                  "\")");
         }
     }
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "numbers/BigDecimal.h"
+
 namespace harbour {
 
 // One task of the chain.
@@ -15,7 +17,8 @@ struct TaskConfig {
     std::string targetValue;  // decimal text
     std::string taskDescribe;
     int32_t rewardType = 0;  // 0: coins, anything else: diamonds
-    int32_t rewardValue = 0;
+    // Coins: any decimal amount; diamonds: a whole number in the 32-bit range.
+    BigDecimal rewardValue;
 };
 
 }  // namespace harbour

@@ -337,6 +337,28 @@ std::string BigDecimal::ToString() const {
     return text;
 }
 
+std::optional<int32_t> BigDecimal::ToInt32() const {
+    if (Mantissa == 0) return 0;
+    // Ten digits hold every 32-bit value; a larger power of ten cannot give one.
+    constexpr int64_t kMostDigits = 10;
+    mpz_class whole = Mantissa;
+    if (Exponent > 0) {
+        if (Exponent > kMostDigits) return std::nullopt;
+        MultiplyByPowerOfTen(whole, whole, static_cast<uint64_t>(Exponent));
+    } else if (Exponent < 0) {
+        const auto places = static_cast<uint64_t>(-static_cast<int64_t>(Exponent));
+        // Fewer digits than places leaves a fraction (sizeinbase may count one digit too many).
+        if (places >= mpz_sizeinbase(whole.get_mpz_t(), 10)) return std::nullopt;
+        mpz_class power;
+        mpz_ui_pow_ui(power.get_mpz_t(), 10, places);
+        if (!mpz_divisible_p(whole.get_mpz_t(), power.get_mpz_t())) return std::nullopt;
+        mpz_divexact(whole.get_mpz_t(), whole.get_mpz_t(), power.get_mpz_t());
+    }
+    if (whole < std::numeric_limits<int32_t>::min() || whole > std::numeric_limits<int32_t>::max())
+        return std::nullopt;
+    return static_cast<int32_t>(whole.get_si());
+}
+
 BigDecimal::operator float() const {
     if (Mantissa == 0) return 0.0f;
     const float mantissa = NearestFloat(Mantissa, 0);

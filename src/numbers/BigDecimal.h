@@ -5,6 +5,7 @@
 #include <compare>
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -57,6 +58,10 @@ public:
     // multiplied in single precision; pairs for which that product would overflow or
     // underflow on the way are converted by value, correctly rounded.
     explicit operator float() const;
+
+    // The value when it is a whole number within the 32-bit range ("7", "7.00", 7 x 10^0);
+    // none otherwise.
+    std::optional<int32_t> ToInt32() const;
 
     // -1, 0 or 1 by the sign of the value.
     int Sign() const { return sgn(Mantissa); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include "engine/Input.h"
 #include "engine/PointerDispatcher.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
@@ -28,6 +30,7 @@
 #include "tasks/TaskData.h"
 #include "tasks/TaskType.h"
 #include "tutorial/NewPlayerTeachController.h"
+#include "ui/DialogController.h"
 #include "world/GameController.h"
 #include "world/ShopController.h"
 #include "world/TakeOutBoat.h"
@@ -100,6 +103,7 @@ void AutoPlayer::Start() {
     if (teach == nullptr) teach = scene().FindObjectOfType<NewPlayerTeachController>();
     if (rewardManager == nullptr) rewardManager = scene().FindObjectOfType<RewardManager>();
     if (hotBall == nullptr) hotBall = scene().FindObjectOfType<HotBallController>(true);
+    if (dialogs == nullptr) dialogs = scene().FindObjectOfType<DialogController>();
     if (gameController != nullptr) incomePerMinuteAtStart = gameController->GetAllShopProfitMinunte();
     if (rewardManager == nullptr) return;
     Listen(rewardManager->BubbleAppearEvent, [this](RewardType reward) { ++Count(reward).announced; });
@@ -159,7 +163,7 @@ void AutoPlayer::TakeOffers() {
     if (rewards.quickServiceShow) Accept(RewardType::QuickService);
     if (rewards.moreShopperIsShow) Accept(RewardType::MoreShopper);
     if (rewards.hotballIsShow && hotBall != nullptr && hotBall->state == HotBallController::State::Idle) {
-        hotBall->OnPointerClick();
+        TapBalloon();
         if (rewards.IsOpen(RewardType::HotBall))
             rewards.ClickAdBtn(static_cast<int32_t>(RewardType::HotBall));
     }
@@ -202,6 +206,7 @@ void AutoPlayer::PlayTutorial() {
 }
 
 void AutoPlayer::TapAt(engine::Vector2 screen) {
+    engine::Input::MovePointer(screen);
     if (const engine::Graphic* graphic = engine::PointerDispatcher::RaycastUI(scene(), screen)) {
         auto* button = graphic->gameObject()->GetComponentInParent<engine::Button>();
         if (button != nullptr && button->interactable) button->onClick.Invoke();
@@ -214,6 +219,28 @@ void AutoPlayer::TapAt(engine::Vector2 screen) {
     for (const auto& component : hit->gameObject()->components()) {
         auto* behaviour = dynamic_cast<engine::Behaviour*>(component.get());
         if (behaviour != nullptr && behaviour->isActiveAndEnabled()) behaviour->OnPointerClick();
+    }
+}
+
+void AutoPlayer::TapBalloon() {
+    Dialog top{};
+    for (size_t closed = 0;
+         dialogs != nullptr && closed < std::size(DialogController::kAllDialogs) && dialogs->TopDialog(top);
+         ++closed)
+        gameController->CloseDialog(top);
+    const engine::Camera* camera = engine::Camera::main(scene());
+    if (camera == nullptr) return;
+    const auto* collider = hotBall->gameObject()->GetComponent<engine::BoxCollider>();
+    const engine::Vector3 centre =
+        hotBall->transform()->TransformPoint(collider != nullptr ? collider->center : engine::Vector3{0.0f});
+    const engine::Vector3 at = camera->WorldToScreenPoint(centre);
+    const bool inView = at.x >= 0.0f && at.y >= 0.0f && at.x < static_cast<float>(engine::Screen::width()) &&
+                        at.y < static_cast<float>(engine::Screen::height());
+    if (inView) {
+        TapAt({at.x, at.y});
+    } else if (const engine::GameObject* mark = scene().Find("BalloonMark")) {
+        const engine::Vector3 markAt = mark->transform()->position();  // the HUD is laid out in pixels
+        TapAt({markAt.x, markAt.y});
     }
 }
 
@@ -362,11 +389,11 @@ void AutoPlayer::BuyByPayback() {
         }
         const double earnings = town.Earnings();
         const TaskData& task = controller.taskdata();
-        const double reward = task.rewardType() == 0 ? static_cast<double>(task.rewardValue()) : 0.0;
+        const double reward = task.rewardType() == 0 ? Approx(task.rewardValue()) : 0.0;
         const double coins = Approx(controller.coin());
         // A task to hold coins that a few minutes of saving finish: save.
-        if (task.type() == TaskType::AllProfitToCount && !task.ValueIsComplate() && task.rewardValue() > 0 &&
-            Approx(task.targetValue()) - coins < earnings * kSavingMinutes)
+        if (task.type() == TaskType::AllProfitToCount && !task.ValueIsComplate() &&
+            task.rewardValue().Sign() > 0 && Approx(task.targetValue()) - coins < earnings * kSavingMinutes)
             return;
 
         // What a spend adds to the real earnings per minute.

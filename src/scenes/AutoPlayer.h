@@ -16,6 +16,7 @@
 
 namespace harbour {
 
+class DialogController;
 class HotBallController;
 class ShopController;
 class RewardManager;
@@ -72,6 +73,8 @@ public:
     // Found when the player starts; none when the town has no offers.
     RewardManager* rewardManager = nullptr;
     HotBallController* hotBall = nullptr;
+    // Found when the player starts; none when the town has no dialogs.
+    DialogController* dialogs = nullptr;
     struct OfferCount {
         int64_t announced = 0;
         int64_t accepted = 0;
@@ -106,8 +109,13 @@ private:
     void Accept(RewardType reward);
     OfferCount& Count(RewardType reward) { return offers[static_cast<size_t>(reward)]; }
     void CollectTakeOut();
-    // A tap at a screen point: on the interface control there, else on the town object there.
+    // A tap at a screen point, with the pointer there: on the interface control there, else on
+    // the town object there.
     void TapAt(engine::Vector2 screen);
+    // A tap on the resting balloon where the player sees it: the dialogs over the town are closed
+    // first, and a balloon out of view is brought into it by its mark at the screen's edge (the
+    // tap on it waits for the next round).
+    void TapBalloon();
     // Calls `offer` with every spend the shop, wharf and build dialogs would show on an active
     // button, affordable or not.
     void ForEachSpend(const std::function<void(const Spend&)>& offer) const;

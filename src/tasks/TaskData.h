@@ -17,7 +17,8 @@ public:
     const std::string& title() const { return _title; }
     const std::string& describe() const { return _describe; }
     int32_t rewardType() const { return _rewardType; }
-    int32_t rewardValue() const { return _rewardValue; }
+    // Coins of any amount, or a whole number of diamonds.
+    const BigDecimal& rewardValue() const { return _rewardValue; }
     const std::string& targetShop() const { return _targetShop; }
     const BigDecimal& targetValue() const { return _targetValue; }
     const BigDecimal& currentValue() const { return _currentValue; }
@@ -43,7 +44,7 @@ private:
     BigDecimal _currentValue;
     BigDecimal _targetValue;
     int32_t _rewardType = 0;
-    int32_t _rewardValue = 0;
+    BigDecimal _rewardValue;
     bool _showComplete = false;
 };
 

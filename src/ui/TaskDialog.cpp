@@ -38,8 +38,8 @@ void TaskDialog::RenderData() {
     diamondReward->SetActive(diamonds);
     coinReward->SetActive(!diamonds);
     // A coin reward reads like every other coin amount; diamonds are counted whole.
-    rewardValueText->text = diamonds ? std::to_string(taskData->rewardValue())
-                                     : NumberUnit::NumUnitString(BigDecimal(taskData->rewardValue()), 2);
+    rewardValueText->text =
+        diamonds ? taskData->rewardValue().ToString() : NumberUnit::NumUnitString(taskData->rewardValue(), 2);
     const bool collectable = Collectable();
     rewardBtn->SetActive(collectable);
     notRewardBtn->SetActive(!collectable);

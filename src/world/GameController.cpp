@@ -464,17 +464,17 @@ void GameController::OnClickTaskReward() {
     ClickTaskRewardEvent.Invoke();
 }
 
-void GameController::GetTaskReward(int32_t rewardType, int32_t value) {
+void GameController::GetTaskReward(int32_t rewardType, const BigDecimal& value) {
     int32_t effectType = 0;
     if (rewardType != 0) {
-        AddDiamond(value);
+        // The configuration holds diamonds as a 32-bit count.
+        AddDiamond(value.ToInt32().value_or(0));
         effectType = 1;
     } else {
         PlayAudio(static_cast<AudioType>(engine::Random::Range(0, 3)));
         AddCoin(value);
     }
-    PlayUIRewardEffect(effectType, effectType == 0 ? NumberUnit::NumUnitString(BigDecimal(value), 2)
-                                                   : std::to_string(value));
+    PlayUIRewardEffect(effectType, effectType == 0 ? NumberUnit::NumUnitString(value, 2) : value.ToString());
     GameMgr::Instance().TaskFinish();
     InitTaskData();
     TaskFinishEvent.Invoke();

@@ -205,7 +205,7 @@ public:
     void UpdateTask(const TaskData& taskData);
     void FinishTask(const TaskData& taskData);
     void OnClickTaskReward();
-    void GetTaskReward(int32_t rewardType, int32_t value);
+    void GetTaskReward(int32_t rewardType, const BigDecimal& value);
 
     // Tutorial.
     int32_t newPlayerLevel() const;

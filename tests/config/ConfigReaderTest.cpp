@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "config/ConfigError.h"
 #include "config/ConfigFixture.h"
@@ -69,6 +70,24 @@ TEST(ConfigReaderTest, ReadsEveryRecord) {
     EXPECT_THAT(step.fingerPos, ElementsAre(4, 5, 6));
     EXPECT_EQ(step.Event, "OpenShopDialog");
     EXPECT_FALSE(step.isStopGame);
+}
+
+TEST(ConfigReaderTest, RewardsReadAsNumbersOrDecimalText) {
+    json root = test::ValidConfigJson();
+    json task = root["Task"][0];
+    root["Task"] = json::array();
+    for (const auto& [type, value] :
+         {std::pair<int, json>{0, 2147483647}, {0, "98765432109876543210.5"}, {1, 18}, {0, -3}}) {
+        task["rewardType"] = type;
+        task["rewardValue"] = value;
+        root["Task"].push_back(task);
+    }
+    const GameConfig config = ReadJson(root);
+    ASSERT_EQ(config.Task.size(), 4u);
+    EXPECT_EQ(config.Task[0].rewardValue, BigDecimal(2147483647));
+    EXPECT_EQ(config.Task[1].rewardValue, BigDecimal::Parse("98765432109876543210.5"));
+    EXPECT_EQ(config.Task[2].rewardValue, BigDecimal(18));
+    EXPECT_EQ(config.Task[3].rewardValue, BigDecimal(-3));  // as the file's first form read it
 }
 
 TEST(ConfigReaderTest, AbsentKeysKeepDefaultsAndUnknownKeysAreIgnored) {

@@ -181,6 +181,28 @@ const RuleCase kRuleCases[] = {
     {"TaskType", [](json& r) { r["Task"][0]["type"] = 7; }, "Task[0].type: 7 is not a task type (0 to 6)"},
     {"TaskTarget", [](json& r) { r["Task"][0]["targetValue"] = "--5"; },
      "Task[0].targetValue: \"--5\" is not a decimal number"},
+    // a coin reward is a 32-bit whole number or decimal text; diamonds only the number
+    {"CoinRewardText", [](json& r) { r["Task"][0]["rewardValue"] = "1.2.3"; },
+     "Task[0].rewardValue: \"1.2.3\" is not a decimal number"},
+    {"CoinRewardBeyond32Bits", [](json& r) { r["Task"][0]["rewardValue"] = 3000000000; },
+     "Task[0].rewardValue: 3000000000 is not a whole number up to 2147483647; write a larger or fractional "
+     "coin "
+     "reward as decimal text (\"3000000000\")"},
+    {"CoinRewardFraction", [](json& r) { r["Task"][0]["rewardValue"] = 2.5; },
+     "Task[0].rewardValue: 2.5 is not a whole number up to 2147483647; write a larger or fractional coin "
+     "reward as decimal text (\"2.5\")"},
+    {"DiamondRewardText",
+     [](json& r) {
+         r["Task"][0]["rewardType"] = 1;
+         r["Task"][0]["rewardValue"] = "18";
+     },
+     "Task[0].rewardValue: a diamond reward is a whole number up to 2147483647, found \"18\""},
+    {"DiamondRewardBeyond32Bits",
+     [](json& r) {
+         r["Task"][0]["rewardType"] = 2;
+         r["Task"][0]["rewardValue"] = 3000000000;
+     },
+     "Task[0].rewardValue: a diamond reward is a whole number up to 2147483647, found 3000000000"},
     // tutorial
     {"MissingChapter", [](json& r) { r["NewPlayerTeach"].erase("ToSecondCity"); },
      "NewPlayerTeach.ToSecondCity: missing"},
@@ -223,11 +245,12 @@ TEST(ConfigValidatorTest, ReportsEveryProblemInDocumentOrder) {
     Misc(root)["employee_price"][0] = "1.2.3";
     Misc(root)["salary_price"] = {"1", "-"};
     root["Task"][0]["rewardValue"] = true;
-    EXPECT_THAT(Errors(root), ::testing::ElementsAre(
-                                  "Initial_gold: \"lots\" is not a decimal number",
-                                  "ShopConfig.MiscShop.employee_price[0]: \"1.2.3\" is not a decimal number",
-                                  "ShopConfig.MiscShop.salary_price[1]: \"-\" is not a decimal number",
-                                  "Task[0].rewardValue: expected an integer, found true"));
+    EXPECT_THAT(Errors(root),
+                ::testing::ElementsAre(
+                    "Initial_gold: \"lots\" is not a decimal number",
+                    "ShopConfig.MiscShop.employee_price[0]: \"1.2.3\" is not a decimal number",
+                    "ShopConfig.MiscShop.salary_price[1]: \"-\" is not a decimal number",
+                    "Task[0].rewardValue: expected a whole number or a decimal number as text, found true"));
 }
 
 TEST(ConfigValidatorTest, KeysNobodyReadsMayBeLeftOut) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -329,6 +330,26 @@ TEST(BigDecimalTest, FloatConversionOfFarApartPairsIsByValue) {
     EXPECT_EQ(static_cast<float>(Pair("1", 39)), std::numeric_limits<float>::infinity());
     EXPECT_EQ(static_cast<float>(Pair("-1", 2000000000)), -std::numeric_limits<float>::infinity());
     EXPECT_FALSE(std::isnan(static_cast<float>(BigDecimal(big * big, -100))));
+}
+
+TEST(BigDecimalTest, ConvertsWholeNumbersInThe32BitRangeToInt) {
+    struct Case {
+        BigDecimal value;
+        std::optional<int32_t> expected;
+    };
+    const std::vector<Case> cases = {
+        {Pair("0", 2000000000), 0},
+        {Pair("0", -2000000000), 0},
+        {Pair("700", -2), 7},
+        {Pair("-21474836480", -1), std::numeric_limits<int32_t>::min()},
+        {Pair("214748364", 1), 2147483640},
+        {Pair("2147483648", 0), std::nullopt},
+        {Pair("3", 10), std::nullopt},
+        {Pair("75", -1), std::nullopt},   // 7.5
+        {Pair("100", -3), std::nullopt},  // 0.1
+        {Pair("5", -2000000000), std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.value.ToInt32(), c.expected) << PairText(c.value);
 }
 
 TEST(BigDecimalTest, ExponentOverflowIsAnError) {

@@ -30,12 +30,14 @@
 #include "engine/Time.h"
 #include "engine/Visual.h"
 #include "offers/HotBallController.h"
+#include "offers/RewardManager.h"
 #include "scenes/AutoPlayer.h"
 #include "scenes/BootScene.h"
 #include "scenes/GameScenes.h"
 #include "scenes/TownLayout.h"
 #include "support/GroundPlane.h"
 #include "tasks/TaskManager.h"
+#include "ui/DialogController.h"
 #include "view/CameraMove.h"
 #include "view/RewardEffectController.h"
 #include "world/BoatSpawner.h"
@@ -582,6 +584,37 @@ TEST_F(TownSceneTest, AMooredTakeOutBoatOutOfViewHasAMarkAtTheEdgeThatBringsItIn
     runner->RunFor(3.0f);
     EXPECT_TRUE(onScreen(camera.WorldToScreenPoint(balloon->transform()->position())));
     EXPECT_FALSE(balloonMark->activeSelf());
+}
+
+TEST_F(TownSceneTest, TheAutoPlayerTapsTheRestingBalloonWhereAPlayerSeesIt) {
+    // The pointer rests at the screen's corner, a diamond popup covers the town and the balloon
+    // rests out of view: a tap is where the player taps, not where the pointer was left.
+    auto* player = town->CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
+    player->strategy = AutoPlayer::Strategy::Idle;
+    player->decisionSeconds = 1.0e6f;  // only the calls below decide
+    player->gameController = controller;
+    runner->Step();
+    auto* balloon = town->FindObjectOfType<HotBallController>(true);
+    balloon->Come();
+    runner->Step();
+    balloon->transform()->SetPosition(balloon->initPos);
+    balloon->ChangeIdle();
+    const engine::Camera& camera = *engine::Camera::main(*town);
+    camera.GetComponent<CameraMove>()->fo->SetPosition({layout.camera.max.x, 0.0f, layout.camera.max.y});
+    town->FindObjectOfType<RewardManager>()->hotballIsShow = true;
+    controller->AddDiamond(5);
+    runner->RunFor(3.0f);
+    engine::Input::MovePointer({0.0f, 0.0f});
+    Dialog top{};
+    ASSERT_TRUE(town->FindObjectOfType<DialogController>()->TopDialog(top));
+    ASSERT_EQ(top, Dialog::DiamondDialog);
+
+    player->Decide();  // closes the popup and brings the balloon into view
+    EXPECT_FALSE(town->FindObjectOfType<DialogController>()->TopDialog(top));
+    runner->RunFor(3.0f);
+    player->Decide();  // taps it
+    EXPECT_EQ(player->offers[static_cast<size_t>(RewardType::HotBall)].accepted, 1);
+    EXPECT_EQ(balloon->state, HotBallController::State::Leave);
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ Shop WharfRecord() {
 }
 
 TaskConfig TaskRecord(std::string title, TaskType type, std::string targetShop, std::string targetValue,
-                      int32_t rewardType, int32_t rewardValue) {
+                      int32_t rewardType, const BigDecimal& rewardValue) {
     TaskConfig task;
     task.title = std::move(title);
     task.type = static_cast<int32_t>(type);

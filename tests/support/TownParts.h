@@ -40,7 +40,7 @@ Shop ShopRecord(double baseCost, double buildCost, float startSpeed, int32_t max
 Shop WharfRecord();
 
 TaskConfig TaskRecord(std::string title, TaskType type, std::string targetShop, std::string targetValue,
-                      int32_t rewardType = 0, int32_t rewardValue = 0);
+                      int32_t rewardType = 0, const BigDecimal& rewardValue = BigDecimal());
 
 // Take-out boats of one type worth two minutes of income, 30 s apart, from `startTime` on.
 TakeOutCoatConfig TakeOutRecord(int32_t startTime);

@@ -80,6 +80,17 @@ TEST_F(TaskDialogTest, CollectingPaysTheRewardAndShowsTheNextTask) {
     EXPECT_EQ(GameMgr::Instance().taskLevel(), 1);
 }
 
+TEST_F(TaskDialogTest, ACoinRewardBeyond32BitsIsShownAndPaidExactly) {
+    config.Task[0].rewardValue = BigDecimal::Parse("98765432109876.5");
+    status.RestaurantShop = ShopStatus{5, true, 1, 1};
+    StartInterface();
+    Open();
+    EXPECT_EQ(TextOf("rewardValueText"), "98.76T");  // amounts are cut, not rounded
+    const BigDecimal before = controller->coin();
+    Tap("rewardBtn");
+    EXPECT_EQ(controller->coin(), before + BigDecimal::Parse("98765432109876.5"));
+}
+
 TEST_F(TaskDialogTest, AFinishedChainOffersNoFurtherReward) {
     status.RestaurantShop = ShopStatus{5, true, 1, 1};
     status.MiscShop = ShopStatus{1, true, 1, 1};
