@@ -372,6 +372,7 @@ TEST_F(LoadGameDataTest, ASaveThatCannotBeOpenedStopsStartUpAndIsLeftAlone) {
     EXPECT_THAT(boot_.bug->text, StartsWith("Your save cannot be opened, so nothing was changed: "));
     EXPECT_FALSE(inTown());
     EXPECT_TRUE(std::filesystem::is_directory(savePath()));
+    runner_.reset();  // waits for the runtime check, whose probe file comes and goes meanwhile
     for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) {
         EXPECT_THAT(entry.path().filename().string(), ::testing::AnyOf("gamesave.save", "harbour.lock"));
     }
