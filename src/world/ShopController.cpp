@@ -11,7 +11,6 @@
 #include "engine/Log.h"
 #include "engine/NavWorld.h"
 #include "engine/Scene.h"
-#include "engine/Translation.h"
 #include "engine/Visual.h"
 #include "numbers/NumberUnit.h"
 #include "view/CameraMove.h"
@@ -55,23 +54,11 @@ engine::ObjectTemplate ShopController::SignTemplate() {
 }
 
 bool ShopController::CanBuild() const {
-    bool coinEnough = false;
-    const bool requirementMet = gameController->ShopIsCanBuild(*shopCionfig, coinEnough);
-    return requirementMet && coinEnough;
+    return gameController->town.Quote({Improvement::Build, shopType}).done();
 }
 
 std::string ShopController::MissingForBuild() const {
-    bool coinEnough = false;
-    if (!gameController->ShopIsCanBuild(*shopCionfig, coinEnough)) {
-        const std::optional<ShopType> required = ShopTypeFromName(shopCionfig->requirement);
-        const Shop* requirement = required ? gameController->gameConfig->GetShopConfig(*required) : nullptr;
-        const bool named = requirement != nullptr && !requirement->id.empty();
-        return engine::TrFormat("Build the {0} first",
-                                engine::TrConfig(named ? requirement->id : shopCionfig->requirement));
-    }
-    if (!coinEnough)
-        return engine::TrFormat("Needs {0} coins", NumberUnit::NumUnitString(shopCionfig->buildCost(), 2));
-    return {};
+    return gameController->town.Quote({Improvement::Build, shopType}).text;
 }
 
 engine::Vector3 ShopController::shopPosition() const {
