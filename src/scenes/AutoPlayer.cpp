@@ -230,11 +230,11 @@ void AutoPlayer::CollectTakeOut() {
 
 void AutoPlayer::ForEachSpend(const std::function<void(const Spend&)>& offer) const {
     Town& town = gameController->town;
-    // The dialogs show a price on an active button unless the building is at its maximum or
+    // The dialogs show a price, affordable or not, unless the building is at its maximum or
     // locked (the build list: a building whose requirement is met).
     const auto ask = [&](Improvement what, ShopType building, ShopController* shop) {
-        const Outcome quote = town.Quote({what, building});
-        if (quote.done() || quote.refusal == Refusal::TooFewCoins) offer({what, quote.price, shop});
+        const Outcome price = town.Price({what, building});
+        if (price.done()) offer({what, price.price, shop});
     };
     // The wharf dialog: expansion and advertising.
     if (const TouristWharfController* wharf = gameController->touristWharf;

@@ -214,7 +214,7 @@ void GameController::UpWharfAdvertisingLevel(const BigDecimal& money) {
 }
 
 ShopStatus GameController::GetShopStatus(ShopType shopType) const {
-    return GameMgr::Instance().GetShopStatus(ShopTypeName(shopType));
+    return town.StatusOf(shopType);
 }
 
 void GameController::SetShopStatus(ShopType shopType, const ShopStatus& status) {

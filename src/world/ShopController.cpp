@@ -54,11 +54,13 @@ engine::ObjectTemplate ShopController::SignTemplate() {
 }
 
 bool ShopController::CanBuild() const {
-    return gameController->town.Quote({Improvement::Build, shopType}).done();
+    bool coinEnough = false;
+    const bool requirementMet = gameController->ShopIsCanBuild(*shopCionfig, coinEnough);
+    return requirementMet && coinEnough;
 }
 
 std::string ShopController::MissingForBuild() const {
-    return gameController->town.Quote({Improvement::Build, shopType}).text;
+    return gameController->town.Quote({Improvement::Build, shopType}).text();
 }
 
 engine::Vector3 ShopController::shopPosition() const {

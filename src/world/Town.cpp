@@ -57,39 +57,53 @@ std::optional<BigDecimal> StepPrice(Improvement what, const Shop& record, int32_
 
 // The steps left above `at`.
 int32_t StepsLeft(Improvement what, const Shop& record, int32_t at) {
-    if (!StepPrice(what, record, at)) return 0;
     switch (what) {
         case Improvement::Upgrade:
+            return record.IsMaxLevelShop(at) ? 0 : record.max_level - std::max(at, 0);
         case Improvement::WharfAdvertising:
-            return record.max_level - std::max(at, 0);
+            return record.WharfAdvertisingIsMaxLevel(at) ? 0 : record.max_level - std::max(at, 0);
         case Improvement::Hire:
+            return record.IsMaxEmployeeSaleman(at) ? 0 : record.maxEmployeeCount() - at;
         case Improvement::WharfExpansion:
-            return record.maxEmployeeCount() - at;
+            return record.WharfIsMaxLevel(at) ? 0 : record.maxEmployeeCount() - at;
         case Improvement::Raise:
-            return record.maxSalaryLevel() - 1 - at;
+            return record.IsMaxSalemanSalary(at) ? 0 : record.maxSalaryLevel() - 1 - at;
         case Improvement::Build:
             break;
     }
     return 1;
 }
 
-std::string NeedsCoins(const BigDecimal& price) {
-    return engine::TrFormat("Needs {0} coins", NumberUnit::NumUnitString(price, 2));
-}
-
-// "Build the General Store first": the building named `name`, by its record's name where it has one.
-std::string BuildFirst(const GameConfig& config, std::string_view name) {
+// "Build the General Store first": the building of that name, by its record's name where it has one.
+std::string BuildFirst(std::string_view name) {
     const std::optional<ShopType> named = ShopTypeFromName(name);
-    const Shop* record = named ? config.GetShopConfig(*named) : nullptr;
+    const Shop* record = named ? GameMgr::Instance().gameConfig().GetShopConfig(*named) : nullptr;
     return engine::TrFormat("Build the {0} first",
                             engine::TrConfig(record != nullptr && !record->id.empty() ? record->id : name));
 }
 
-Outcome Refused(Refusal refusal, std::string text = {}) {
+Outcome Refused(Refusal refusal, std::string_view buildFirst = {}) {
     Outcome outcome;
     outcome.refusal = refusal;
-    outcome.text = std::move(text);
+    outcome.buildFirst = buildFirst;
     return outcome;
+}
+
+// The stored step an improvement starts from.
+int32_t StepOf(Improvement what, const ShopStatus& status) {
+    switch (what) {
+        case Improvement::Upgrade:
+        case Improvement::WharfAdvertising:
+            return status.level;
+        case Improvement::Hire:
+        case Improvement::WharfExpansion:
+            return status.saleManCount;
+        case Improvement::Raise:
+            return status.salaryLevel;
+        case Improvement::Build:
+            break;
+    }
+    return 0;
 }
 
 int32_t ToInt(ShopType shopType) {
@@ -97,6 +111,21 @@ int32_t ToInt(ShopType shopType) {
 }
 
 }  // namespace
+
+std::string Outcome::text() const {
+    switch (refusal) {
+        case Refusal::None:
+            break;
+        case Refusal::TooFewCoins:
+            return engine::TrFormat("Needs {0} coins", NumberUnit::NumUnitString(price, 2));
+        case Refusal::AtMaximum:
+            return engine::Tr("Max");
+        case Refusal::Locked:
+            if (!buildFirst.empty()) return BuildFirst(buildFirst);
+            break;
+    }
+    return {};
+}
 
 // The wallet.
 
@@ -167,52 +196,39 @@ bool Town::ShopIsCanBuild(const Shop& shopConfig, bool& coinEnough) const {
 
 // Orders.
 
-int32_t Town::StepOf(const Order& order) const {
-    const ShopStatus status = controller_.GetShopStatus(order.building);
-    switch (order.what) {
-        case Improvement::Upgrade:
-        case Improvement::WharfAdvertising:
-            return status.level;
-        case Improvement::Hire:
-        case Improvement::WharfExpansion:
-            return status.saleManCount;
-        case Improvement::Raise:
-            return status.salaryLevel;
-        case Improvement::Build:
-            break;
-    }
-    return 0;
+ShopStatus Town::StatusOf(ShopType building) const {
+    const ShopStatus* stored = GameMgr::Instance().gameStatus().Shop(building);
+    return stored != nullptr ? *stored : ShopStatus{.level = -1};
 }
 
 Outcome Town::Limits(const Order& order) const {
-    const GameConfig& config = *controller_.gameConfig;
-    const Shop* record = config.GetShopConfig(order.building);
+    const Shop* record = controller_.gameConfig->GetShopConfig(order.building);
     if (record == nullptr) return Refused(Refusal::Locked);
     Outcome outcome;
     outcome.count = 1;
     if (order.what == Improvement::Build) {
         const ShopController* shop = controller_.FindShop(order.building);
         if (shop == nullptr) return Refused(Refusal::Locked);
-        if (shop->isBuilded()) return Refused(Refusal::AtMaximum, engine::Tr("Max"));
+        if (shop->isBuilded()) return Refused(Refusal::AtMaximum);
         bool coinEnough = false;
-        if (!ShopIsCanBuild(*record, coinEnough))
-            return Refused(Refusal::Locked, BuildFirst(config, record->requirement));
+        if (!ShopIsCanBuild(*record, coinEnough)) return Refused(Refusal::Locked, record->requirement);
         outcome.price = record->buildCost();
         return outcome;
     }
-    if (!OfWharf(order.what) && !controller_.GetShopStatus(order.building).isOpen)
-        return Refused(Refusal::Locked, BuildFirst(config, ShopTypeName(order.building)));
-    const int32_t at = StepOf(order);
+    const ShopStatus status = StatusOf(order.building);
+    if (!OfWharf(order.what) && !status.isOpen) return Refused(Refusal::Locked, ShopTypeName(order.building));
+    const int32_t at = StepOf(order.what, status);
     int32_t left = StepsLeft(order.what, *record, at);
     if (order.what == Improvement::Upgrade && controller_.isNewPlayerTeaching) {
-        if (at >= kTutorialTopLevel) return Refused(Refusal::Locked, engine::Tr("Max"));
+        if (at >= kTutorialTopLevel) return Refused(Refusal::Locked);
         left = std::min(left, kTutorialTopLevel - at);
     }
-    if (left <= 0) return Refused(Refusal::AtMaximum, engine::Tr("Max"));
+    if (left <= 0) return Refused(Refusal::AtMaximum);
     outcome.count = std::clamp(order.count, 1, left);
-    if (Growing(order.what)) {
-        outcome.price = outcome.count == 1 ? *StepPrice(order.what, *record, at)
-                                           : SpanPrice::UpgradeTotal(*record, at, outcome.count);
+    if (outcome.count == 1) {
+        outcome.price = *StepPrice(order.what, *record, at);
+    } else if (Growing(order.what)) {
+        outcome.price = SpanPrice::UpgradeTotal(*record, at, outcome.count);
     } else {
         for (int32_t step = 0; step < outcome.count; ++step)
             outcome.price += *StepPrice(order.what, *record, at + step);
@@ -221,29 +237,30 @@ Outcome Town::Limits(const Order& order) const {
 }
 
 Outcome Town::RefuseForCoins(Outcome outcome) const {
-    if (outcome.done() && !CoinIsEnough(outcome.price)) {
-        outcome.refusal = Refusal::TooFewCoins;
-        outcome.text = NeedsCoins(outcome.price);
-    }
+    if (outcome.done() && !CoinIsEnough(outcome.price)) outcome.refusal = Refusal::TooFewCoins;
     return outcome;
 }
 
-Outcome Town::Quote(const Order& order) const {
+Outcome Town::Price(const Order& order) const {
     Order asked = order;
     if (OfWharf(asked.what)) asked.building = controller_.touristWharf->shopType;
-    return RefuseForCoins(Limits(asked));
+    return Limits(asked);
+}
+
+Outcome Town::Quote(const Order& order) const {
+    return RefuseForCoins(Price(order));
 }
 
 Outcome Town::Apply(const Order& order) {
     Order asked = order;
     if (OfWharf(asked.what)) asked.building = controller_.touristWharf->shopType;
-    const Outcome outcome = RefuseForCoins(Limits(asked));
+    const Outcome outcome = Quote(asked);
     if (outcome.refusal == Refusal::TooFewCoins) engine::Log::Error("金币不足");
     if (!outcome.done()) return outcome;
     const Shop& record = *controller_.gameConfig->GetShopConfig(asked.building);
     // The steps' own prices add up to the quoted total.
     for (int32_t step = 0; step < outcome.count; ++step)
-        Step(asked, *StepPrice(asked.what, record, StepOf(asked)));
+        Step(asked, *StepPrice(asked.what, record, StepOf(asked.what, StatusOf(asked.building))));
     return outcome;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "config/Shop.h"
 #include "config/ShopType.h"
@@ -41,10 +42,13 @@ struct Outcome {
     // first) and what they cost; refused for coins, what the steps asked cost.
     int32_t count = 0;
     BigDecimal price;
-    // What the player reads of a refusal ("Needs 2.50K coins"); empty when it is carried out.
-    std::string text;
+    // Locked until the building of this name is built.
+    std::string_view buildFirst;
 
     bool done() const { return refusal == Refusal::None; }
+    // What the player reads of a refusal ("Needs 2.50K coins", "Build the General Store
+    // first", "Max"); empty when it is carried out.
+    std::string text() const;
 };
 
 // The town's wallet and its spends. An order names a building and a count; the town prices it
@@ -72,11 +76,15 @@ public:
     void AddDiamond(int32_t num);
     void SubtractDiamond(int32_t num, bool& isEnougth);
 
+    // The building's stored status (level -1 for a value that names no building).
+    ShopStatus StatusOf(ShopType building) const;
     // Whether the building's requirement is met; `coinEnough` whether its build cost is covered.
     bool ShopIsCanBuild(const Shop& shopConfig, bool& coinEnough) const;
 
     // What the order would buy and cost now, or why it would be refused.
     Outcome Quote(const Order& order) const;
+    // The same with the coins aside: refused only at the maximum or for a lock.
+    Outcome Price(const Order& order) const;
     // Prices, checks and carries out the order. A refusal for coins logs "金币不足".
     Outcome Apply(const Order& order);
     // One step at the price a caller agreed: the maximum and the locks are the town's, the coins
@@ -84,9 +92,7 @@ public:
     Outcome ApplyAt(const Order& order, const BigDecimal& price);
 
 private:
-    // The stored step an improvement of `order` starts from.
-    int32_t StepOf(const Order& order) const;
-    // The limits of the order (count clamped to what is left), priced at the town's prices.
+    // Price of an order whose wharf improvements name the wharf.
     Outcome Limits(const Order& order) const;
     Outcome RefuseForCoins(Outcome outcome) const;
     void Step(const Order& order, const BigDecimal& price);

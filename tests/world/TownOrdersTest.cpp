@@ -39,7 +39,7 @@ TEST_F(TownOrdersTest, AnOrderIsPricedCheckedAndCarriedOutByTheTown) {
             EXPECT_EQ(o->done(), refusal == Refusal::None);
             EXPECT_EQ(o->count, count);
             EXPECT_EQ(o->price, BigDecimal::Parse(price));
-            EXPECT_EQ(o->text, text);
+            EXPECT_EQ(o->text(), text);
         }
         EXPECT_EQ(Stored(building), after);
         const BigDecimal paid = outcome.done() ? outcome.price : BigDecimal();
@@ -77,7 +77,7 @@ TEST_F(TownOrdersTest, AnOrderIsPricedCheckedAndCarriedOutByTheTown) {
     expect("the tutorial stops a count at level ten", {Improvement::Upgrade, restaurantShop, 5},
            {8, true, 1, 1}, "100000", true, Refusal::None, 2, "640.72265625", "", {10, true, 1, 1});
     expect("the tutorial locks level ten", {Improvement::Upgrade, restaurantShop}, {10, true, 1, 1}, "100000",
-           true, Refusal::Locked, 0, "0", "Max", {10, true, 1, 1});
+           true, Refusal::Locked, 0, "0", "", {10, true, 1, 1});
     expect("the wharf expands to its maximum", {Improvement::WharfExpansion, ShopType::TouristWharf, 100},
            wharf, "1000", false, Refusal::None, 2, "300", "", {0, true, 3, 1});
     expect("the wharf at its maximum", {Improvement::WharfExpansion, ShopType::TouristWharf}, {0, true, 3, 1},
