@@ -77,9 +77,9 @@ void ShopController::Start() {
     maxShopperCapacity = shopCionfig->GetMaxQueue();
     gameController->AddShop(this);
     Listen(gameController->BuildShopEvent, [this](ShopType type) { Build(type); });
-    Listen(gameController->ShopUplevelEvent, [this](ShopType type) { UpLevelShop(type); });
-    Listen(gameController->ShopAddSalaryEvent, [this](ShopType type) { AddSalary(type); });
-    Listen(gameController->ShopEmployeeEvent, [this](ShopType type) { Employee(type); });
+    Listen(LevelRaised, [this] { UpLevelShop(shopType); });
+    Listen(SalaryRaised, [this] { AddSalary(shopType); });
+    Listen(SalesmanHired, [this] { Employee(shopType); });
     Listen(gameController->QuickServiceEvent, [this] { QuickService(); });
     Listen(gameController->StopQuickServiceEvent, [this] { StopQuickService(); });
     if (!isBuilded()) coinChanged_ = gameController->UpdateCoinEvent.Subscribe([this] { CheckCanBuild(); });

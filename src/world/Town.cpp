@@ -294,10 +294,12 @@ void Town::Step(const Order& order, const BigDecimal& price) {
             Upgrade(order.building, price);
             break;
         case Improvement::Hire:
-            Staff(order.building, price, &ShopStatus::saleManCount, controller_.ShopEmployeeEvent);
+            Staff(order.building, price, &ShopStatus::saleManCount, &ShopController::SalesmanHired,
+                  controller_.ShopEmployeeEvent);
             break;
         case Improvement::Raise:
-            Staff(order.building, price, &ShopStatus::salaryLevel, controller_.ShopAddSalaryEvent);
+            Staff(order.building, price, &ShopStatus::salaryLevel, &ShopController::SalaryRaised,
+                  controller_.ShopAddSalaryEvent);
             break;
         case Improvement::WharfExpansion:
             ExpandWharf(price);
@@ -325,17 +327,19 @@ void Town::Upgrade(ShopType shopType, const BigDecimal& price) {
     SubtractCoin(price);
     ++status.level;
     controller_.SetShopStatus(shopType, status);
+    if (ShopController* shop = controller_.FindShop(shopType)) shop->LevelRaised.Invoke();
     controller_.ShopUplevelEvent.Invoke(shopType);
     controller_.taskManager->TaskUpdate(TaskType::UplevelShopToLevel,
                                         std::array{ToInt(shopType), status.level});
 }
 
 void Town::Staff(ShopType shopType, const BigDecimal& price, int32_t ShopStatus::*field,
-                 engine::Event<ShopType>& raised) {
+                 engine::Event<> ShopController::*fact, engine::Event<ShopType>& raised) {
     ShopStatus status = controller_.GetShopStatus(shopType);
     SubtractCoin(price);
     ++(status.*field);
     controller_.SetShopStatus(shopType, status);
+    if (ShopController* shop = controller_.FindShop(shopType)) (shop->*fact).Invoke();
     raised.Invoke(shopType);
     controller_.PlayAudio(AudioType::Upgrade);
 }

@@ -13,6 +13,7 @@
 namespace harbour {
 
 class GameController;
+class ShopController;
 
 // What a spend improves: a building bought, a shop's level, salesmen and salary, the tourist
 // wharf's expansion and advertising.
@@ -98,9 +99,10 @@ private:
     void Step(const Order& order, const BigDecimal& price);
 
     void Upgrade(ShopType shopType, const BigDecimal& price);
-    // A salesman hired or a salary level raised: `field` of the status, announced by `raised`.
+    // A salesman hired or a salary level raised: `field` of the status, told to the shop by its
+    // `fact` and to the town by `raised`.
     void Staff(ShopType shopType, const BigDecimal& price, int32_t ShopStatus::*field,
-               engine::Event<ShopType>& raised);
+               engine::Event<> ShopController::*fact, engine::Event<ShopType>& raised);
     void Build(ShopType shopType);
     void ExpandWharf(const BigDecimal& price);
     void AdvertiseWharf(const BigDecimal& price);

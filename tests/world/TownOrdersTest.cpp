@@ -89,9 +89,16 @@ TEST_F(TownOrdersTest, AnOrderIsPricedCheckedAndCarriedOutByTheTown) {
 TEST_F(TownOrdersTest, EachStepOfAnOrderIsAnnouncedLikeASinglePurchase) {
     StartTown();
     int upgrades = 0;
+    int ownFacts = 0;
+    int othersFacts = 0;
     controller->ShopUplevelEvent.Add([&](ShopType) { ++upgrades; });
+    shops[ShopType::RestaurantShop]->LevelRaised.Add([&] { ++ownFacts; });
+    shops[ShopType::MiscShop]->LevelRaised.Add([&] { ++othersFacts; });
     ASSERT_TRUE(controller->town.Apply({Improvement::Upgrade, ShopType::RestaurantShop, 4}).done());
     EXPECT_EQ(upgrades, 4);
+    // Only the shop raised hears of it.
+    EXPECT_EQ(ownFacts, 4);
+    EXPECT_EQ(othersFacts, 0);
     EXPECT_EQ(shops[ShopType::RestaurantShop]->level, 5);
     EXPECT_EQ(controller->taskdata().currentValue(), BigDecimal(5));
 }
