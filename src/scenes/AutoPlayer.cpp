@@ -7,7 +7,6 @@
 #include <optional>
 #include <vector>
 
-#include "config/NextPrice.h"
 #include "config/Shop.h"
 #include "config/ShopType.h"
 #include "core/GameMgr.h"
@@ -257,59 +256,34 @@ void AutoPlayer::CollectTakeOut() {
 }
 
 void AutoPlayer::ForEachSpend(const std::function<void(const Spend&)>& offer) const {
-    GameController& controller = *gameController;
+    Town& town = gameController->town;
+    // The dialogs show a price, affordable or not, unless the building is at its maximum or
+    // locked (the build list: a building whose requirement is met).
+    const auto ask = [&](Improvement what, ShopType building, ShopController* shop) {
+        const Outcome price = town.Price({what, building});
+        if (price.done()) offer({what, price.price, shop});
+    };
     // The wharf dialog: expansion and advertising.
-    if (const TouristWharfController* wharf = controller.touristWharf;
+    if (const TouristWharfController* wharf = gameController->touristWharf;
         wharf != nullptr && wharf->shopCionfig != nullptr) {
-        const Shop& record = *wharf->shopCionfig;
-        if (const auto cost = NextPrice::WharfExpansion(record, wharf->level))
-            offer({Spend::Kind::WharfExpansion, *cost});
-        if (const auto cost = NextPrice::WharfAdvertising(record, wharf->advertisingLevel))
-            offer({Spend::Kind::WharfAdvertising, *cost});
+        ask(Improvement::WharfExpansion, wharf->shopType, nullptr);
+        ask(Improvement::WharfAdvertising, wharf->shopType, nullptr);
     }
-    for (ShopController* shop : controller.shops) {
-        const Shop& record = *shop->shopCionfig;
-        const ShopStatus status = controller.GetShopStatus(shop->shopType);
-        if (!status.isOpen) {
-            // The build list offers a building whose requirement is met.
-            bool coinEnough = false;
-            if (controller.ShopIsCanBuild(record, coinEnough))
-                offer({Spend::Kind::Build, record.buildCost(), shop});
+    for (ShopController* shop : gameController->shops) {
+        if (!gameController->GetShopStatus(shop->shopType).isOpen) {
+            ask(Improvement::Build, shop->shopType, shop);
             continue;
         }
         // The shop dialog: upgrade, hire and salary.
-        if (const auto cost = NextPrice::Upgrade(record, status.level))
-            offer({Spend::Kind::Upgrade, *cost, shop});
-        if (const auto cost = NextPrice::Hire(record, status.saleManCount))
-            offer({Spend::Kind::Hire, *cost, shop});
-        if (const auto cost = NextPrice::Raise(record, status.salaryLevel))
-            offer({Spend::Kind::Raise, *cost, shop});
+        for (const Improvement what : {Improvement::Upgrade, Improvement::Hire, Improvement::Raise})
+            ask(what, shop->shopType, shop);
     }
 }
 
 void AutoPlayer::Buy(const Spend& spend) {
-    GameController& controller = *gameController;
-    switch (spend.kind) {
-        case Spend::Kind::WharfExpansion:
-            controller.UpWharfLevel(spend.cost);
-            break;
-        case Spend::Kind::WharfAdvertising:
-            controller.UpWharfAdvertisingLevel(spend.cost);
-            break;
-        case Spend::Kind::Build:
-            controller.BuildShop(spend.shop->shopType);
-            ++buildingsBought;
-            break;
-        case Spend::Kind::Upgrade:
-            controller.UpLevelShop(spend.shop->shopType, spend.cost);
-            break;
-        case Spend::Kind::Hire:
-            controller.Employee(spend.shop->shopType, spend.cost);
-            break;
-        case Spend::Kind::Raise:
-            controller.AddSalary(spend.shop->shopType, spend.cost);
-            break;
-    }
+    const ShopType building = spend.shop != nullptr ? spend.shop->shopType : ShopType::TouristWharf;
+    gameController->town.Apply({spend.kind, building});
+    if (spend.kind == Improvement::Build) ++buildingsBought;
     ++purchases;
 }
 
@@ -317,7 +291,7 @@ void AutoPlayer::BuyCheapest() {
     std::optional<Spend> cheapest;
     ForEachSpend([this, &cheapest](const Spend& spend) {
         // The build list's button is active only while the coins cover the building.
-        if (spend.kind != Spend::Kind::Build || gameController->CoinIsEnough(spend.cost)) {
+        if (spend.kind != Improvement::Build || gameController->CoinIsEnough(spend.cost)) {
             if (!cheapest || spend.cost < cheapest->cost) cheapest = spend;
         }
     });
@@ -403,7 +377,7 @@ void AutoPlayer::BuyByPayback() {
                 static_cast<size_t>(std::find(controller.shops.begin(), controller.shops.end(), spend.shop) -
                                     controller.shops.begin());
             switch (spend.kind) {
-                case Spend::Kind::WharfExpansion: {
+                case Improvement::WharfExpansion: {
                     // Another berth lands more only while every open one is taken.
                     if (wharf == nullptr || berthsTaken_ < 0.9 || wharf->berthCount <= 0) return 0.0;
                     const int32_t berths = wharf->shopCionfig->WharfGetBerthCount(wharf->level + 1);
@@ -411,7 +385,7 @@ void AutoPlayer::BuyByPayback() {
                                       static_cast<double>(wharf->berthCount));
                     break;
                 }
-                case Spend::Kind::WharfAdvertising: {
+                case Improvement::WharfAdvertising: {
                     // More boats land more only while a berth is free for them.
                     if (wharf == nullptr || berthsTaken_ >= 0.9 || wharf->shipStreamSpeed <= 0.0f) return 0.0;
                     after.ScaleDemand(
@@ -419,7 +393,7 @@ void AutoPlayer::BuyByPayback() {
                         wharf->shipStreamSpeed);
                     break;
                 }
-                case Spend::Kind::Build: {
+                case Improvement::Build: {
                     // A new shop sells to its share of the shoppers. The visits it draws from the
                     // others do not count against it: it soon outgrows them.
                     const Shop& record = *spend.shop->shopCionfig;
@@ -427,13 +401,13 @@ void AutoPlayer::BuyByPayback() {
                                              EvenShare(landedPerMinute_, built + 1)});
                     break;
                 }
-                case Spend::Kind::Upgrade: {
+                case Improvement::Upgrade: {
                     const ShopController& shop = *spend.shop;
                     after.outlets[outletOf[index]].price =
                         Approx(shop.shopCionfig->GetShopSellPrice(shop.level + 1));
                     break;
                 }
-                case Spend::Kind::Hire: {
+                case Improvement::Hire: {
                     const ShopController& shop = *spend.shop;
                     // More service waits until the shop's shoppers have shown.
                     if (!measured(index)) return 0.0;
@@ -441,7 +415,7 @@ void AutoPlayer::BuyByPayback() {
                         static_cast<double>(shop.saleManCount + 1) * shop.salemanSpeed;
                     break;
                 }
-                case Spend::Kind::Raise: {
+                case Improvement::Raise: {
                     const ShopController& shop = *spend.shop;
                     if (!measured(index)) return 0.0;
                     after.outlets[outletOf[index]].service =
@@ -458,10 +432,10 @@ void AutoPlayer::BuyByPayback() {
             if (reward <= 0.0 || task.ValueIsComplate()) return 0.0;
             const double missing = Approx(task.targetValue() - task.currentValue());
             const bool towards =
-                (task.type() == TaskType::UplevelShopToLevel && spend.kind == Spend::Kind::Upgrade &&
+                (task.type() == TaskType::UplevelShopToLevel && spend.kind == Improvement::Upgrade &&
                  ShopTypeName(spend.shop->shopType) == task.targetShop()) ||
-                (task.type() == TaskType::UplevelWharfToLevel && spend.kind == Spend::Kind::WharfExpansion) ||
-                (task.type() == TaskType::BuildNewShop && spend.kind == Spend::Kind::Build &&
+                (task.type() == TaskType::UplevelWharfToLevel && spend.kind == Improvement::WharfExpansion) ||
+                (task.type() == TaskType::BuildNewShop && spend.kind == Improvement::Build &&
                  ShopTypeName(spend.shop->shopType) == task.targetShop());
             return towards && missing > 0.0 ? reward / std::max(1.0, missing) : 0.0;
         };

@@ -95,8 +95,7 @@ public:
 private:
     // A spend that a dialog offers: what it buys and for how much.
     struct Spend {
-        enum class Kind { WharfExpansion, WharfAdvertising, Build, Upgrade, Hire, Raise };
-        Kind kind;
+        Improvement kind;
         BigDecimal cost;
         // The shop it is for; none for the wharf's.
         ShopController* shop = nullptr;
@@ -119,7 +118,7 @@ private:
     // Calls `offer` with every spend the shop, wharf and build dialogs would show on an active
     // button, affordable or not.
     void ForEachSpend(const std::function<void(const Spend&)>& offer) const;
-    // Pays for the spend through the controller operation its button calls.
+    // Orders the spend from the town, as its button does.
     void Buy(const Spend& spend);
     // Buys the cheapest spend on offer when the coins cover it.
     void BuyCheapest();

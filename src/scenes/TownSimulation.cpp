@@ -132,8 +132,9 @@ private:
     };
 
     Totals Take() const {
-        return {controller_.coinsEarned, controller_.salesCoins,     controller_.GetSalesSettled(),
-                player_.purchases,       controller_.shoppersLanded, controller_.GetSalesmanTime()};
+        return {controller_.town.coinsEarned,  controller_.town.salesCoins,
+                controller_.GetSalesSettled(), player_.purchases,
+                controller_.shoppersLanded,    controller_.GetSalesmanTime()};
     }
 
     const engine::Scene& town_;
@@ -249,8 +250,9 @@ SimulationSummary TownSimulation::Run(const std::function<void(const SimulationM
             }
             for (size_t at = status.find('\n'); at != std::string::npos; at = status.find('\n', at))
                 status.replace(at, 1, ": ");
-            throw SimulationError("the town did not open after " + std::to_string(std::lround(kBootSeconds)) +
-                                  " simulated seconds of start-up: " + (status.empty() ? "no status" : status));
+            throw SimulationError(
+                "the town did not open after " + std::to_string(std::lround(kBootSeconds)) +
+                " simulated seconds of start-up: " + (status.empty() ? "no status" : status));
         }
         runner->Step();
     }

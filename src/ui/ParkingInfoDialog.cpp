@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "config/NextPrice.h"
 #include "config/Shop.h"
 #include "config/SpanPrice.h"
 #include "engine/GameObject.h"
@@ -120,24 +119,16 @@ void ParkingInfoDialog::CheckIsEnough() {
 }
 
 void ParkingInfoDialog::OnClickUpLevelWharf() {
-    buying_ = true;
-    for (int32_t bought = 0; bought < uplevelCount; ++bought) {
-        const auto price = NextPrice::WharfExpansion(*_touristWharf->shopCionfig, _touristWharf->level);
-        if (!price || !gameController->CoinIsEnough(*price)) break;
-        gameController->UpWharfLevel(*price);
-    }
-    buying_ = false;
-    SetData();
+    Buy(Improvement::WharfExpansion, uplevelCount);
 }
 
 void ParkingInfoDialog::OnClickAddAdvertisingLevel() {
+    Buy(Improvement::WharfAdvertising, adverstingCount);
+}
+
+void ParkingInfoDialog::Buy(Improvement what, int32_t count) {
     buying_ = true;
-    for (int32_t bought = 0; bought < adverstingCount; ++bought) {
-        const auto price =
-            NextPrice::WharfAdvertising(*_touristWharf->shopCionfig, _touristWharf->advertisingLevel);
-        if (!price || !gameController->CoinIsEnough(*price)) break;
-        gameController->UpWharfAdvertisingLevel(*price);
-    }
+    gameController->town.Apply({what, _touristWharf->shopType, count});
     buying_ = false;
     SetData();
 }

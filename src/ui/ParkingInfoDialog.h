@@ -3,6 +3,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
 #include "numbers/BigDecimal.h"
+#include "world/Town.h"
 
 namespace harbour {
 
@@ -62,6 +63,8 @@ public:
 private:
     void CheckIsEnough();
     void ShowPrices();
+    // Orders `count` steps of the wharf's improvement from the town.
+    void Buy(Improvement what, int32_t count);
 
     engine::Subscription coinChanged_;
     bool buying_ = false;

@@ -178,14 +178,7 @@ void ShopInfoDialog::ShowBusy() {
 
 void ShopInfoDialog::OnClickUpShopLevelBtn() {
     buying_ = true;
-    for (int32_t bought = 0; bought < uplevelCount; ++bought) {
-        const int32_t level = gameController->GetShopStatus(_shopType).level;
-        const auto price = NextPrice::Upgrade(*shopConfig, level);
-        if (!price || !gameController->CoinIsEnough(*price)) break;
-        gameController->UpLevelShop(_shopType, *price);
-        // The tutorial's guard refuses levels past ten.
-        if (gameController->GetShopStatus(_shopType).level == level) break;
-    }
+    gameController->town.Apply({Improvement::Upgrade, _shopType, uplevelCount});
     buying_ = false;
     SetData();
 }
@@ -196,12 +189,12 @@ void ShopInfoDialog::OnClickBuyAmount() {
 }
 
 void ShopInfoDialog::OnClickEmployeeBtn() {
-    gameController->Employee(_shopType, employeeNeedMoney);
+    gameController->town.Apply({Improvement::Hire, _shopType});
     SetData();
 }
 
 void ShopInfoDialog::OnClickAddSalaryBtn() {
-    gameController->AddSalary(_shopType, addSalaryNeedMoney);
+    gameController->town.Apply({Improvement::Raise, _shopType});
     SetData();
 }
 

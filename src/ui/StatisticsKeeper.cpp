@@ -40,7 +40,7 @@ void StatisticsKeeper::NoteIncome() {
 Statistics StatisticsKeeper::Current() const {
     Statistics now = stored_;
     if (!started_) return now;
-    now.coinsEarned += gameController->coinsEarned;
+    now.coinsEarned += gameController->town.coinsEarned;
     now.playSeconds += std::max(engine::Clock::Now() - sessionStart_, 0.0);
     now.sales += gameController->GetSalesSettled();
     now.shoppersServed += gameController->shoppersServed;

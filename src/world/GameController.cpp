@@ -146,72 +146,41 @@ void GameController::RelifeGame() {
 // Coins and diamonds.
 
 BigDecimal GameController::coin() const {
-    return GameMgr::Instance().coin();
+    return town.coin();
 }
 
 int32_t GameController::diamond() const {
-    return GameMgr::Instance().diamond();
+    return town.diamond();
 }
 
 bool GameController::CoinIsEnough(const BigDecimal& num) const {
-    return GameMgr::Instance().gameStatus().Coin >= num;
-}
-
-bool GameController::CanPay(const BigDecimal& money) const {
-    if (CoinIsEnough(money)) return true;
-    engine::Log::Error("金币不足");
-    return false;
+    return town.CoinIsEnough(num);
 }
 
 void GameController::AddSaleCoin(const BigDecimal& num) {
-    salesCoins += num;
-    AddCoin(num);
+    town.AddSaleCoin(num);
 }
 
 void GameController::AddCoin(const BigDecimal& num) {
-    coinsEarned += num;
-    GameMgr::Instance().AddCoin(num);
-    UpdateCoinEvent.Invoke();
-    taskManager->TaskUpdate(TaskType::AllProfitToCount, {});
-    if (shops.size() > 1 && !shops[1]->isBuilded()) {
-        bool coinEnough = false;
-        if (ShopIsCanBuild(*shops[1]->shopCionfig, coinEnough) && coinEnough)
-            Teach(TeachSignal::EnoughSecondBuild);
-    }
+    town.AddCoin(num);
 }
 
 bool GameController::SubtractCoin(const BigDecimal& num) {
-    if (!CanPay(num)) return false;
-    GameMgr::Instance().SubtractCoin(num);
-    UpdateCoinEvent.Invoke();
-    return true;
+    return town.SubtractCoin(num);
 }
 
 void GameController::AddDiamond(int32_t num) {
-    GameMgr::Instance().GetDiamond(num);
-    PlayAudio(AudioType::Gold);
-    UpdateDiamondEvent.Invoke();
-    OpenDialog(Dialog::DiamondDialog, num);
+    town.AddDiamond(num);
 }
 
 void GameController::SubtractDiamond(int32_t num, bool& isEnougth) {
-    GameMgr& gameMgr = GameMgr::Instance();
-    if (gameMgr.diamond() < num) {
-        isEnougth = false;
-        OpenDialog(Dialog::TextDialog, 1);
-        return;
-    }
-    isEnougth = true;
-    gameMgr.SubtractDiamond(num);
-    UpdateDiamondEvent.Invoke();
+    town.SubtractDiamond(num, isEnougth);
 }
 
 // Buildings.
 
 bool GameController::ShopIsCanBuild(const Shop& shopConfig, bool& coinEnough) const {
-    coinEnough = CoinIsEnough(shopConfig.buildCost());
-    const ShopStatus requirement = GameMgr::Instance().GetShopStatus(shopConfig.requirement);
-    return requirement.level < 0 || requirement.isOpen;
+    return town.ShopIsCanBuild(shopConfig, coinEnough);
 }
 
 ShopController* GameController::FindShop(ShopType shopType) const {
@@ -221,70 +190,31 @@ ShopController* GameController::FindShop(ShopType shopType) const {
 }
 
 void GameController::BuildShop(ShopType shopType) {
-    const ShopController* shop = FindShop(shopType);
-    if (shop == nullptr || shop->isBuilded() || !CanPay(shop->shopCionfig->buildCost())) return;
-    PlayAudio(AudioType::Build);
-    BuildShopEvent.Invoke(shopType);
-    CloseDialog(Dialog::BuildListDialog);
-    taskManager->TaskUpdate(TaskType::BuildNewShop, std::array{ToInt(shopType)});
-    Teach(TeachSignal::BuildNewShop);
+    town.Apply({Improvement::Build, shopType});
 }
 
 void GameController::UpLevelShop(ShopType shopType, const BigDecimal& money) {
-    ShopStatus status = GetShopStatus(shopType);
-    if (isNewPlayerTeaching && status.level > 9) return;
-    if (!CanPay(money)) return;
-    if (isNewPlayerTeaching && status.level == 9) Teach(TeachSignal::ShopArriveTen);
-    PlayAudio(AudioType::Upgrade);
-    SubtractCoin(money);
-    ++status.level;
-    SetShopStatus(shopType, status);
-    ShopUplevelEvent.Invoke(shopType);
-    taskManager->TaskUpdate(TaskType::UplevelShopToLevel, std::array{ToInt(shopType), status.level});
+    town.ApplyAt({Improvement::Upgrade, shopType}, money);
 }
 
 void GameController::Employee(ShopType shopType, const BigDecimal& money) {
-    ShopStatus status = GetShopStatus(shopType);
-    if (!SubtractCoin(money)) return;
-    ++status.saleManCount;
-    SetShopStatus(shopType, status);
-    ShopEmployeeEvent.Invoke(shopType);
-    PlayAudio(AudioType::Upgrade);
+    town.ApplyAt({Improvement::Hire, shopType}, money);
 }
 
 void GameController::AddSalary(ShopType shopType, const BigDecimal& money) {
-    ShopStatus status = GetShopStatus(shopType);
-    if (!SubtractCoin(money)) return;
-    ++status.salaryLevel;
-    SetShopStatus(shopType, status);
-    ShopAddSalaryEvent.Invoke(shopType);
-    PlayAudio(AudioType::Upgrade);
+    town.ApplyAt({Improvement::Raise, shopType}, money);
 }
 
 void GameController::UpWharfLevel(const BigDecimal& money) {
-    ShopStatus status = GetShopStatus(touristWharf->shopType);
-    if (!SubtractCoin(money)) return;
-    touristWharf->UpdateLevel();
-    ++status.saleManCount;
-    SetShopStatus(touristWharf->shopType, status);
-    taskManager->TaskUpdate(TaskType::UplevelWharfToLevel, std::array{status.saleManCount});
-    Teach(TeachSignal::WharfUplevel);
-    PlayAudio(AudioType::Extension);
+    town.ApplyAt({Improvement::WharfExpansion, touristWharf->shopType}, money);
 }
 
 void GameController::UpWharfAdvertisingLevel(const BigDecimal& money) {
-    ShopStatus status = GetShopStatus(touristWharf->shopType);
-    if (!CanPay(money)) return;
-    PlayAudio(AudioType::Upgrade);
-    SubtractCoin(money);
-    touristWharf->UpadvertisingLevel();
-    ++status.level;
-    SetShopStatus(touristWharf->shopType, status);
-    if (status.level == 3) Teach(TeachSignal::WharfAdUplevelThree);
+    town.ApplyAt({Improvement::WharfAdvertising, touristWharf->shopType}, money);
 }
 
 ShopStatus GameController::GetShopStatus(ShopType shopType) const {
-    return GameMgr::Instance().GetShopStatus(ShopTypeName(shopType));
+    return town.StatusOf(shopType);
 }
 
 void GameController::SetShopStatus(ShopType shopType, const ShopStatus& status) {

@@ -19,6 +19,7 @@
 #include "view/AudioType.h"
 #include "world/Dialog.h"
 #include "world/TargetWharf.h"
+#include "world/Town.h"
 
 namespace harbour {
 
@@ -85,9 +86,9 @@ public:
     const GameConfig* gameConfig = nullptr;
     // Every shop of the scene, cheapest base_cost first.
     std::vector<ShopController*> shops;
-    // What the town has taken in since it opened: every coin added and the coins of sales.
-    BigDecimal coinsEarned;
-    BigDecimal salesCoins;
+    // The wallet and the spends: the operations below that change coins, diamonds or a
+    // building hand over to it.
+    Town town{*this};
     // Shoppers that boats and the train have landed, shoppers that joined a queue, boats that
     // moored at a berth, take-out boats collected.
     int64_t shoppersLanded = 0;
@@ -140,7 +141,7 @@ public:
     void StopGame();
     void RelifeGame();
 
-    // Coins and diamonds.
+    // Coins and diamonds, kept by `town`.
     BigDecimal coin() const;
     int32_t diamond() const;
     bool CoinIsEnough(const BigDecimal& num) const;
@@ -155,11 +156,12 @@ public:
     // Buildings.
     // Whether the building's requirement is met; `coinEnough` whether its build cost is covered.
     bool ShopIsCanBuild(const Shop& shopConfig, bool& coinEnough) const;
-    // Refused (nothing happens) unless the scene holds that shop unbuilt and its cost is covered;
-    // the shop pays for itself in its handler.
+    // Refused (nothing happens) unless the scene holds that shop unbuilt, its requirement is met
+    // and its cost is covered; the shop pays for itself in its handler.
     void BuildShop(ShopType shopType);
-    // The spends: each does nothing at all when the coins do not cover `money`. During the
-    // tutorial a shop is not raised past level 10.
+    // One step of a spend at `money`: the town refuses it (nothing happens) at the maximum, on
+    // a shop not built, during the tutorial past level 10, and when the coins do not cover
+    // `money`. Dialogs and players order through `town`, which prices the step itself.
     void UpLevelShop(ShopType shopType, const BigDecimal& money);
     void Employee(ShopType shopType, const BigDecimal& money);
     void AddSalary(ShopType shopType, const BigDecimal& money);
@@ -219,8 +221,6 @@ public:
 private:
     void InitListen();
     void RemoveListen();
-    // True when the coins cover `money`; otherwise logs "金币不足".
-    bool CanPay(const BigDecimal& money) const;
     // Raises the tutorial signal.
     void Teach(std::string_view signal) { newPlayerTeachUpdate.Invoke(signal); }
     void SaveOnQuit();

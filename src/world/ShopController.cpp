@@ -11,7 +11,6 @@
 #include "engine/Log.h"
 #include "engine/NavWorld.h"
 #include "engine/Scene.h"
-#include "engine/Translation.h"
 #include "engine/Visual.h"
 #include "numbers/NumberUnit.h"
 #include "view/CameraMove.h"
@@ -61,17 +60,7 @@ bool ShopController::CanBuild() const {
 }
 
 std::string ShopController::MissingForBuild() const {
-    bool coinEnough = false;
-    if (!gameController->ShopIsCanBuild(*shopCionfig, coinEnough)) {
-        const std::optional<ShopType> required = ShopTypeFromName(shopCionfig->requirement);
-        const Shop* requirement = required ? gameController->gameConfig->GetShopConfig(*required) : nullptr;
-        const bool named = requirement != nullptr && !requirement->id.empty();
-        return engine::TrFormat("Build the {0} first",
-                                engine::TrConfig(named ? requirement->id : shopCionfig->requirement));
-    }
-    if (!coinEnough)
-        return engine::TrFormat("Needs {0} coins", NumberUnit::NumUnitString(shopCionfig->buildCost(), 2));
-    return {};
+    return gameController->town.Quote({Improvement::Build, shopType}).text();
 }
 
 engine::Vector3 ShopController::shopPosition() const {
@@ -88,9 +77,9 @@ void ShopController::Start() {
     maxShopperCapacity = shopCionfig->GetMaxQueue();
     gameController->AddShop(this);
     Listen(gameController->BuildShopEvent, [this](ShopType type) { Build(type); });
-    Listen(gameController->ShopUplevelEvent, [this](ShopType type) { UpLevelShop(type); });
-    Listen(gameController->ShopAddSalaryEvent, [this](ShopType type) { AddSalary(type); });
-    Listen(gameController->ShopEmployeeEvent, [this](ShopType type) { Employee(type); });
+    Listen(LevelRaised, [this] { UpLevelShop(shopType); });
+    Listen(SalaryRaised, [this] { AddSalary(shopType); });
+    Listen(SalesmanHired, [this] { Employee(shopType); });
     Listen(gameController->QuickServiceEvent, [this] { QuickService(); });
     Listen(gameController->StopQuickServiceEvent, [this] { StopQuickService(); });
     if (!isBuilded()) coinChanged_ = gameController->UpdateCoinEvent.Subscribe([this] { CheckCanBuild(); });

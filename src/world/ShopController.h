@@ -26,9 +26,9 @@ class SalesmanController;
 class ShopperController;
 
 // One building of the town other than the tourist wharf: its level, staff and salary, the model
-// of its level stage, its sell price and its salesmen, who queue and serve the shoppers. The game
-// controller stores every change and raises a building event; the shop of that type applies it
-// to itself.
+// of its level stage, its sell price and its salesmen, who queue and serve the shoppers. The town
+// stores every change; a level, a salesman or a salary level it raises as a fact on the shop, a
+// build through the controller's building event, which the shop of that type acts on.
 class ShopController : public engine::Behaviour {
 public:
     enum class ShopState : int32_t {
@@ -108,6 +108,12 @@ public:
     // `salesman` lost a shopper: longer queues pass shoppers to it, and the shop takes shoppers
     // again when any queue had room.
     void RemoveShopperFromQueue(SalesmanController* salesman);
+
+    // Facts of this shop, raised by the town once it has stored the step: a level, a salesman,
+    // a salary level more.
+    engine::Event<> LevelRaised;
+    engine::Event<> SalesmanHired;
+    engine::Event<> SalaryRaised;
 
     // Building event handlers; each acts only for this shop's type.
     void Build(ShopType type);

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "config/Shop.h"
+#include "config/ShopType.h"
+#include "core/ShopStatus.h"
+#include "engine/Event.h"
+#include "numbers/BigDecimal.h"
+
+namespace harbour {
+
+class GameController;
+class ShopController;
+
+// What a spend improves: a building bought, a shop's level, salesmen and salary, the tourist
+// wharf's expansion and advertising.
+enum class Improvement : int32_t { Build, Upgrade, Hire, Raise, WharfExpansion, WharfAdvertising };
+
+// A spend as the player asks for it: what, of which building (the wharf's improvements are the
+// tourist wharf's whatever it names), and how many steps at once.
+struct Order {
+    Improvement what = Improvement::Upgrade;
+    ShopType building = ShopType::TouristWharf;
+    int32_t count = 1;
+};
+
+// Why the town does not carry out an order.
+enum class Refusal : int32_t {
+    None,
+    TooFewCoins,
+    AtMaximum,
+    // Not built yet, its requirement unmet, not in the town, or held by the tutorial.
+    Locked,
+};
+
+// What became of an order, or would become of it.
+struct Outcome {
+    Refusal refusal = Refusal::None;
+    // The steps bought (a quote: the steps it would buy, fewer than asked where the maximum comes
+    // first) and what they cost; refused for coins, what the steps asked cost.
+    int32_t count = 0;
+    BigDecimal price;
+    // Locked until the building of this name is built.
+    std::string_view buildFirst;
+
+    bool done() const { return refusal == Refusal::None; }
+    // What the player reads of a refusal ("Needs 2.50K coins", "Build the General Store
+    // first", "Max"); empty when it is carried out.
+    std::string text() const;
+};
+
+// The town's wallet and its spends. An order names a building and a count; the town prices it
+// by the balance formulas, checks the maximum, the locks and the coins, applies it step by step
+// (each step stored, announced and reported as a single purchase) and says what happened.
+// Callers never name a price.
+class Town {
+public:
+    explicit Town(GameController& controller) : controller_(controller) {}
+    Town(const Town&) = delete;
+    Town& operator=(const Town&) = delete;
+
+    // What the town has taken in since it opened: every coin added and the coins of sales.
+    BigDecimal coinsEarned;
+    BigDecimal salesCoins;
+
+    BigDecimal coin() const;
+    int32_t diamond() const;
+    bool CoinIsEnough(const BigDecimal& num) const;
+    void AddCoin(const BigDecimal& num);
+    // AddCoin for one settled sale, counted in salesCoins.
+    void AddSaleCoin(const BigDecimal& num);
+    // Takes the coins and returns true, or logs "金币不足" and returns false with nothing changed.
+    bool SubtractCoin(const BigDecimal& num);
+    void AddDiamond(int32_t num);
+    void SubtractDiamond(int32_t num, bool& isEnougth);
+
+    // The building's stored status (level -1 for a value that names no building).
+    ShopStatus StatusOf(ShopType building) const;
+    // Whether the building's requirement is met; `coinEnough` whether its build cost is covered.
+    bool ShopIsCanBuild(const Shop& shopConfig, bool& coinEnough) const;
+
+    // What the order would buy and cost now, or why it would be refused.
+    Outcome Quote(const Order& order) const;
+    // The same with the coins aside: refused only at the maximum or for a lock.
+    Outcome Price(const Order& order) const;
+    // Prices, checks and carries out the order. A refusal for coins logs "金币不足".
+    Outcome Apply(const Order& order);
+    // One step at the price a caller agreed: the maximum and the locks are the town's, the coins
+    // are checked against `price`, and a price other than the town's own is logged.
+    Outcome ApplyAt(const Order& order, const BigDecimal& price);
+
+private:
+    // Price of an order whose wharf improvements name the wharf.
+    Outcome Limits(const Order& order) const;
+    Outcome RefuseForCoins(Outcome outcome) const;
+    void Step(const Order& order, const BigDecimal& price);
+
+    void Upgrade(ShopType shopType, const BigDecimal& price);
+    // A salesman hired or a salary level raised: `field` of the status, told to the shop by its
+    // `fact` and to the town by `raised`.
+    void Staff(ShopType shopType, const BigDecimal& price, int32_t ShopStatus::*field,
+               engine::Event<> ShopController::*fact, engine::Event<ShopType>& raised);
+    void Build(ShopType shopType);
+    void ExpandWharf(const BigDecimal& price);
+    void AdvertiseWharf(const BigDecimal& price);
+
+    GameController& controller_;
+};
+
+}  // namespace harbour
