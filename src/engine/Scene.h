@@ -111,11 +111,16 @@ private:
     void EndBuild();
     void RunStarts();
     void RemoveDestroyed();
+    // An object has just been given its first tag: lists the tagged objects again.
+    void ListTagged();
     void Teardown(GameObject& object);
     static void ReportException(Behaviour& behaviour, const char* hook, std::exception_ptr error) noexcept;
 
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> objects_;
+    // The objects with a tag, in creation order: the tag lookups, asked every frame (the main
+    // camera), walk these few rather than every object.
+    std::vector<GameObject*> tagged_;
     std::uint64_t nextOrder_ = 1;
     int buildDepth_ = 0;
     std::vector<Behaviour*> awakePending_;
