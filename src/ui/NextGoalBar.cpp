@@ -55,7 +55,12 @@ void NextGoalBar::Start() {
     Refresh();
 }
 
-std::optional<NextGoalBar::Goal> NextGoalBar::Choose() const {
+std::optional<NextGoalBar::Goal> NextGoalBar::BuildingGoalNow() const {
+    Buildings seen{.shops = gameController->shops.size(), .language = engine::Translation::current()};
+    for (int32_t type = 0; type < kShopTypeCount; ++type)
+        seen.open[static_cast<std::size_t>(type)] =
+            gameController->GetShopStatus(static_cast<ShopType>(type)).isOpen;
+    if (buildingGoal_ && buildingGoal_->seen == seen) return buildingGoal_->goal;
     std::optional<Goal> best;
     for (const ShopController* shop : gameController->shops) {
         if (shop->shopCionfig == nullptr || gameController->GetShopStatus(shop->shopType).isOpen) continue;
@@ -65,6 +70,12 @@ std::optional<NextGoalBar::Goal> NextGoalBar::Choose() const {
         if (!best || price < best->price)
             best = Goal{engine::TrConfig(shop->shopCionfig->id), std::move(price), shop->shopType};
     }
+    buildingGoal_ = BuildingGoal{std::move(seen), best};
+    return best;
+}
+
+std::optional<NextGoalBar::Goal> NextGoalBar::Choose() const {
+    std::optional<Goal> best = BuildingGoalNow();
     std::optional<Goal> task = TaskGoal();
     if (task && (!best || task->price < best->price)) return task;
     return best;
