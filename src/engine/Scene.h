@@ -138,9 +138,10 @@ std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> found;
     for (const auto& object : objects_) {
         if (object->destroyed_ || (!includeInactive && !object->activeInHierarchy_)) continue;
-        for (const auto& component : object->components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
-        }
+        object->template VisitComponents<T>([&found](T& match) {
+            found.push_back(&match);
+            return false;
+        });
     }
     return found;
 }
@@ -160,9 +161,10 @@ void Scene::ForEach(F&& call) const {
     for (std::size_t i = 0; i < count; ++i) {
         GameObject& object = *objects_[i];
         if (object.destroyed_ || !object.activeInHierarchy_) continue;
-        for (std::size_t c = 0; c < object.components_.size(); ++c) {
-            if (auto* match = dynamic_cast<T*>(object.components_[c].get())) call(*match);
-        }
+        object.template VisitComponents<T>([&call](T& match) {
+            call(match);
+            return false;
+        });
     }
 }
 
