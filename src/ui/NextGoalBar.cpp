@@ -128,11 +128,25 @@ void NextGoalBar::Refresh() {
     Show();
 }
 
+bool NextGoalBar::Shown::Same(const Shown& other) const {
+    return name == other.name && price.SameDigits(other.price) && coins.SameDigits(other.coins) &&
+           perMinute.SameDigits(other.perMinute) && scientific == other.scientific &&
+           language == other.language;
+}
+
 void NextGoalBar::Show() {
     gameObject()->SetActive(goal_.has_value());
     if (!goal_) return;
-    const BigDecimal coins = gameController->coin();
-    const std::string time = TimeTo(goal_->price - coins, gameController->GetAllShopProfitMinunte());
+    Shown now{goal_->name,
+              goal_->price,
+              gameController->coin(),
+              gameController->GetAllShopProfitMinunte(),
+              NumberUnit::scientific(),
+              engine::Translation::current()};
+    if (shown_ && shown_->Same(now)) return;
+    shown_ = std::move(now);
+    const BigDecimal& coins = shown_->coins;
+    const std::string time = TimeTo(goal_->price - coins, shown_->perMinute);
     label->text =
         goal_->name + " " + NumberUnit::NumUnitString(goal_->price, 2) + (time.empty() ? "" : ", " + time);
     const double share = goal_->price.Sign() > 0 ? Ratio(coins, goal_->price) : 1.0;

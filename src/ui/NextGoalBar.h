@@ -69,6 +69,18 @@ private:
     // The building goal last chosen, reused while what it depends on stays (the task's progress
     // refreshes the bar on every sale).
     mutable std::optional<BuildingGoal> buildingGoal_;
+    // What the bar was last written from: a sale raises the coin event and then the task's
+    // update, with the same values.
+    struct Shown {
+        std::string name;
+        BigDecimal price;
+        BigDecimal coins;
+        BigDecimal perMinute;
+        bool scientific = false;
+        engine::Language language;
+        bool Same(const Shown& other) const;
+    };
+    std::optional<Shown> shown_;
 };
 
 }  // namespace harbour

@@ -77,9 +77,7 @@ void UIController::UpdateCoin() {
 void UIController::UpdateIncome() {
     const bool doubled = gameController->isDoubleOnline();
     BigDecimal income = gameController->GetAllShopProfitMinunte();
-    if (incomeShown_ && doubled == incomeDoubled_ && incomeShown_->Exponent == income.Exponent &&
-        incomeShown_->Mantissa == income.Mantissa)
-        return;
+    if (incomeShown_ && doubled == incomeDoubled_ && incomeShown_->SameDigits(income)) return;
     incomeDoubled_ = doubled;
     incomeShown_ = income;
     ProfitMinuete->text =

@@ -247,8 +247,7 @@ void ShopController::AddSalary(ShopType type) {
 BigDecimal ShopController::profitPerMinute() const {
     // The same digits, not only the same value: the product keeps the price's exponent.
     if (!profit_ || profit_->salemanSpeed != salemanSpeed || profit_->saleManCount != saleManCount ||
-        profit_->sellPrice.Exponent != sellPrice.Exponent ||
-        profit_->sellPrice.Mantissa != sellPrice.Mantissa) {
+        !profit_->sellPrice.SameDigits(sellPrice)) {
         profit_ =
             Profit{sellPrice, saleManCount, salemanSpeed,
                    (sellPrice * BigDecimal(saleManCount)) * BigDecimal(static_cast<double>(salemanSpeed))};
