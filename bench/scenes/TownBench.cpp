@@ -15,6 +15,7 @@
 #include "core/ArchiveMgr.h"
 #include "core/GameMgr.h"
 #include "core/GameStatus.h"
+#include "engine/DurableFile.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "scenes/TownScene.h"
@@ -114,6 +115,30 @@ void BM_FullTownSpeed(benchmark::State& state) {
     state.counters["shoppers_at_end"] = static_cast<double>(shoppers);
 }
 BENCHMARK(BM_FullTownSpeed)->Arg(10)->Unit(benchmark::kSecond)->Iterations(2);
+
+// The command `simulate --minutes 600 --strategy greedy --skip-tutorial` over its first two hours:
+// a new town that the greedy player grows, shoppers walking and buying. Target: 15,000 game
+// seconds per CPU second (the counter; the benchmark's own time is this thread's CPU time).
+void BM_GreedyTownSpeed(benchmark::State& state) {
+    engine::Log::logger().set_level(spdlog::level::warn);
+    // As the command does for its scratch folder.
+    engine::DurableFile::SetFlushing(false);
+    double gameSeconds = 0.0;
+    for (auto _ : state) {
+        Folder data;
+        GameMgr::Unload();
+        SimulationOptions options;
+        options.minutes = static_cast<double>(state.range(0));
+        options.seed = 1;
+        options.strategy = AutoPlayer::Strategy::Greedy;
+        options.skipTutorial = true;
+        options.dataDir = data.path();
+        gameSeconds += TownSimulation(options).Run().gameSeconds;
+    }
+    state.counters["game_s_per_cpu_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+    engine::DurableFile::SetFlushing(true);
+}
+BENCHMARK(BM_GreedyTownSpeed)->Arg(120)->Unit(benchmark::kSecond)->Iterations(3);
 
 // Target: memory flat over 10 game hours (resident memory after the first hour and at the end).
 void BM_FullTownMemory(benchmark::State& state) {

@@ -19,6 +19,7 @@
 #include "app/Commands.h"
 #include "core/GameMgr.h"
 #include "engine/DataFolder.h"
+#include "engine/DurableFile.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "numbers/NumberUnit.h"
@@ -247,6 +248,8 @@ int Simulate(const SimulateArguments& arguments, int& exitCode) {
             if (!report) throw std::runtime_error("cannot write \"" + arguments.report + "\"");
         }
         const bool several = seeds.size() > 1;
+        // A scratch folder goes when the run ends: its saves need not reach the disk.
+        if (arguments.dataDir.empty()) engine::DurableFile::SetFlushing(false);
         const auto runSeed = [&](uint64_t seed) {
             SimulationOptions seedOptions = options;
             seedOptions.seed = seed;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <string>
 #include <system_error>
@@ -16,6 +17,9 @@ DurableFile::Hook& TheHook() {
     static DurableFile::Hook hook;
     return hook;
 }
+
+// Read by the save worker as well as the main thread.
+std::atomic<bool> flushing{true};
 
 [[noreturn]] void Fail(int code, const std::string& what, const std::filesystem::path& path) {
     throw std::system_error(code, std::generic_category(), what + " \"" + path.string() + "\"");
@@ -60,6 +64,7 @@ int OpenFile(const std::filesystem::path& path, int flags, mode_t mode = 0) {
 }
 
 void SyncFolder(const std::filesystem::path& file) {
+    if (!flushing.load(std::memory_order_relaxed)) return;
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
     Descriptor dir(OpenFile(folder, O_RDONLY | O_DIRECTORY));
     if (dir.get() < 0) Fail(errno, "cannot open folder", folder);
@@ -83,7 +88,9 @@ void WriteNew(const std::filesystem::path& path, std::span<const std::byte> data
         }
         written += static_cast<size_t>(count);
     }
-    if (!Allowed(Operation::Flush, path) || ::fsync(file.get()) != 0) Fail(errno, "cannot flush", path);
+    if (flushing.load(std::memory_order_relaxed) &&
+        (!Allowed(Operation::Flush, path) || ::fsync(file.get()) != 0))
+        Fail(errno, "cannot flush", path);
     if (!Allowed(Operation::Close, path) || file.Close() != 0) Fail(errno, "cannot close", path);
 }
 
@@ -142,6 +149,10 @@ void KeepCopy(const std::filesystem::path& from, const std::filesystem::path& to
 
 void DurableFile::SetHook(Hook hook) {
     TheHook() = std::move(hook);
+}
+
+void DurableFile::SetFlushing(bool flush) {
+    flushing.store(flush, std::memory_order_relaxed);
 }
 
 std::filesystem::path DurableFile::TemporaryOf(const std::filesystem::path& path) {

@@ -24,6 +24,11 @@ public:
     using Hook = std::function<int(Operation, const std::filesystem::path&)>;
     static void SetHook(Hook hook);
 
+    // Whether files and folders are flushed to disk (on by default). Without it a replacement
+    // still appears whole to readers, but a power cut may lose it: only for a folder that is
+    // thrown away when the process ends, as a headless run's scratch folder is.
+    static void SetFlushing(bool flush);
+
     // The file's bytes, or nothing when it does not exist. A file larger than `maxBytes` is an
     // error (EFBIG), and so is anything that is not a regular file (EINVAL; a FIFO is never
     // waited on).

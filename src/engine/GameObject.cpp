@@ -12,6 +12,12 @@ GameObject::GameObject(Scene& scene, std::string name, std::unique_ptr<Transform
 
 GameObject::~GameObject() = default;
 
+void GameObject::SetTag(std::string tag) {
+    const bool listed = !tag_.empty();
+    tag_ = std::move(tag);
+    if (!listed && !tag_.empty()) scene_->ListTagged();
+}
+
 void GameObject::SetActive(bool value) {
     if (value == activeSelf_) return;
     activeSelf_ = value;

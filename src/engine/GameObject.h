@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -31,7 +32,7 @@ public:
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    void SetTag(std::string tag);
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
 
     bool activeSelf() const { return activeSelf_; }
@@ -64,6 +65,11 @@ private:
     void Attach(std::unique_ptr<Component> component, Behaviour* behaviour, std::uint8_t hooks);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+    // Calls `visit(T&)` for each component of type T in the order they were added (those added
+    // meanwhile too) until it returns true, and says whether it did. A behaviour type is looked
+    // for among the behaviours alone: the lookups run every frame over many objects.
+    template <class T, class F>
+    bool VisitComponents(F&& visit) const;
 
     Scene* scene_;
     std::string name_;
@@ -98,23 +104,40 @@ T* GameObject::AddComponent(Args&&... args) {
     return component;
 }
 
+template <class T, class F>
+bool GameObject::VisitComponents(F&& visit) const {
+    if constexpr (std::is_base_of_v<Behaviour, T>) {
+        for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+            if (auto* match = dynamic_cast<T*>(behaviours_[i]); match != nullptr && visit(*match))
+                return true;
+        }
+    } else {
+        for (std::size_t i = 0; i < components_.size(); ++i) {
+            if (auto* match = dynamic_cast<T*>(components_[i].get()); match != nullptr && visit(*match))
+                return true;
+        }
+    }
+    return false;
+}
+
 template <class T>
 T* GameObject::GetComponent() const {
-    for (const auto& component : components_) {
-        if (auto* found = dynamic_cast<T*>(component.get())) return found;
-    }
-    return nullptr;
+    T* found = nullptr;
+    VisitComponents<T>([&found](T& match) {
+        found = &match;
+        return true;
+    });
+    return found;
 }
 
 template <class T>
 void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
     if (!includeInactive && !activeInHierarchy_) return;
-    for (const auto& component : components_) {
-        if (auto* found = dynamic_cast<T*>(component.get())) {
-            out.push_back(found);
-            if (firstOnly) return;
-        }
-    }
+    if (VisitComponents<T>([&out, firstOnly](T& match) {
+            out.push_back(&match);
+            return firstOnly;
+        }))
+        return;
     for (Transform* child : transform_->children()) {
         child->gameObject()->CollectInChildren(out, includeInactive, firstOnly);
         if (firstOnly && !out.empty()) return;

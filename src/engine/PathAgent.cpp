@@ -37,8 +37,10 @@ void PathAgent::SearchPath() {
 void PathAgent::Update() {
     const float deltaTime = Time::deltaTime();
     sinceSearch_ += deltaTime;
+    // Asked once: a child's world position goes up through its parents.
+    const bool moving = canMove && nextCorner_ < path_.size();
+    const Vector3 at = canSearch || moving ? transform()->position() : Vector3(0.0f);
     if (canSearch) {
-        const Vector3 at = transform()->position();
         const Vector2 moved(at.x - placed_.x, at.z - placed_.z);
         const NavWorld* nav = World();
         if (!hasPath() || sinceSearch_ >= repathRate || glm::length(moved) > kDisplacement ||
@@ -46,13 +48,12 @@ void PathAgent::Update() {
             SearchPath();
     }
     velocity_ = Vector3(0.0f);
-    if (canMove) Move(deltaTime);
+    if (canMove) Move(deltaTime, at);
     if (enableRotation) Turn(deltaTime);
 }
 
-void PathAgent::Move(float deltaTime) {
+void PathAgent::Move(float deltaTime, const Vector3& from) {
     if (nextCorner_ >= path_.size()) return;
-    const Vector3 from = transform()->position();
     Vector3 at = from;
     float budget = std::max(maxSpeed, 0.0f) * deltaTime;
     while (nextCorner_ < path_.size()) {

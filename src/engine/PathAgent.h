@@ -60,7 +60,8 @@ protected:
 
 private:
     NavWorld* World();
-    void Move(float deltaTime);
+    // Moves on from `from`, where the agent stands.
+    void Move(float deltaTime, const Vector3& from);
     void Turn(float deltaTime);
 
     std::vector<Vector3> path_;

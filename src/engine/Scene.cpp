@@ -33,6 +33,7 @@ Scene::~Scene() {
         if (!object.tornDown_) Teardown(object);
     }
     tweens_.KillAll();
+    tagged_.clear();
     objects_.clear();
 }
 
@@ -103,19 +104,40 @@ GameObject* Scene::Find(std::string_view name) const {
 }
 
 GameObject* Scene::FindWithTag(std::string_view tag) const {
-    for (const auto& object : objects_) {
-        if (!object->destroyed_ && object->activeInHierarchy_ && object->tag_ == tag) return object.get();
+    const auto matches = [tag](const GameObject& object) {
+        return !object.destroyed_ && object.activeInHierarchy_ && object.tag_ == tag;
+    };
+    if (tag.empty()) {
+        for (const auto& object : objects_) {
+            if (matches(*object)) return object.get();
+        }
+        return nullptr;
+    }
+    for (GameObject* object : tagged_) {
+        if (matches(*object)) return object;
     }
     return nullptr;
 }
 
 std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> found;
-    for (const auto& object : objects_) {
-        if (!object->destroyed_ && object->activeInHierarchy_ && object->tag_ == tag)
-            found.push_back(object.get());
+    const auto collect = [&found, tag](GameObject* object) {
+        if (!object->destroyed_ && object->activeInHierarchy_ && object->tag_ == tag) found.push_back(object);
+    };
+    if (tag.empty()) {
+        for (const auto& object : objects_) collect(object.get());
+    } else {
+        for (GameObject* object : tagged_) collect(object);
     }
     return found;
+}
+
+void Scene::ListTagged() {
+    // In creation order, as the objects are: the first match stays the first created.
+    tagged_.clear();
+    for (const auto& object : objects_) {
+        if (!object->tag_.empty()) tagged_.push_back(object.get());
+    }
 }
 
 void Scene::RegisterBehaviour(Behaviour* behaviour, std::uint8_t hooks) {
@@ -269,6 +291,7 @@ void Scene::RemoveDestroyed() {
         if (object->tornDown_ && parent != nullptr && !parent->gameObject()->tornDown_)
             object->transform_->Detach();
     }
+    std::erase_if(tagged_, [](const GameObject* object) { return object->tornDown_; });
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& object) { return object->tornDown_; });
 }
 

@@ -111,11 +111,16 @@ private:
     void EndBuild();
     void RunStarts();
     void RemoveDestroyed();
+    // An object has just been given its first tag: lists the tagged objects again.
+    void ListTagged();
     void Teardown(GameObject& object);
     static void ReportException(Behaviour& behaviour, const char* hook, std::exception_ptr error) noexcept;
 
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> objects_;
+    // The objects with a tag, in creation order: the tag lookups, asked every frame (the main
+    // camera), walk these few rather than every object.
+    std::vector<GameObject*> tagged_;
     std::uint64_t nextOrder_ = 1;
     int buildDepth_ = 0;
     std::vector<Behaviour*> awakePending_;
@@ -133,9 +138,10 @@ std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> found;
     for (const auto& object : objects_) {
         if (object->destroyed_ || (!includeInactive && !object->activeInHierarchy_)) continue;
-        for (const auto& component : object->components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
-        }
+        object->template VisitComponents<T>([&found](T& match) {
+            found.push_back(&match);
+            return false;
+        });
     }
     return found;
 }
@@ -155,9 +161,10 @@ void Scene::ForEach(F&& call) const {
     for (std::size_t i = 0; i < count; ++i) {
         GameObject& object = *objects_[i];
         if (object.destroyed_ || !object.activeInHierarchy_) continue;
-        for (std::size_t c = 0; c < object.components_.size(); ++c) {
-            if (auto* match = dynamic_cast<T*>(object.components_[c].get())) call(*match);
-        }
+        object.template VisitComponents<T>([&call](T& match) {
+            call(match);
+            return false;
+        });
     }
 }
 

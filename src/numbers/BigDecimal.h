@@ -50,6 +50,11 @@ public:
     // refused with BigDecimalFormatError.
     static BigDecimal Parse(std::string_view text);
 
+    // The same mantissa and exponent: equal, and written the same (2 and 2.0 are equal only).
+    bool SameDigits(const BigDecimal& other) const {
+        return Exponent == other.Exponent && Mantissa == other.Mantissa;
+    }
+
     // "-" when negative, the integer digits (at least one), and "." with the fraction digits
     // only when the fraction is non-zero, trailing zeros removed. No grouping, no exponent.
     std::string ToString() const;

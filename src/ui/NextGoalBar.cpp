@@ -55,7 +55,12 @@ void NextGoalBar::Start() {
     Refresh();
 }
 
-std::optional<NextGoalBar::Goal> NextGoalBar::Choose() const {
+std::optional<NextGoalBar::Goal> NextGoalBar::BuildingGoalNow() const {
+    Buildings seen{.shops = gameController->shops.size(), .language = engine::Translation::current()};
+    for (int32_t type = 0; type < kShopTypeCount; ++type)
+        seen.open[static_cast<std::size_t>(type)] =
+            gameController->GetShopStatus(static_cast<ShopType>(type)).isOpen;
+    if (buildingGoal_ && buildingGoal_->seen == seen) return buildingGoal_->goal;
     std::optional<Goal> best;
     for (const ShopController* shop : gameController->shops) {
         if (shop->shopCionfig == nullptr || gameController->GetShopStatus(shop->shopType).isOpen) continue;
@@ -65,6 +70,12 @@ std::optional<NextGoalBar::Goal> NextGoalBar::Choose() const {
         if (!best || price < best->price)
             best = Goal{engine::TrConfig(shop->shopCionfig->id), std::move(price), shop->shopType};
     }
+    buildingGoal_ = BuildingGoal{std::move(seen), best};
+    return best;
+}
+
+std::optional<NextGoalBar::Goal> NextGoalBar::Choose() const {
+    std::optional<Goal> best = BuildingGoalNow();
     std::optional<Goal> task = TaskGoal();
     if (task && (!best || task->price < best->price)) return task;
     return best;
@@ -117,11 +128,25 @@ void NextGoalBar::Refresh() {
     Show();
 }
 
+bool NextGoalBar::Shown::Same(const Shown& other) const {
+    return name == other.name && price.SameDigits(other.price) && coins.SameDigits(other.coins) &&
+           perMinute.SameDigits(other.perMinute) && scientific == other.scientific &&
+           language == other.language;
+}
+
 void NextGoalBar::Show() {
     gameObject()->SetActive(goal_.has_value());
     if (!goal_) return;
-    const BigDecimal coins = gameController->coin();
-    const std::string time = TimeTo(goal_->price - coins, gameController->GetAllShopProfitMinunte());
+    Shown now{goal_->name,
+              goal_->price,
+              gameController->coin(),
+              gameController->GetAllShopProfitMinunte(),
+              NumberUnit::scientific(),
+              engine::Translation::current()};
+    if (shown_ && shown_->Same(now)) return;
+    shown_ = std::move(now);
+    const BigDecimal& coins = shown_->coins;
+    const std::string time = TimeTo(goal_->price - coins, shown_->perMinute);
     label->text =
         goal_->name + " " + NumberUnit::NumUnitString(goal_->price, 2) + (time.empty() ? "" : ", " + time);
     const double share = goal_->price.Sign() > 0 ? Ratio(coins, goal_->price) : 1.0;

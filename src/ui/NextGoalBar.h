@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 
 #include "config/ShopType.h"
 #include "engine/Behaviour.h"
+#include "engine/Language.h"
 #include "numbers/BigDecimal.h"
 
 namespace harbour {
@@ -44,11 +47,40 @@ public:
     void Start() override;
 
 private:
+    // What the cheapest building to build depends on: which buildings are open (their own and
+    // their requirements'), the shops in the town and the language of the names.
+    struct Buildings {
+        std::array<bool, kShopTypeCount> open{};
+        std::size_t shops = 0;
+        engine::Language language;
+        bool operator==(const Buildings&) const = default;
+    };
+    struct BuildingGoal {
+        Buildings seen;
+        std::optional<Goal> goal;
+    };
+
+    std::optional<Goal> BuildingGoalNow() const;
     std::optional<Goal> TaskGoal() const;
     void Refresh();
     void Show();
 
     std::optional<Goal> goal_;
+    // The building goal last chosen, reused while what it depends on stays (the task's progress
+    // refreshes the bar on every sale).
+    mutable std::optional<BuildingGoal> buildingGoal_;
+    // What the bar was last written from: a sale raises the coin event and then the task's
+    // update, with the same values.
+    struct Shown {
+        std::string name;
+        BigDecimal price;
+        BigDecimal coins;
+        BigDecimal perMinute;
+        bool scientific = false;
+        engine::Language language;
+        bool Same(const Shown& other) const;
+    };
+    std::optional<Shown> shown_;
 };
 
 }  // namespace harbour

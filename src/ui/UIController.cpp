@@ -38,6 +38,7 @@ void UIController::Start() {
     Listen(gameController->ExitNewPlayerTeachEvent, [this] { ShowIcons(); });
     // The HUD's own lines follow a change of language at once.
     Listen(engine::Translation::changedEvent(), [this] {
+        incomeShown_.reset();
         UpdateCoin();
         UpdateTaskState();
         UpdateManager();
@@ -46,6 +47,7 @@ void UIController::Start() {
     // the town starts).
     Listen(SettingsMgr::Instance().changedEvent, [this] {
         ShowCoin(shownCoin_);
+        incomeShown_.reset();
         UpdateIncome();
     });
     UpdateManager();
@@ -73,11 +75,15 @@ void UIController::UpdateCoin() {
 }
 
 void UIController::UpdateIncome() {
-    incomeDoubled_ = gameController->isDoubleOnline();
-    const BigDecimal income = gameController->GetAllShopProfitMinunte();
+    const bool doubled = gameController->isDoubleOnline();
+    BigDecimal income = gameController->GetAllShopProfitMinunte();
+    if (incomeShown_ && doubled == incomeDoubled_ && incomeShown_->SameDigits(income)) return;
+    incomeDoubled_ = doubled;
+    incomeShown_ = income;
     ProfitMinuete->text =
         // TRANSLATORS: {0} is the coins earned per minute, as "1.23K/min"
-        engine::TrFormat("{0}/min", NumberUnit::NumUnitString(incomeDoubled_ ? income * BigDecimal(2) : income, 2));
+        engine::TrFormat("{0}/min",
+                         NumberUnit::NumUnitString(incomeDoubled_ ? income * BigDecimal(2) : income, 2));
 }
 
 void UIController::Update() {

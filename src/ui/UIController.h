@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Behaviour.h"
 #include "engine/Translation.h"
 #include "numbers/BigDecimal.h"
@@ -55,6 +57,9 @@ private:
 
     // Whether the income shown is the doubled one.
     bool incomeDoubled_ = false;
+    // The income the line was written from (every coin change asks again, and it seldom
+    // changes); none: write it anew.
+    std::optional<BigDecimal> incomeShown_;
     // What the counter shows, and the tick from one amount to another (real time).
     BigDecimal shownCoin_;
     BigDecimal tickFrom_;

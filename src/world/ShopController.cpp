@@ -234,11 +234,14 @@ void ShopController::AddSalary(ShopType type) {
 }
 
 BigDecimal ShopController::profitPerMinute() const {
-    if (!(salemanSpeed == decimalSpeed_)) {
-        decimalSpeed_ = salemanSpeed;
-        speedDecimal_ = BigDecimal(static_cast<double>(salemanSpeed));
+    // The same digits, not only the same value: the product keeps the price's exponent.
+    if (!profit_ || profit_->salemanSpeed != salemanSpeed || profit_->saleManCount != saleManCount ||
+        !profit_->sellPrice.SameDigits(sellPrice)) {
+        profit_ =
+            Profit{sellPrice, saleManCount, salemanSpeed,
+                   (sellPrice * BigDecimal(saleManCount)) * BigDecimal(static_cast<double>(salemanSpeed))};
     }
-    return (sellPrice * BigDecimal(saleManCount)) * speedDecimal_;
+    return profit_->perMinute;
 }
 
 void ShopController::QuickService() {

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -127,7 +126,7 @@ public:
     void QuickService();
     void StopQuickService();
     // Coins per minute that the hired salesmen serve at normal speed: sellPrice x saleManCount
-    // x salemanSpeed (the speed's decimal is kept while the speed stays the same).
+    // x salemanSpeed (kept while the three stay the same: the income is asked on every sale).
     BigDecimal profitPerMinute() const;
 
     void Start() override;
@@ -156,8 +155,14 @@ private:
     engine::Subscription coinChanged_;
     std::optional<BigDecimal> upgradeCost_;
     bool quickService_ = false;
-    mutable float decimalSpeed_ = std::numeric_limits<float>::quiet_NaN();
-    mutable BigDecimal speedDecimal_;
+    // What profitPerMinute() last counted, and from what.
+    struct Profit {
+        BigDecimal sellPrice;
+        int32_t saleManCount = 0;
+        float salemanSpeed = 0.0f;
+        BigDecimal perMinute;
+    };
+    mutable std::optional<Profit> profit_;
 };
 
 }  // namespace harbour

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <functional>
@@ -249,6 +250,26 @@ TEST_F(SaveFaultTest, SavesAndBacksUpWithoutHardLinks) {
     archive.SaveGame(WithCoin(1));
     archive.SaveGame(WithCoin(2));
     DurableFile::SetHook(nullptr);
+    EXPECT_EQ(ArchiveMgr::ReadFile((folder.path() / "gamesave.save").string()), WithCoin(2));
+    EXPECT_EQ(ArchiveMgr::ReadFile((folder.path() / "gamesave.save.bak").string()), WithCoin(1));
+}
+
+// A scratch folder's saves skip the flushes and nothing else: the save and its backup are whole.
+TEST_F(SaveFaultTest, SavesWithoutFlushingSkipOnlyTheFlushes) {
+    std::vector<DurableFile::Operation> operations;
+    DurableFile::SetHook([&operations](DurableFile::Operation op, const fs::path&) {
+        operations.push_back(op);
+        return 0;
+    });
+    DurableFile::SetFlushing(false);
+    ArchiveMgr archive(folder.path().string());
+    archive.SaveGame(WithCoin(1));
+    archive.SaveGame(WithCoin(2));
+    DurableFile::SetFlushing(true);
+    DurableFile::SetHook(nullptr);
+    EXPECT_FALSE(operations.empty());
+    EXPECT_EQ(std::count(operations.begin(), operations.end(), DurableFile::Operation::Flush), 0);
+    EXPECT_EQ(std::count(operations.begin(), operations.end(), DurableFile::Operation::FlushFolder), 0);
     EXPECT_EQ(ArchiveMgr::ReadFile((folder.path() / "gamesave.save").string()), WithCoin(2));
     EXPECT_EQ(ArchiveMgr::ReadFile((folder.path() / "gamesave.save.bak").string()), WithCoin(1));
 }

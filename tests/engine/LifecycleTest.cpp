@@ -231,6 +231,28 @@ TEST_F(LifecycleTest, LookupsSkipInactiveAndDestroyedObjects) {
     EXPECT_TRUE(scene.FindObjectsOfType<Recorder>().empty());
 }
 
+TEST_F(LifecycleTest, TagLookupsFollowCreationOrderWhateverOrderTagsAreGiven) {
+    GameObject* first = scene.CreateGameObject("first");
+    GameObject* second = scene.CreateGameObject("second");
+    second->SetTag("MainCamera");
+    first->SetTag("MainCamera");
+    EXPECT_EQ(scene.FindWithTag("MainCamera"), first);
+    EXPECT_EQ(scene.FindGameObjectsWithTag("MainCamera"), (std::vector<GameObject*>{first, second}));
+
+    scene.Destroy(first);
+    scene.Step(0.1f);  // freed at the end of the frame: the lookups must not reach it
+    EXPECT_EQ(scene.FindWithTag("MainCamera"), second);
+    GameObject* third = scene.CreateGameObject("third");
+    third->SetTag("MainCamera");
+    second->SetTag("Other");
+    EXPECT_EQ(scene.FindWithTag("MainCamera"), third);
+    EXPECT_EQ(scene.FindWithTag("Other"), second);
+    // An empty tag is every untagged object's.
+    EXPECT_EQ(scene.FindWithTag(""), nullptr);
+    GameObject* plain = scene.CreateGameObject("plain");
+    EXPECT_EQ(scene.FindWithTag(""), plain);
+}
+
 TEST_F(LifecycleTest, InstantiateBuildsFromATemplate) {
     ObjectTemplate boat = [](Scene& s, Transform* parent) {
         GameObject* root = s.CreateGameObject("boat", parent);

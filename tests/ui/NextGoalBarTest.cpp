@@ -51,6 +51,13 @@ TEST_F(NextGoalBarTest, NamesTheCheaperGoalAndFollowsTheCoins) {
     EXPECT_EQ(TextOf("nextGoalText"), storeText + ", ready");
     EXPECT_FLOAT_EQ(progress(), 1.0f);
 
+    // Built, the General Store gives way to the next building.
+    controller->BuildShop(ShopType::MiscShop);
+    ASSERT_TRUE(controller->GetShopStatus(ShopType::MiscShop).isOpen);
+    ASSERT_TRUE(ui.nextGoal->goal().has_value());
+    EXPECT_NE(ui.nextGoal->goal()->building, ShopType::MiscShop);
+    EXPECT_GT(ui.nextGoal->goal()->price, store);
+
     // A tap opens the build list.
     Tap("nextGoalBar");
     EXPECT_TRUE(Shown("buildListDialog"));
