@@ -141,20 +141,18 @@ public:
     void StopGame();
     void RelifeGame();
 
-    // Coins and diamonds, kept by `town`.
+    // Coins and diamonds: each hands over to the same operation of `town`.
     BigDecimal coin() const;
     int32_t diamond() const;
     bool CoinIsEnough(const BigDecimal& num) const;
     void AddCoin(const BigDecimal& num);
-    // AddCoin for one settled sale, counted in salesCoins.
     void AddSaleCoin(const BigDecimal& num);
-    // Takes the coins and returns true, or logs "金币不足" and returns false with nothing changed.
     bool SubtractCoin(const BigDecimal& num);
     void AddDiamond(int32_t num);
     void SubtractDiamond(int32_t num, bool& isEnougth);
 
     // Buildings.
-    // Whether the building's requirement is met; `coinEnough` whether its build cost is covered.
+    // As `town`'s.
     bool ShopIsCanBuild(const Shop& shopConfig, bool& coinEnough) const;
     // Refused (nothing happens) unless the scene holds that shop unbuilt, its requirement is met
     // and its cost is covered; the shop pays for itself in its handler.
