@@ -20,8 +20,15 @@ void StatisticsKeeper::Start() {
     lastSave_ = sessionStart_;
     if (stored_.founded <= 0.0) stored_.founded = sessionStart_;
     best_ = stored_.bestIncomePerMinute;
-    Listen(gameController->BuildShopEvent, [this](ShopType) { ++built_; });
-    Listen(gameController->UpdateCoinEvent, [this] { NoteIncome(); });
+    Listen(gameController->BuildShopEvent, [this](ShopType) {
+        ++built_;
+        NoteIncome();
+    });
+    // The income changes with a shop's level, salesmen and salary, not with each sale.
+    for (engine::Event<ShopType>* change :
+         {&gameController->ShopUplevelEvent, &gameController->ShopEmployeeEvent,
+          &gameController->ShopAddSalaryEvent})
+        Listen(*change, [this](ShopType) { NoteIncome(); });
     if (gameController->taskManager != nullptr)
         Listen(gameController->taskManager->TaskCompleteEvent, [this](const TaskData&) { ++tasks_; });
     if (rewardManager != nullptr) {
