@@ -197,8 +197,13 @@ std::string SimulationSummary::ToJson(const SimulationOptions& options) const {
 
 TownSimulation::TownSimulation(SimulationOptions options) : options_(std::move(options)) {}
 
-double TownSimulation::PlaceSave() const {
-    if (!options_.fromSave) return kClockStart;
+double TownSimulation::ClockStart(double realNow, double sessionSeconds, std::optional<double> quitAppTime) {
+    const double start = std::floor(realNow - sessionSeconds);
+    return quitAppTime ? std::max(start, std::ceil(*quitAppTime)) : start;
+}
+
+std::optional<double> TownSimulation::PlaceSave() const {
+    if (!options_.fromSave) return std::nullopt;
     const std::string source = options_.fromSave->string();
     GameStatus status;
     try {
@@ -216,13 +221,14 @@ double TownSimulation::PlaceSave() const {
     const double now = engine::Clock::Now();
     const bool stamp = std::isfinite(status.quitAppTime) && status.quitAppTime >= 0 &&
                        status.quitAppTime <= now + GameStatusCheck::kFutureSeconds;
-    return stamp ? std::max(status.quitAppTime, now) : now;
+    return stamp ? std::optional<double>(status.quitAppTime) : std::nullopt;
 }
 
 SimulationSummary TownSimulation::Run(const std::function<void(const SimulationMinute&)>& onMinute) {
     if (!(options_.step > 0.0f) || !(options_.minutes >= 0.0))
         throw SimulationError("the step must be above 0 seconds and the length at least 0 minutes");
-    const double clockStart = PlaceSave();
+    const double clockStart =
+        ClockStart(engine::Clock::Now(), options_.minutes * 60.0 + kBootSeconds, PlaceSave());
     RestoreEnvironment restore;
     engine::DataFolder::SetOverride(options_.dataDir);
     engine::Clock::SetSource([clockStart] { return clockStart + engine::Time::realtimeAsDouble(); });

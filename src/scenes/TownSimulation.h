@@ -94,15 +94,19 @@ struct SimulationSummary {
 };
 
 // Runs start-up and the town headless with a fixed step, the seed's random numbers, a wall clock
-// that moves with game time from a fixed moment, and an auto-player. The same options give the
-// same minutes. The game manager must hold no state yet (a fresh process, or after GameMgr::Unload()).
+// that moves with game time, and an auto-player. The same options give the same minutes. The game manager
+// must hold no state yet (a fresh process, or after GameMgr::Unload()).
 class TownSimulation {
 public:
     // Game seconds that start-up may take before the town must be open.
     static constexpr float kBootSeconds = 10.0f;
-    // The fake wall clock's start without a save: a fixed moment. From a save it starts at the
-    // real time now (so the save's absence counts), or at its quit time if that is later.
-    static constexpr double kClockStart = 1'700'000'000.0;
+    // The fake wall clock runs so that the simulated session ends at the real time now: the save
+    // it leaves was closed when it was written, and a game opening it counts the time really
+    // away. From a save it starts no earlier than the save's quit time (so the save's absence
+    // up to the session counts). It starts on a whole second: the game's sums and differences of
+    // time stamps then come out the same whatever the day, so the same options still give the
+    // same minutes.
+    static double ClockStart(double realNow, double sessionSeconds, std::optional<double> quitAppTime);
 
     explicit TownSimulation(SimulationOptions options);
 
@@ -110,8 +114,9 @@ public:
     SimulationSummary Run(const std::function<void(const SimulationMinute&)>& onMinute = {});
 
 private:
-    // Copies the starting save into the data folder (if any); returns where the wall clock starts.
-    double PlaceSave() const;
+    // Copies the starting save into the data folder (if any); returns its quit time when it is
+    // one a clock can have written.
+    std::optional<double> PlaceSave() const;
 
     SimulationOptions options_;
 };

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -211,6 +213,38 @@ TEST_F(TownSimulationTest, AQuitTimeOutOfRangeDoesNotStopTheClock) {
     const double quit = ArchiveMgr::ReadFile(folder.path().string() + ArchiveMgr::kSaveFile).quitAppTime;
     EXPECT_LT(quit, 1e12);
     EXPECT_GT(quit, 1e9);
+}
+
+// The simulated session ends at the real time of the run: the save it leaves says it was closed
+// then, so a game opening it counts the time really away, from a fresh start or from a save.
+TEST_F(TownSimulationTest, TheSaveLeftBehindWasClosedAtTheRealTimeOfTheRun) {
+    const auto realNow = [] {
+        return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    };
+    test::TempFolder source;
+    GameStatus away;
+    away.Coin = 500;
+    away.newPlayerTeachLevel = 6;
+    away.quitAppTime = realNow() - 2 * 86400.0;
+    const std::string awayPath = source.path().string() + "/away.save";
+    ArchiveMgr::WriteFile(awayPath, away);
+    for (const bool fromSave : {false, true}) {
+        SCOPED_TRACE(fromSave ? "from a save closed two days ago" : "from a fresh start");
+        test::TempFolder data;
+        SimulationOptions options = Options(data, 3, Strategy::Greedy);
+        if (fromSave) options.fromSave = awayPath;
+        const double before = realNow();
+        Simulate(options);
+        const double after = realNow();
+        const double quit = ArchiveMgr::ReadFile(data.path().string() + ArchiveMgr::kSaveFile).quitAppTime;
+        EXPECT_GE(quit, before - TownSimulation::kBootSeconds - 1.0);
+        EXPECT_LE(quit, after);
+    }
+    // A save closed within the session's length holds the start back: no session begins
+    // before the save it plays was closed.
+    EXPECT_EQ(TownSimulation::ClockStart(1'800'000'000.5, 600.0, std::nullopt), 1'799'999'400.0);
+    EXPECT_EQ(TownSimulation::ClockStart(1'800'000'000.5, 600.0, 1'799'999'000.0), 1'799'999'400.0);
+    EXPECT_EQ(TownSimulation::ClockStart(1'800'000'000.5, 600.0, 1'799'999'700.2), 1'799'999'701.0);
 }
 
 TEST_F(TownSimulationTest, ABrokenTownLayoutIsAnErrorNamingItsPlace) {
