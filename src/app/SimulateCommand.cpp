@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -10,8 +11,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/ChildRuns.h"
@@ -36,7 +39,7 @@ constexpr const char* kUsage =
     "harbour simulate [--minutes N] [--seed N]... [--seeds A-B] [--strategy idle|greedy|payback] [--data-dir "
     "DIR] "
     "[--from-save FILE] [--csv FILE] [--json] [--report FILE] [--step SECONDS] [--offers accept|ignore] "
-    "[--skip-tutorial] [--jobs N]";
+    "[--buy 1|10|100|max] [--skip-tutorial] [--jobs N]";
 
 struct SimulateArguments {
     double minutes = 10.0;
@@ -45,6 +48,7 @@ struct SimulateArguments {
     std::string report;
     std::string strategy = "greedy";
     std::string offers = "accept";
+    std::string buy = "1";
     std::string dataDir;
     std::string fromSave;
     std::string csv;
@@ -214,6 +218,18 @@ int Simulate(const SimulateArguments& arguments, int& exitCode) {
         return exitCode;
     }
     options.takeOffers = arguments.offers == "accept";
+    constexpr std::array<std::pair<std::string_view, BuyAmount>, 4> kBuyAmounts{{{"1", BuyAmount::One},
+                                                                                 {"10", BuyAmount::Ten},
+                                                                                 {"100", BuyAmount::Hundred},
+                                                                                 {"max", BuyAmount::Max}}};
+    const auto buy = std::find_if(kBuyAmounts.begin(), kBuyAmounts.end(),
+                                  [&arguments](const auto& entry) { return entry.first == arguments.buy; });
+    if (buy == kBuyAmounts.end()) {
+        ReportUsageError(kCommand, "--buy is 1, 10, 100 or max, not \"" + arguments.buy + "\"", kUsage,
+                         exitCode);
+        return exitCode;
+    }
+    options.buyAmount = buy->second;
     options.minutes = arguments.minutes;
     std::vector<uint64_t> seeds = arguments.seed;
     if (!arguments.seeds.empty() && !ParseSeeds(arguments.seeds, seeds)) {
@@ -333,6 +349,10 @@ void AddSimulateCommand(CLI::App& app, int& exitCode) {
         "what pays for itself soonest and follows the task chain");
     simulate->add_option("--offers", arguments->offers,
                          "accept: the auto-player takes every reward offer (default); ignore: none");
+    simulate->add_option(
+        "--buy", arguments->buy,
+        "What the greedy player's upgrade, expansion and advertising orders buy, as the dialogs' "
+        "toggle: 1 level (default), 10, 100 or max (as many as the coins pay for)");
     simulate->add_option("--data-dir", arguments->dataDir,
                          "Folder of the save file and the log (default: a fresh temporary folder)");
     simulate->add_option("--from-save", arguments->fromSave, "Start from this save file")

@@ -257,17 +257,25 @@ void AutoPlayer::CollectTakeOut() {
 
 void AutoPlayer::ForEachSpend(const std::function<void(const Spend&)>& offer) const {
     Town& town = gameController->town;
+    const BigDecimal coins = gameController->coin();
+    const BuyAmount amount =
+        strategy == Strategy::Greedy && !gameController->isNewPlayerTeaching ? buyAmount : BuyAmount::One;
     // The dialogs show a price, affordable or not, unless the building is at its maximum or
     // locked (the build list: a building whose requirement is met).
-    const auto ask = [&](Improvement what, ShopType building, ShopController* shop) {
-        const Outcome price = town.Price({what, building});
-        if (price.done()) offer({what, price.price, shop});
+    const auto ask = [&](Improvement what, ShopType building, ShopController* shop, int32_t count = 1) {
+        const Outcome price = town.Price({what, building, count});
+        if (price.done()) offer({what, price.price, shop, price.count});
     };
+    // The levels a span order buys, priced only when the toggle asks for more than one.
+    const auto levels = [amount](const auto& span) { return amount == BuyAmount::One ? 1 : span().count; };
     // The wharf dialog: expansion and advertising.
     if (const TouristWharfController* wharf = gameController->touristWharf;
         wharf != nullptr && wharf->shopCionfig != nullptr) {
-        ask(Improvement::WharfExpansion, wharf->shopType, nullptr);
-        ask(Improvement::WharfAdvertising, wharf->shopType, nullptr);
+        const Shop& record = *wharf->shopCionfig;
+        ask(Improvement::WharfExpansion, wharf->shopType, nullptr,
+            levels([&] { return SpanPrice::WharfExpansion(record, wharf->level, amount, coins); }));
+        ask(Improvement::WharfAdvertising, wharf->shopType, nullptr,
+            levels([&] { return SpanPrice::Upgrade(record, wharf->advertisingLevel, amount, coins); }));
     }
     for (ShopController* shop : gameController->shops) {
         if (!gameController->GetShopStatus(shop->shopType).isOpen) {
@@ -275,14 +283,17 @@ void AutoPlayer::ForEachSpend(const std::function<void(const Spend&)>& offer) co
             continue;
         }
         // The shop dialog: upgrade, hire and salary.
-        for (const Improvement what : {Improvement::Upgrade, Improvement::Hire, Improvement::Raise})
-            ask(what, shop->shopType, shop);
+        ask(Improvement::Upgrade, shop->shopType, shop,
+            levels([&] { return SpanPrice::Upgrade(*shop->shopCionfig, shop->level, amount, coins); }));
+        ask(Improvement::Hire, shop->shopType, shop);
+        ask(Improvement::Raise, shop->shopType, shop);
     }
 }
 
 void AutoPlayer::Buy(const Spend& spend) {
     const ShopType building = spend.shop != nullptr ? spend.shop->shopType : ShopType::TouristWharf;
-    gameController->town.Apply({spend.kind, building});
+    const Outcome done = gameController->town.Apply({spend.kind, building, spend.count});
+    if (done.done()) stepsBought += done.count;
     if (spend.kind == Improvement::Build) ++buildingsBought;
     ++purchases;
 }

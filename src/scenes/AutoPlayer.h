@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "config/SpanPrice.h"
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
 #include "engine/Math.h"
@@ -57,6 +58,10 @@ public:
 
     Strategy strategy = Strategy::Idle;
     float decisionSeconds = 3.0f;
+    // What the greedy player's upgrade, expansion and advertising orders buy. The payback player
+    // weighs every level on its own and orders one at a time; during the tutorial the dialogs
+    // buy one level, as their toggle does.
+    BuyAmount buyAmount = BuyAmount::One;
     // Real seconds between two taps on the tutorial.
     static constexpr float kTeachTapSeconds = 0.5f;
     // Found by its tag when the player starts.
@@ -64,8 +69,10 @@ public:
     // Found in the scene when the player starts; none when the town has no tutorial.
     NewPlayerTeachController* teach = nullptr;
 
-    // What the player has done so far.
+    // What the player has done so far: its orders, and the steps they bought (levels,
+    // salesmen, salary levels, buildings), more than the orders where one buys a span of levels.
     int64_t purchases = 0;
+    int64_t stepsBought = 0;
     int64_t buildingsBought = 0;
     int64_t takeOutCollected = 0;
 
@@ -96,9 +103,11 @@ private:
     // A spend that a dialog offers: what it buys and for how much.
     struct Spend {
         Improvement kind;
+        // What the order costs: all of its steps.
         BigDecimal cost;
         // The shop it is for; none for the wharf's.
         ShopController* shop = nullptr;
+        int32_t count = 1;
     };
 
     // One tap on the tutorial's presented step, if it asks for one.

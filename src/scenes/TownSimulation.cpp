@@ -177,6 +177,7 @@ std::string SimulationSummary::ToJson(const SimulationOptions& options) const {
     summary["shoppersLanded"] = last.shoppersLanded;
     summary["purchases"] = last.purchases;
     summary["buildingsBought"] = buildingsBought;
+    summary["stepsBought"] = stepsBought;
     summary["takeOutCollected"] = takeOutCollected;
     summary["tutorialLevel"] = last.tutorialLevel;
     summary["taskLevel"] = last.taskLevel;
@@ -271,6 +272,7 @@ SimulationSummary TownSimulation::Run(const std::function<void(const SimulationM
     player->strategy = options_.strategy;
     player->decisionSeconds = options_.decisionSeconds;
     player->takeOffers = options_.takeOffers;
+    player->buyAmount = options_.buyAmount;
     player->gameController = controller;
     Meter meter(town, *controller, *player);
 
@@ -295,6 +297,7 @@ SimulationSummary TownSimulation::Run(const std::function<void(const SimulationM
     summary.gameSeconds = std::round(static_cast<double>(frames) * options_.step * 1e3) / 1e3;
     summary.last = meter.Read(minute, true);
     summary.buildingsBought = player->buildingsBought;
+    summary.stepsBought = player->stepsBought;
     summary.takeOutCollected = player->takeOutCollected;
     summary.offers = player->offers;
     summary.offlineIncome = player->offlineIncome;

@@ -28,6 +28,8 @@ struct SimulationOptions {
     AutoPlayer::Strategy strategy = AutoPlayer::Strategy::Greedy;
     // Whether the auto-player takes the reward offers.
     bool takeOffers = true;
+    // What the greedy player's upgrade, expansion and advertising orders buy.
+    BuyAmount buyAmount = BuyAmount::One;
     // Where the save file and the log go; it must exist. The command passes a fresh folder.
     std::filesystem::path dataDir;
     // A save file to start from, copied into dataDir first.
@@ -78,6 +80,8 @@ struct SimulationSummary {
     double gameSeconds = 0.0;
     int64_t frames = 0;
     int64_t buildingsBought = 0;
+    // The steps the orders bought: more than the purchases where an order bought several levels.
+    int64_t stepsBought = 0;
     int64_t takeOutCollected = 0;
     // Announced and accepted, by RewardType value.
     std::array<AutoPlayer::OfferCount, kRewardTypes.size()> offers{};

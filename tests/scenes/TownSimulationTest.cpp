@@ -94,6 +94,25 @@ TEST_F(TownSimulationTest, ThePaybackPlayerEarnsMoreThanTheGreedyOne) {
     EXPECT_GE(payback.summary.last.buildingsBuilt, 3);
 }
 
+// With the dialogs' toggle past x1 the greedy player's upgrade orders buy spans of levels: more
+// steps than orders, never more coins than it holds; at x1 every order is one step.
+TEST_F(TownSimulationTest, TheGreedyPlayerBuysSpansOfLevelsAsTheToggleSays) {
+    for (const BuyAmount amount : {BuyAmount::One, BuyAmount::Ten, BuyAmount::Max}) {
+        SCOPED_TRACE(static_cast<int>(amount));
+        test::TempFolder data;
+        SimulationOptions options = Options(data, 5, Strategy::Greedy);
+        options.buyAmount = amount;
+        const Run run = Simulate(options);
+        EXPECT_GT(run.summary.last.purchases, 0);
+        if (amount == BuyAmount::One) {
+            EXPECT_EQ(run.summary.stepsBought, run.summary.last.purchases);
+        } else {
+            EXPECT_GT(run.summary.stepsBought, run.summary.last.purchases);
+        }
+        for (const SimulationMinute& minute : run.minutes) EXPECT_GE(minute.coins.Sign(), 0);
+    }
+}
+
 TEST_F(TownSimulationTest, TheSameSeedGivesTheSameMinutes) {
     test::TempFolder second;
     test::TempFolder other;
