@@ -6,8 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "config/ConfigReader.h"
+#include "config/GameConfig.h"
+#include "config/Shop.h"
+#include "config/ShopType.h"
 #include "core/GameMgr.h"
 #include "core/TestSupport.h"
+#include "engine/Resources.h"
 #include "numbers/BigDecimal.h"
 #include "scenes/TownSimulation.h"
 
@@ -128,6 +133,30 @@ TEST(TownPacingTest, ThePaybackPlayerNeverHitsAWallAndEarnsWhatTheHudPromises) {
     };
     for (size_t i = 2; i < common; ++i)
         EXPECT_GT(medianWait(i), medianWait(i - 1)) << "building " << i + 2 << " against building " << i + 1;
+}
+
+// A player meets the staff prices one after another: no next salesman, wharf level or salary
+// level of the shipped economy costs more than five times the one before.
+TEST(TownPacingTest, NoStaffStepCostsMoreThanFiveTimesTheOneBefore) {
+    const GameConfig config =
+        ConfigReader::ReadFile(engine::Resources::AssetsRoot() / "Config/GameConfig.json");
+    for (int32_t type = 0; type < kShopTypeCount; ++type) {
+        const Shop* record = config.GetShopConfig(static_cast<ShopType>(type));
+        ASSERT_NE(record, nullptr);
+        const bool wharf = static_cast<ShopType>(type) == ShopType::TouristWharf;
+        // The wharf's salary entry is its berths per level, not a price.
+        for (const auto& [name, prices] :
+             {std::pair{"employee_price", &record->employee_price},
+              std::pair{"salary_price", wharf ? nullptr : &record->salary_price}}) {
+            if (prices == nullptr) continue;
+            for (size_t i = 1; i < prices->size(); ++i) {
+                const BigDecimal before = BigDecimal::Parse((*prices)[i - 1]);
+                if (before.Sign() <= 0) continue;
+                EXPECT_LE(BigDecimal::Parse((*prices)[i]), before * BigDecimal(5))
+                    << ShopTypeName(static_cast<ShopType>(type)) << " " << name << "[" << i << "]";
+            }
+        }
+    }
 }
 
 }  // namespace
