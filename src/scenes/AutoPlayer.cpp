@@ -159,19 +159,21 @@ void AutoPlayer::TakeOffers() {
         Accept(RewardType::Double_OutLine);
         offlineIncome = gameController->coin() - before;
     }
-    if (rewards.quickServiceShow) Accept(RewardType::QuickService);
-    if (rewards.moreShopperIsShow) Accept(RewardType::MoreShopper);
-    if (rewards.hotballIsShow && hotBall != nullptr && hotBall->state == HotBallController::State::Idle) {
+    if (rewards.IsAnnounced(RewardType::QuickService)) Accept(RewardType::QuickService);
+    if (rewards.IsAnnounced(RewardType::MoreShopper)) Accept(RewardType::MoreShopper);
+    if (rewards.IsAnnounced(RewardType::HotBall) && hotBall != nullptr &&
+        hotBall->state == HotBallController::State::Idle) {
         TapBalloon();
         if (rewards.IsOpen(RewardType::HotBall))
             rewards.ClickAdBtn(static_cast<int32_t>(RewardType::HotBall));
     }
-    if (rewards.doubleOnlineDialog != nullptr && !gameController->isDoubleOnline()) {
+    if (const Offer* doubleOnline = rewards.Find(RewardType::Double_Online);
+        doubleOnline != nullptr && !gameController->isDoubleOnline()) {
         rewards.Open(static_cast<int32_t>(RewardType::Double_Online));
         ++Count(RewardType::Double_Online).announced;
         rewards.ClickAdBtn(static_cast<int32_t>(RewardType::Double_Online));
         // The dialog stays open for the next claim until closed.
-        if (rewards.IsOpen(RewardType::Double_Online)) rewards.doubleOnlineDialog->Cancel();
+        if (doubleOnline->IsOpen()) static_cast<DoubleOnlineDialog*>(doubleOnline->dialog())->Cancel();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -18,11 +19,16 @@
 #include "offers/Bubble.h"
 #include "offers/BubbleQueue.h"
 #include "offers/DoubleOnlineDialog.h"
+#include "offers/DoubleOnlineOffer.h"
 #include "offers/HotBallController.h"
+#include "offers/HotBallOffer.h"
 #include "offers/MorePeopleDialog.h"
+#include "offers/MoreShopperOffer.h"
+#include "offers/OfflineIncomeOffer.h"
 #include "offers/OutlineDialog.h"
 #include "offers/QuickServeController.h"
 #include "offers/QuickServiceDialog.h"
+#include "offers/QuickServiceOffer.h"
 #include "offers/RewardManager.h"
 #include "offers/RewardType.h"
 #include "offers/VipShopperDialog.h"
@@ -1109,11 +1115,11 @@ OfferInterface BuildOffers(Scene& scene, GameController& gameController, const I
             into, ui, gameController, rewards, "moreShopperDialog", engine::N_("More shoppers"),
             RewardType::MoreShopper, Dialog::MoreShopperDialog);
         built.vipShopperDialog = BuildVipDialog(into, ui, gameController, rewards);
-        rewards->quickServiceDialog = built.quickServiceDialog;
-        rewards->morePeopleDialog = built.morePeopleDialog;
-        rewards->doubleOnlineDialog = built.doubleOnlineDialog;
-        rewards->outlineDialog = built.outlineDialog;
-        rewards->vipShopperDialog = built.vipShopperDialog;
+        rewards->Add(std::make_unique<QuickServiceOffer>(*built.quickServiceDialog));
+        rewards->Add(std::make_unique<MoreShopperOffer>(*built.morePeopleDialog));
+        rewards->Add(std::make_unique<DoubleOnlineOffer>(*built.doubleOnlineDialog));
+        rewards->Add(std::make_unique<OfflineIncomeOffer>(*built.outlineDialog));
+        rewards->Add(std::make_unique<HotBallOffer>(*built.vipShopperDialog));
 
         DialogController& router = *ui.router;
         router.quickServiceDialog = built.quickServiceDialog->gameObject();

@@ -7,6 +7,7 @@
 #include "engine/Time.h"
 #include "offers/DoubleOnlineDialog.h"
 #include "offers/OfferFixture.h"
+#include "offers/QuickServiceOffer.h"
 #include "offers/RewardManager.h"
 #include "support/TownParts.h"
 #include "world/GameController.h"
@@ -57,7 +58,7 @@ TEST_F(RewardManagerTest, TimedOffersAreAnnouncedPastTheirFirstTimeFromAppStartA
         // Added to the drawn interval of 30 s when re-armed.
         float extra;
     };
-    for (const Case& c : {Case{RewardType::QuickService, 60.0f, RewardManager::kQuickServiceSeconds},
+    for (const Case& c : {Case{RewardType::QuickService, 60.0f, QuickServiceOffer::kQuickServiceSeconds},
                           Case{RewardType::MoreShopper, 90.0f, 0.0f}}) {
         SCOPED_TRACE(static_cast<int>(c.reward));
         const float at = AnnouncedAt(c.reward);
@@ -67,8 +68,7 @@ TEST_F(RewardManagerTest, TimedOffersAreAnnouncedPastTheirFirstTimeFromAppStartA
         announced.clear();
         const float grantedAt = engine::Time::time();
         Accept(c.reward);
-        const float next = c.reward == RewardType::QuickService ? rewards().nextQuickServiceShowTime
-                                                                : rewards().nextMoreShopperShowTime;
+        const float next = rewards().Timed(c.reward)->nextShowTime;
         EXPECT_FLOAT_EQ(next, grantedAt + 30.0f + c.extra);
         const float again = AnnouncedAt(c.reward);
         EXPECT_GT(again, next);
@@ -81,11 +81,11 @@ TEST_F(RewardManagerTest, BalloonComesFromItsStartTimeAndReArmsWithTheGrantedTyp
     const float at = AnnouncedAt(RewardType::HotBall);
     EXPECT_GE(at, 100.0f);
     EXPECT_LE(at, 100.11f);
-    EXPECT_TRUE(rewards().hotballIsShow);
+    EXPECT_TRUE(rewards().Timed(RewardType::HotBall)->isShow);
     const float grantedAt = engine::Time::time();
     Accept(RewardType::HotBall);
-    EXPECT_FALSE(rewards().hotballIsShow);
-    EXPECT_FLOAT_EQ(rewards().nextHotBallShowTime, grantedAt + 30.0f);
+    EXPECT_FALSE(rewards().Timed(RewardType::HotBall)->isShow);
+    EXPECT_FLOAT_EQ(rewards().Timed(RewardType::HotBall)->nextShowTime, grantedAt + 30.0f);
 }
 
 TEST_F(RewardManagerTest, NothingIsAnnouncedOrHiddenDuringTheTutorialAndBothResumeAfter) {
@@ -114,14 +114,14 @@ TEST_F(RewardManagerTest, ClosingWithoutAcceptingKeepsTheOfferAndAGrantPaysOnlyF
     EXPECT_TRUE(Shown("moreShopperDialog"));
     Tap("Close");
     EXPECT_FALSE(Shown("moreShopperDialog"));
-    EXPECT_TRUE(rewards().moreShopperIsShow);
+    EXPECT_TRUE(rewards().Timed(RewardType::MoreShopper)->isShow);
     // A second accept of a dialog already closed grants nothing.
     rewards().ClickAdBtn(static_cast<int32_t>(RewardType::MoreShopper));
     EXPECT_TRUE(granted.empty());
     Accept(RewardType::MoreShopper);
     rewards().ClickAdBtn(static_cast<int32_t>(RewardType::MoreShopper));
     EXPECT_EQ(granted, std::vector<RewardType>{RewardType::MoreShopper});
-    EXPECT_FALSE(rewards().moreShopperIsShow);
+    EXPECT_FALSE(rewards().Timed(RewardType::MoreShopper)->isShow);
     // Values outside the table open nothing.
     rewards().Open(7);
     rewards().Open(-1);

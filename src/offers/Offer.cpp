@@ -1,0 +1,33 @@
+#include "offers/Offer.h"
+
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+
+namespace harbour {
+
+void Offer::Update(float now, engine::Event<RewardType>& announce) {
+    (void)now;  // announced by no timer
+    (void)announce;
+}
+
+bool Offer::IsOpen() const {
+    return dialog()->gameObject()->activeSelf();
+}
+
+void Offer::Show() const {
+    dialog()->gameObject()->SetActive(true);
+}
+
+void TimedOffer::Update(float now, engine::Event<RewardType>& announce) {
+    if (isShow || !CanAppear(now) || !(now > nextShowTime)) return;
+    announce.Invoke(type());
+    isShow = true;
+}
+
+void TimedOffer::Grant(float now) {
+    GetReward();
+    isShow = false;
+    nextShowTime = NextShowTime(now);
+}
+
+}  // namespace harbour
