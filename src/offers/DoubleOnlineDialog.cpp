@@ -80,8 +80,4 @@ void DoubleOnlineDialog::HideDoubleIcon() {
     isDoubleOnline = false;
 }
 
-void DoubleOnlineDialog::Cancel() {
-    gameObject()->SetActive(false);
-}
-
 }  // namespace harbour

@@ -10,7 +10,7 @@ namespace harbour {
 DoubleOnlineOffer::DoubleOnlineOffer(DoubleOnlineDialog& dialog)
     : Offer(RewardType::Double_Online), dialog_(dialog) {}
 
-engine::Behaviour* DoubleOnlineOffer::dialog() const {
+OfferDialog* DoubleOnlineOffer::dialog() const {
     return &dialog_;
 }
 

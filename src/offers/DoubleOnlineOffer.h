@@ -12,7 +12,7 @@ class DoubleOnlineOffer final : public Offer {
 public:
     explicit DoubleOnlineOffer(DoubleOnlineDialog& dialog);
 
-    engine::Behaviour* dialog() const override;
+    OfferDialog* dialog() const override;
     void Start(GameController& controller) override;
     // Hides the multiplier once the period has run out.
     void Update(float now, engine::Event<RewardType>& announce) override;

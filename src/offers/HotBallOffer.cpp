@@ -11,7 +11,7 @@ namespace harbour {
 
 HotBallOffer::HotBallOffer(VipShopperDialog& dialog) : TimedOffer(RewardType::HotBall), dialog_(dialog) {}
 
-engine::Behaviour* HotBallOffer::dialog() const {
+OfferDialog* HotBallOffer::dialog() const {
     return &dialog_;
 }
 

@@ -16,7 +16,7 @@ public:
     // The balloon's VIP record; null when the stored level has none (the balloon never comes).
     const TakeOutCoatConfig* hotBallConfig = nullptr;
 
-    engine::Behaviour* dialog() const override;
+    OfferDialog* dialog() const override;
     void Start(GameController& controller) override;
     void Open() override;
 

@@ -9,7 +9,7 @@ namespace harbour {
 MoreShopperOffer::MoreShopperOffer(MorePeopleDialog& dialog)
     : TimedOffer(RewardType::MoreShopper), dialog_(dialog) {}
 
-engine::Behaviour* MoreShopperOffer::dialog() const {
+OfferDialog* MoreShopperOffer::dialog() const {
     return &dialog_;
 }
 

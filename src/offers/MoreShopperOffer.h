@@ -13,7 +13,7 @@ class MoreShopperOffer final : public TimedOffer {
 public:
     explicit MoreShopperOffer(MorePeopleDialog& dialog);
 
-    engine::Behaviour* dialog() const override;
+    OfferDialog* dialog() const override;
     void Start(GameController& controller) override;
     void Open() override;
 

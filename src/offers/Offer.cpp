@@ -1,7 +1,7 @@
 #include "offers/Offer.h"
 
-#include "engine/Behaviour.h"
 #include "engine/GameObject.h"
+#include "offers/OfferDialog.h"
 
 namespace harbour {
 

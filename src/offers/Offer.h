@@ -5,10 +5,8 @@
 
 namespace harbour {
 
-namespace engine {
-class Behaviour;
-}
 class GameController;
+class OfferDialog;
 
 // One reward offer: it owns when it is announced, the opening of its dialog and its grant. The
 // reward manager keeps the offers and asks each in turn.
@@ -20,7 +18,7 @@ public:
     Offer& operator=(const Offer&) = delete;
 
     RewardType type() const { return type_; }
-    virtual engine::Behaviour* dialog() const = 0;
+    virtual OfferDialog* dialog() const = 0;
     // When the scene starts: takes its configuration and hands it to the dialog.
     virtual void Start(GameController& controller) = 0;
     // Each frame outside the tutorial; an offer that becomes available raises `announce`.

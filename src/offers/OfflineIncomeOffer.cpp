@@ -10,7 +10,7 @@ namespace harbour {
 OfflineIncomeOffer::OfflineIncomeOffer(OutlineDialog& dialog)
     : Offer(RewardType::Double_OutLine), dialog_(dialog) {}
 
-engine::Behaviour* OfflineIncomeOffer::dialog() const {
+OfferDialog* OfflineIncomeOffer::dialog() const {
     return &dialog_;
 }
 

@@ -13,7 +13,7 @@ class OfflineIncomeOffer final : public Offer {
 public:
     explicit OfflineIncomeOffer(OutlineDialog& dialog);
 
-    engine::Behaviour* dialog() const override;
+    OfferDialog* dialog() const override;
     void Start(GameController& controller) override;
     bool OpensAtStart() const override;
     void Open() override;

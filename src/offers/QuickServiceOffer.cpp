@@ -9,7 +9,7 @@ namespace harbour {
 QuickServiceOffer::QuickServiceOffer(QuickServiceDialog& dialog)
     : TimedOffer(RewardType::QuickService), dialog_(dialog) {}
 
-engine::Behaviour* QuickServiceOffer::dialog() const {
+OfferDialog* QuickServiceOffer::dialog() const {
     return &dialog_;
 }
 

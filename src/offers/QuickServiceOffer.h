@@ -17,7 +17,7 @@ public:
 
     explicit QuickServiceOffer(QuickServiceDialog& dialog);
 
-    engine::Behaviour* dialog() const override;
+    OfferDialog* dialog() const override;
     void Start(GameController& controller) override;
     void Open() override;
 

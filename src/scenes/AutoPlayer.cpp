@@ -23,8 +23,8 @@
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "numbers/BigDecimal.h"
-#include "offers/DoubleOnlineDialog.h"
 #include "offers/HotBallController.h"
+#include "offers/OfferDialog.h"
 #include "offers/RewardManager.h"
 #include "tasks/TaskData.h"
 #include "tasks/TaskType.h"
@@ -173,7 +173,7 @@ void AutoPlayer::TakeOffers() {
         ++Count(RewardType::Double_Online).announced;
         rewards.ClickAdBtn(static_cast<int32_t>(RewardType::Double_Online));
         // The dialog stays open for the next claim until closed.
-        if (doubleOnline->IsOpen()) static_cast<DoubleOnlineDialog*>(doubleOnline->dialog())->Cancel();
+        if (doubleOnline->IsOpen()) doubleOnline->dialog()->Cancel();
     }
 }
 

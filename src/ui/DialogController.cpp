@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <iterator>
-#include <utility>
 
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "offers/OfferDialog.h"
 #include "ui/BuildListDialog.h"
 #include "ui/DiamondDialog.h"
 #include "ui/ShopInfoDialog.h"
@@ -118,15 +118,11 @@ void DialogController::CloseDialog(Dialog dialog) {
     if (dialog == Dialog::TextDialog) return;
     engine::GameObject* object = DialogObject(dialog);
     if (object == nullptr) return;
-    if (const auto action = closeActions_.find(dialog); action != closeActions_.end() && Shown(object)) {
-        action->second();
+    if (auto* own = object->GetComponent<OfferDialog>(); own != nullptr && Shown(object)) {
+        own->Cancel();
         return;
     }
     object->SetActive(false);
-}
-
-void DialogController::SetCloseAction(Dialog dialog, std::function<void()> action) {
-    closeActions_[dialog] = std::move(action);
 }
 
 void DialogController::ColoseAll() {
