@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -24,6 +25,18 @@ bool Shown(const engine::GameObject* object) {
     return object != nullptr && object->activeSelf();
 }
 
+// The dialogs wired as plain scene objects.
+constexpr std::pair<Dialog, engine::GameObject * DialogController::*> kObjectDialogs[] = {
+    {Dialog::BuildListDialog, &DialogController::buildListDialog},
+    {Dialog::ParkingInfoDialog, &DialogController::parkingInfoDialog},
+    {Dialog::MoreShopperDialog, &DialogController::moreShopperDialog},
+    {Dialog::QuickServiceDialog, &DialogController::quickServiceDialog},
+    {Dialog::DoubleOnlineDialog, &DialogController::doubleOnlineDialog},
+    {Dialog::OutlineDialog, &DialogController::outlineDialog},
+    {Dialog::VIPHotBallDialog, &DialogController::vipHotBallDialog},
+    {Dialog::TaskDialog, &DialogController::taskDialog},
+};
+
 }  // namespace
 
 void DialogController::Awake() {
@@ -42,27 +55,15 @@ engine::GameObject* DialogController::DialogObject(Dialog dialog) const {
     switch (dialog) {
         case Dialog::ShopInfoDialog:
             return ObjectOf(shopInfoDialog);
-        case Dialog::BuildListDialog:
-            return buildListDialog;
-        case Dialog::ParkingInfoDialog:
-            return parkingInfoDialog;
-        case Dialog::MoreShopperDialog:
-            return moreShopperDialog;
-        case Dialog::QuickServiceDialog:
-            return quickServiceDialog;
-        case Dialog::DoubleOnlineDialog:
-            return doubleOnlineDialog;
-        case Dialog::OutlineDialog:
-            return outlineDialog;
-        case Dialog::VIPHotBallDialog:
-            return vipHotBallDialog;
         case Dialog::DiamondDialog:
             return ObjectOf(diamondDialog);
-        case Dialog::TaskDialog:
-            return taskDialog;
         case Dialog::TextDialog:
             return ObjectOf(textDialog);
+        default:
+            break;
     }
+    for (const auto& [id, field] : kObjectDialogs)
+        if (id == dialog) return this->*field;
     return nullptr;
 }
 
@@ -103,12 +104,8 @@ void DialogController::OpenDialog(Dialog dialog, int32_t arg1) {
                 list->showShop = static_cast<ShopType>(arg1);
             Show(dialog);
             return;
-        case Dialog::MoreShopperDialog:
-        case Dialog::QuickServiceDialog:
-        case Dialog::DoubleOnlineDialog:
-        case Dialog::OutlineDialog:
-        case Dialog::VIPHotBallDialog:
-        case Dialog::TaskDialog:
+        default:
+            // The task dialog and the offers' dialogs fill themselves.
             Show(dialog);
             return;
     }
