@@ -159,8 +159,9 @@ void AutoPlayer::TakeOffers() {
         Accept(RewardType::Double_OutLine);
         offlineIncome = gameController->coin() - before;
     }
-    if (rewards.IsAnnounced(RewardType::QuickService)) Accept(RewardType::QuickService);
-    if (rewards.IsAnnounced(RewardType::MoreShopper)) Accept(RewardType::MoreShopper);
+    // The bubbles' offers; the balloon is tapped where it rests.
+    for (RewardType reward : kRewardTypes)
+        if (reward != RewardType::HotBall && rewards.IsAnnounced(reward)) Accept(reward);
     if (rewards.IsAnnounced(RewardType::HotBall) && hotBall != nullptr &&
         hotBall->state == HotBallController::State::Idle) {
         TapBalloon();

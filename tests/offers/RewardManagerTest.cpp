@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/GameMgr.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/Time.h"
 #include "offers/DoubleOnlineDialog.h"
+#include "offers/Offer.h"
+#include "offers/OfferDialog.h"
 #include "offers/OfferFixture.h"
 #include "offers/QuickServiceOffer.h"
 #include "offers/RewardManager.h"
@@ -160,6 +165,61 @@ TEST_F(RewardManagerTest, OfflineIncomeIsOfferedOnlyAfterALongEnoughAbsenceOutsi
         RunFor(0.2f);
         EXPECT_EQ(Shown("outlineDialog"), c.opens);
     }
+}
+
+// An offer of a kind no code names: its own unit, dialog and timer, and nothing else.
+class SeaBreezeOffer final : public TimedOffer {
+public:
+    static constexpr auto kSeaBreeze = static_cast<RewardType>(5);
+
+    explicit SeaBreezeOffer(OfferDialog& dialog) : TimedOffer(kSeaBreeze), dialog_(dialog) {}
+
+    OfferDialog* dialog() const override { return &dialog_; }
+    void Start(GameController& controller) override { started = &controller; }
+    void Open() override { Show(); }
+
+    GameController* started = nullptr;
+    int granted = 0;
+
+protected:
+    bool CanAppear(float now) const override { return now > 1.0f; }
+    void GetReward() override {
+        ++granted;
+        dialog_.Cancel();
+    }
+    float NextShowTime(float now) const override { return now + 50.0f; }
+
+private:
+    OfferDialog& dialog_;
+};
+
+TEST_F(RewardManagerTest, ANewTimedOfferIsAUnitOfItsOwn) {
+    StartOffers();
+    RewardManager* manager = nullptr;
+    SeaBreezeOffer* offer = nullptr;
+    runner->scene()->Build([&](engine::Scene& scene) {
+        auto* dialog = scene.CreateGameObject("seaBreezeDialog")->AddComponent<OfferDialog>();
+        dialog->gameObject()->SetActive(false);
+        manager = scene.CreateGameObject("SeaBreezeRewards")->AddComponent<RewardManager>();
+        manager->gameController = controller;
+        auto unit = std::make_unique<SeaBreezeOffer>(*dialog);
+        offer = unit.get();
+        manager->Add(std::move(unit));
+    });
+    std::vector<RewardType> events;
+    manager->BubbleAppearEvent.Add([&events](RewardType reward) { events.push_back(reward); });
+    manager->BubbleDisappearEvent.Add([&events](RewardType reward) { events.push_back(reward); });
+    ASSERT_TRUE(RunUntil([&] { return manager->IsAnnounced(SeaBreezeOffer::kSeaBreeze); }, 5.0f));
+    EXPECT_EQ(offer->started, controller);
+    manager->Open(5);
+    EXPECT_TRUE(manager->IsOpen(SeaBreezeOffer::kSeaBreeze));
+    const float grantedAt = engine::Time::time();
+    manager->ClickAdBtn(5);
+    manager->ClickAdBtn(5);  // its dialog has closed: nothing more
+    EXPECT_EQ(offer->granted, 1);
+    EXPECT_FALSE(manager->IsAnnounced(SeaBreezeOffer::kSeaBreeze));
+    EXPECT_FLOAT_EQ(offer->nextShowTime, grantedAt + 50.0f);
+    EXPECT_EQ(events, (std::vector<RewardType>{SeaBreezeOffer::kSeaBreeze, SeaBreezeOffer::kSeaBreeze}));
 }
 
 }  // namespace
