@@ -2,17 +2,12 @@
 
 #include "config/GameConfig.h"
 #include "core/GameMgr.h"
-#include "offers/DoubleOnlineDialog.h"
 #include "world/GameController.h"
 
 namespace harbour {
 
 DoubleOnlineOffer::DoubleOnlineOffer(DoubleOnlineDialog& dialog)
-    : Offer(RewardType::Double_Online), dialog_(dialog) {}
-
-OfferDialog* DoubleOnlineOffer::dialog() const {
-    return &dialog_;
-}
+    : OfferOf(RewardType::Double_Online, dialog) {}
 
 void DoubleOnlineOffer::Start(GameController& controller) {
     controller_ = &controller;

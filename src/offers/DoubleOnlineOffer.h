@@ -1,18 +1,16 @@
 #pragma once
 
+#include "offers/DoubleOnlineDialog.h"
 #include "offers/Offer.h"
 
 namespace harbour {
 
-class DoubleOnlineDialog;
-
 // Double online income, opened from the HUD at any time; it also keeps the HUD's multiplier
 // shown while a period runs (one from an earlier run of the app included).
-class DoubleOnlineOffer final : public Offer {
+class DoubleOnlineOffer final : public OfferOf<DoubleOnlineDialog, Offer> {
 public:
     explicit DoubleOnlineOffer(DoubleOnlineDialog& dialog);
 
-    OfferDialog* dialog() const override;
     void Start(GameController& controller) override;
     // Hides the multiplier once the period has run out.
     void Update(float now, engine::Event<RewardType>& announce) override;
@@ -22,7 +20,6 @@ public:
     void Grant(float now) override;
 
 private:
-    DoubleOnlineDialog& dialog_;
     GameController* controller_ = nullptr;
 };
 

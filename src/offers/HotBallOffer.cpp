@@ -4,16 +4,11 @@
 #include "config/TakeOutCoatConfig.h"
 #include "core/GameMgr.h"
 #include "engine/Log.h"
-#include "offers/VipShopperDialog.h"
 #include "world/GameController.h"
 
 namespace harbour {
 
-HotBallOffer::HotBallOffer(VipShopperDialog& dialog) : TimedOffer(RewardType::HotBall), dialog_(dialog) {}
-
-OfferDialog* HotBallOffer::dialog() const {
-    return &dialog_;
-}
+HotBallOffer::HotBallOffer(VipShopperDialog& dialog) : OfferOf(RewardType::HotBall, dialog) {}
 
 void HotBallOffer::Start(GameController& controller) {
     const int32_t level = GameMgr::Instance().level();

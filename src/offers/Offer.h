@@ -66,4 +66,16 @@ protected:
     virtual float NextShowTime(float now) const = 0;
 };
 
+// An offer on `Base` (Offer or TimedOffer) whose dialog is a `Dialog`.
+template <class Dialog, class Base>
+class OfferOf : public Base {
+public:
+    OfferOf(RewardType type, Dialog& dialog) : Base(type), dialog_(dialog) {}
+
+    OfferDialog* dialog() const override { return &dialog_; }
+
+protected:
+    Dialog& dialog_;
+};
+
 }  // namespace harbour

@@ -2,17 +2,11 @@
 
 #include "config/GameConfig.h"
 #include "core/GameMgr.h"
-#include "offers/OutlineDialog.h"
 #include "world/GameController.h"
 
 namespace harbour {
 
-OfflineIncomeOffer::OfflineIncomeOffer(OutlineDialog& dialog)
-    : Offer(RewardType::Double_OutLine), dialog_(dialog) {}
-
-OfferDialog* OfflineIncomeOffer::dialog() const {
-    return &dialog_;
-}
+OfflineIncomeOffer::OfflineIncomeOffer(OutlineDialog& dialog) : OfferOf(RewardType::Double_OutLine, dialog) {}
 
 void OfflineIncomeOffer::Start(GameController& controller) {
     item_ = &controller.gameConfig->Adversting.DoubleOutline;

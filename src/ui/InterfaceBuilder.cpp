@@ -22,13 +22,12 @@
 #include "offers/DoubleOnlineOffer.h"
 #include "offers/HotBallController.h"
 #include "offers/HotBallOffer.h"
+#include "offers/IntervalOffer.h"
 #include "offers/MorePeopleDialog.h"
-#include "offers/MoreShopperOffer.h"
 #include "offers/OfflineIncomeOffer.h"
 #include "offers/OutlineDialog.h"
 #include "offers/QuickServeController.h"
 #include "offers/QuickServiceDialog.h"
-#include "offers/QuickServiceOffer.h"
 #include "offers/RewardManager.h"
 #include "offers/RewardType.h"
 #include "offers/VipShopperDialog.h"
@@ -1114,8 +1113,12 @@ OfferInterface BuildOffers(Scene& scene, GameController& gameController, const I
             BuildDescribedDialog<MorePeopleDialog>(into, ui, gameController, rewards, "moreShopperDialog",
                                                    engine::N_("More shoppers"), RewardType::MoreShopper);
         built.vipShopperDialog = BuildVipDialog(into, ui, gameController, rewards);
-        rewards->Add(std::make_unique<QuickServiceOffer>(*built.quickServiceDialog));
-        rewards->Add(std::make_unique<MoreShopperOffer>(*built.morePeopleDialog));
+        // The next quick-service announcement waits out the boost it grants.
+        rewards->Add(std::make_unique<IntervalOffer<QuickServiceDialog>>(
+            RewardType::QuickService, *built.quickServiceDialog, &AdverstingTable::QuickService,
+            static_cast<float>(QuickServeController::kSeconds)));
+        rewards->Add(std::make_unique<IntervalOffer<MorePeopleDialog>>(
+            RewardType::MoreShopper, *built.morePeopleDialog, &AdverstingTable::MoreShopper));
         rewards->Add(std::make_unique<DoubleOnlineOffer>(*built.doubleOnlineDialog));
         rewards->Add(std::make_unique<OfflineIncomeOffer>(*built.outlineDialog));
         rewards->Add(std::make_unique<HotBallOffer>(*built.vipShopperDialog));

@@ -12,7 +12,7 @@
 #include "offers/Offer.h"
 #include "offers/OfferDialog.h"
 #include "offers/OfferFixture.h"
-#include "offers/QuickServiceOffer.h"
+#include "offers/QuickServeController.h"
 #include "offers/RewardManager.h"
 #include "support/TownParts.h"
 #include "world/GameController.h"
@@ -63,8 +63,9 @@ TEST_F(RewardManagerTest, TimedOffersAreAnnouncedPastTheirFirstTimeFromAppStartA
         // Added to the drawn interval of 30 s when re-armed.
         float extra;
     };
-    for (const Case& c : {Case{RewardType::QuickService, 60.0f, QuickServiceOffer::kQuickServiceSeconds},
-                          Case{RewardType::MoreShopper, 90.0f, 0.0f}}) {
+    for (const Case& c :
+         {Case{RewardType::QuickService, 60.0f, static_cast<float>(QuickServeController::kSeconds)},
+          Case{RewardType::MoreShopper, 90.0f, 0.0f}}) {
         SCOPED_TRACE(static_cast<int>(c.reward));
         const float at = AnnouncedAt(c.reward);
         // The first frame whose engine time (counted from app start) is strictly past it.
