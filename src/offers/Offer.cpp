@@ -19,7 +19,7 @@ void Offer::Show() const {
 }
 
 void TimedOffer::Update(float now, engine::Event<RewardType>& announce) {
-    if (isShow || !CanAppear(now) || !(now > nextShowTime)) return;
+    if (isShow || !(now > nextShowTime) || !CanAppear(now)) return;
     announce.Invoke(type());
     isShow = true;
 }
