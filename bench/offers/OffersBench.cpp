@@ -33,8 +33,10 @@ void BM_RewardManagerFrame(benchmark::State& state) {
     engine::Tweens& tweens = town.runner().scene()->tweens();
     tweens.Advance(BubbleQueue::kMoveSeconds + 0.1f, BubbleQueue::kMoveSeconds + 0.1f);
     if (tweens.activeCount() != 2) state.SkipWithError("the bubbles are not swaying");
-    rewards.nextQuickServiceShowTime = rewards.nextMoreShopperShowTime = rewards.nextHotBallShowTime = 1e9f;
-    rewards.quickServiceShow = rewards.moreShopperIsShow = rewards.hotballIsShow = false;
+    for (RewardType timed : {RewardType::QuickService, RewardType::MoreShopper, RewardType::HotBall}) {
+        rewards.Timed(timed)->nextShowTime = 1e9f;
+        rewards.Timed(timed)->isShow = false;
+    }
     for (auto _ : state) {
         rewards.Update();
         tweens.Advance(1.0f / 60.0f, 1.0f / 60.0f);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
-#include <utility>
 
 #include "config/AdverstItem.h"
 
@@ -16,13 +16,27 @@ struct AdverstingTable {
     AdverstItem DoubleOutline;
 };
 
-// The records with their keys.
-inline constexpr std::array<std::pair<std::string_view, AdverstItem AdverstingTable::*>, 4>
-    kAdverstingTableRecords = {
-        std::pair{"QuickService", &AdverstingTable::QuickService},
-        std::pair{"MoreShopper", &AdverstingTable::MoreShopper},
-        std::pair{"DoubleOnline", &AdverstingTable::DoubleOnline},
-        std::pair{"DoubleOutline", &AdverstingTable::DoubleOutline},
+// An offer's record: its key, its member and the keys the game reads from it (the others keep
+// their defaults).
+struct AdverstRecord {
+    std::string_view name;
+    AdverstItem AdverstingTable::*member;
+    std::span<const std::string_view> reads;
 };
+
+inline constexpr std::array<std::string_view, 4> kQuickServiceReads = {"FirstTime", "MinTimeInternal",
+                                                                       "MaxTimeInternal", "ContinueTime"};
+inline constexpr std::array<std::string_view, 5> kMoreShopperReads = {"FirstTime", "MinTimeInternal",
+                                                                      "MaxTimeInternal", "Min", "Max"};
+inline constexpr std::array<std::string_view, 4> kDoubleOnlineReads = {"ContinueTime", "VideoStage",
+                                                                       "DiamondReward", "ProfitMutifly"};
+inline constexpr std::array<std::string_view, 2> kDoubleOutlineReads = {"FirstTime", "ProfitMutifly"};
+
+inline constexpr std::array<AdverstRecord, 4> kAdverstingTableRecords = {{
+    {"QuickService", &AdverstingTable::QuickService, kQuickServiceReads},
+    {"MoreShopper", &AdverstingTable::MoreShopper, kMoreShopperReads},
+    {"DoubleOnline", &AdverstingTable::DoubleOnline, kDoubleOnlineReads},
+    {"DoubleOutline", &AdverstingTable::DoubleOutline, kDoubleOutlineReads},
+}};
 
 }  // namespace harbour

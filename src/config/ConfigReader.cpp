@@ -56,8 +56,8 @@ GameConfig Records(const json& root) {
             ReadFields(*found, config.TakeOutCoat.*member, ConfigSchema::kTakeOutCoat);
     }
     const json& offers = root.at("Adversting");
-    for (const auto& [name, member] : kAdverstingTableRecords) {
-        ReadFields(offers.at(name), config.Adversting.*member, ConfigSchema::kAdverstItem);
+    for (const AdverstRecord& record : kAdverstingTableRecords) {
+        ReadFields(offers.at(record.name), config.Adversting.*record.member, ConfigSchema::kAdverstItem);
     }
     for (const json& task : root.at("Task"))
         ReadFields(task, config.Task.emplace_back(), ConfigSchema::kTask);

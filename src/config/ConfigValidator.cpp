@@ -79,21 +79,6 @@ constexpr auto kStepRequired =
 constexpr auto kStepTypes = std::to_array<std::string_view>(
     {"talk", "FollowFirstBoat", "FollowFirstShopper", "WorldFingger", "UIFingger", "MoveToPoint"});
 
-// Keys each offer reads; the others default.
-Keys AdverstRequired(std::string_view item) {
-    static constexpr auto kQuickService =
-        std::to_array<std::string_view>({"FirstTime", "MinTimeInternal", "MaxTimeInternal", "ContinueTime"});
-    static constexpr auto kMoreShopper =
-        std::to_array<std::string_view>({"FirstTime", "MinTimeInternal", "MaxTimeInternal", "Min", "Max"});
-    static constexpr auto kDoubleOnline =
-        std::to_array<std::string_view>({"ContinueTime", "VideoStage", "DiamondReward", "ProfitMutifly"});
-    static constexpr auto kDoubleOutline = std::to_array<std::string_view>({"FirstTime", "ProfitMutifly"});
-    if (item == "QuickService") return kQuickService;
-    if (item == "MoreShopper") return kMoreShopper;
-    if (item == "DoubleOnline") return kDoubleOnline;
-    return kDoubleOutline;
-}
-
 constexpr int32_t kTaskTypeCount = 7;
 // Task kinds whose targetShop names a building: raise a shop, serve at a shop, build a shop.
 bool TaskNamesBuilding(int64_t type) {
@@ -170,10 +155,19 @@ std::vector<std::string_view> KeysOf(const std::array<ConfigField<Record>, N>& f
     return keys;
 }
 
-template <class Pairs>
-std::vector<std::string_view> NamesOf(const Pairs& pairs) {
+template <class Name, class Member>
+std::string_view NameOf(const std::pair<Name, Member>& pair) {
+    return pair.first;
+}
+
+std::string_view NameOf(const AdverstRecord& record) {
+    return record.name;
+}
+
+template <class Records>
+std::vector<std::string_view> NamesOf(const Records& records) {
     std::vector<std::string_view> names;
-    for (const auto& pair : pairs) names.push_back(pair.first);
+    for (const auto& record : records) names.push_back(NameOf(record));
     return names;
 }
 
@@ -631,12 +625,12 @@ private:
 
     void AdverstTable(const json& table) {
         UnknownKeys(table, "Adversting", NamesOf(kAdverstingTableRecords));
-        for (const auto& entry : kAdverstingTableRecords) {
-            const std::string_view name = entry.first;
+        for (const AdverstRecord& record : kAdverstingTableRecords) {
+            const std::string_view name = record.name;
             const json* item = RequireObject(table, "Adversting", name);
             if (!item) continue;
             const std::string path = Member("Adversting", name);
-            RequireKeys(*item, path, AdverstRequired(name));
+            RequireKeys(*item, path, record.reads);
             Fields(*item, path, ConfigSchema::kAdverstItem);
             UnknownKeys(*item, path, KeysOf(ConfigSchema::kAdverstItem));
             for (std::string_view key : {"FirstTime", "MinTimeInternal", "MaxTimeInternal", "ContinueTime"}) {

@@ -54,7 +54,8 @@ void DoubleOnlineDialog::Open(int32_t curPro) {
     FinisishHideObj->SetActive(!finished);
     FinisishShowObj->SetActive(finished);
     lightObj->SetActive(finished);
-    if (acceptBtn != nullptr) acceptBtn->interactable = gameController->doubleOnlineOpen();
+    if (acceptBtn != nullptr)
+        acceptBtn->interactable = GameMgr::Instance().doubleOnlineOpen(doubleOnline->VideoStage);
 }
 
 void DoubleOnlineDialog::GetReward(int32_t curPro) {
@@ -78,10 +79,6 @@ void DoubleOnlineDialog::ShowDoubleIcon() {
 void DoubleOnlineDialog::HideDoubleIcon() {
     ProfitIcon->SetActive(false);
     isDoubleOnline = false;
-}
-
-void DoubleOnlineDialog::Cancel() {
-    gameObject()->SetActive(false);
 }
 
 }  // namespace harbour

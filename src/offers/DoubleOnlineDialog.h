@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Behaviour.h"
+#include "offers/OfferDialog.h"
 
 namespace harbour {
 
@@ -19,7 +19,7 @@ class GameController;
 // The double-income offer: each claim adds ContinueTime seconds to the period in which sales pay
 // double; the claim that fills the day's bar (claim number VideoStage) also pays DiamondReward
 // diamonds and is the day's last. It also owns the HUD's multiplier icon.
-class DoubleOnlineDialog : public engine::Behaviour {
+class DoubleOnlineDialog : public OfferDialog {
 public:
     engine::Slider* videoProgress = nullptr;
     engine::GameObject* ProfitIcon = nullptr;
@@ -49,7 +49,6 @@ public:
     void GetReward(int32_t curPro);
     void ShowDoubleIcon();
     void HideDoubleIcon();
-    void Cancel();
     // The rest of the period: hh:mm:ss, the seconds under a minute, "not running" when none.
     static std::string RestText(double rest);
 

@@ -28,8 +28,4 @@ void MorePeopleDialog::GetReward() {
     gameObject()->SetActive(false);
 }
 
-void MorePeopleDialog::Cancel() {
-    gameObject()->SetActive(false);
-}
-
 }  // namespace harbour

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/Behaviour.h"
+#include "offers/OfferDialog.h"
 
 namespace harbour {
 
@@ -14,7 +14,7 @@ class GameController;
 
 // The more-shoppers offer: accepting it sends the train in with the extra shoppers drawn when
 // the dialog opened.
-class MorePeopleDialog : public engine::Behaviour {
+class MorePeopleDialog : public OfferDialog {
 public:
     engine::Text* rewardDescribe = nullptr;
     GameController* gameController = nullptr;
@@ -26,7 +26,6 @@ public:
     void SetGameController(GameController* controller, const AdverstItem* item);
     void Open();
     void GetReward();
-    void Cancel();
 };
 
 }  // namespace harbour

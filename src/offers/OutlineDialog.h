@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Behaviour.h"
 #include "numbers/BigDecimal.h"
+#include "offers/OfferDialog.h"
 
 namespace harbour {
 
@@ -16,7 +16,7 @@ class GameController;
 // The offline-income offer: the coins the town earned while the app was closed (the income per
 // minute times the minutes away, at most 10 hours), paid as they are (close), times the offer's
 // multiplier (accept) or times the diamond multiplier for diamonds.
-class OutlineDialog : public engine::Behaviour {
+class OutlineDialog : public OfferDialog {
 public:
     static constexpr double kMaxHours = 10.0;
 
@@ -47,7 +47,7 @@ public:
     // diamonds nothing is paid and the dialog stays open.
     void GetDiamondReward();
     // The close action: the earnings as they are.
-    void Cancel();
+    void Cancel() override;
 
     // Follows the diamond count while shown.
     void Update() override;

@@ -28,8 +28,4 @@ void QuickServiceDialog::GetReward() {
     gameObject()->SetActive(false);
 }
 
-void QuickServiceDialog::Cancel() {
-    gameObject()->SetActive(false);
-}
-
 }  // namespace harbour

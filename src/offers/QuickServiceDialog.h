@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Behaviour.h"
+#include "offers/OfferDialog.h"
 
 namespace harbour {
 
@@ -11,7 +11,7 @@ struct AdverstItem;
 class GameController;
 
 // The quick-service offer: accepting it makes every shop serve at top speed for 120 s.
-class QuickServiceDialog : public engine::Behaviour {
+class QuickServiceDialog : public OfferDialog {
 public:
     engine::Text* rewardDescribe = nullptr;
     GameController* gameController = nullptr;
@@ -21,7 +21,6 @@ public:
     void SetGameController(GameController* controller, const AdverstItem* item);
     void Open();
     void GetReward();
-    void Cancel();
 };
 
 }  // namespace harbour

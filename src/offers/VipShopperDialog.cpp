@@ -50,8 +50,4 @@ void VipShopperDialog::GetReward() {
     gameObject()->SetActive(false);
 }
 
-void VipShopperDialog::Cancel() {
-    gameObject()->SetActive(false);
-}
-
 }  // namespace harbour

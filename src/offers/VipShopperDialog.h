@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/Behaviour.h"
 #include "numbers/BigDecimal.h"
+#include "offers/OfferDialog.h"
 
 namespace harbour {
 
@@ -15,7 +15,7 @@ struct TakeOutCoatConfig;
 class GameController;
 
 // The balloon's gift: diamonds one time in four, otherwise a few minutes of the town's income.
-class VipShopperDialog : public engine::Behaviour {
+class VipShopperDialog : public OfferDialog {
 public:
     // Draws of [0, 100) from this one up give diamonds.
     static constexpr int32_t kDiamondDraw = 75;
@@ -35,7 +35,6 @@ public:
     // Draws a new gift.
     void Open();
     void GetReward();
-    void Cancel();
 };
 
 }  // namespace harbour

@@ -23,8 +23,8 @@
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "numbers/BigDecimal.h"
-#include "offers/DoubleOnlineDialog.h"
 #include "offers/HotBallController.h"
+#include "offers/OfferDialog.h"
 #include "offers/RewardManager.h"
 #include "tasks/TaskData.h"
 #include "tasks/TaskType.h"
@@ -159,19 +159,22 @@ void AutoPlayer::TakeOffers() {
         Accept(RewardType::Double_OutLine);
         offlineIncome = gameController->coin() - before;
     }
-    if (rewards.quickServiceShow) Accept(RewardType::QuickService);
-    if (rewards.moreShopperIsShow) Accept(RewardType::MoreShopper);
-    if (rewards.hotballIsShow && hotBall != nullptr && hotBall->state == HotBallController::State::Idle) {
+    // The bubbles' offers; the balloon is tapped where it rests.
+    for (RewardType reward : kRewardTypes)
+        if (reward != RewardType::HotBall && rewards.IsAnnounced(reward)) Accept(reward);
+    if (rewards.IsAnnounced(RewardType::HotBall) && hotBall != nullptr &&
+        hotBall->state == HotBallController::State::Idle) {
         TapBalloon();
         if (rewards.IsOpen(RewardType::HotBall))
             rewards.ClickAdBtn(static_cast<int32_t>(RewardType::HotBall));
     }
-    if (rewards.doubleOnlineDialog != nullptr && !gameController->isDoubleOnline()) {
+    if (const Offer* doubleOnline = rewards.Find(RewardType::Double_Online);
+        doubleOnline != nullptr && !gameController->isDoubleOnline()) {
         rewards.Open(static_cast<int32_t>(RewardType::Double_Online));
         ++Count(RewardType::Double_Online).announced;
         rewards.ClickAdBtn(static_cast<int32_t>(RewardType::Double_Online));
         // The dialog stays open for the next claim until closed.
-        if (rewards.IsOpen(RewardType::Double_Online)) rewards.doubleOnlineDialog->Cancel();
+        if (doubleOnline->IsOpen()) doubleOnline->dialog()->Cancel();
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "offers/OfferDialog.h"
 #include "ui/BuildListDialog.h"
 #include "ui/DiamondDialog.h"
 #include "ui/ShopInfoDialog.h"
@@ -23,6 +24,18 @@ engine::GameObject* ObjectOf(const engine::Behaviour* behaviour) {
 bool Shown(const engine::GameObject* object) {
     return object != nullptr && object->activeSelf();
 }
+
+// The dialogs wired as plain scene objects.
+constexpr std::pair<Dialog, engine::GameObject * DialogController::*> kObjectDialogs[] = {
+    {Dialog::BuildListDialog, &DialogController::buildListDialog},
+    {Dialog::ParkingInfoDialog, &DialogController::parkingInfoDialog},
+    {Dialog::MoreShopperDialog, &DialogController::moreShopperDialog},
+    {Dialog::QuickServiceDialog, &DialogController::quickServiceDialog},
+    {Dialog::DoubleOnlineDialog, &DialogController::doubleOnlineDialog},
+    {Dialog::OutlineDialog, &DialogController::outlineDialog},
+    {Dialog::VIPHotBallDialog, &DialogController::vipHotBallDialog},
+    {Dialog::TaskDialog, &DialogController::taskDialog},
+};
 
 }  // namespace
 
@@ -42,27 +55,15 @@ engine::GameObject* DialogController::DialogObject(Dialog dialog) const {
     switch (dialog) {
         case Dialog::ShopInfoDialog:
             return ObjectOf(shopInfoDialog);
-        case Dialog::BuildListDialog:
-            return buildListDialog;
-        case Dialog::ParkingInfoDialog:
-            return parkingInfoDialog;
-        case Dialog::MoreShopperDialog:
-            return moreShopperDialog;
-        case Dialog::QuickServiceDialog:
-            return quickServiceDialog;
-        case Dialog::DoubleOnlineDialog:
-            return doubleOnlineDialog;
-        case Dialog::OutlineDialog:
-            return outlineDialog;
-        case Dialog::VIPHotBallDialog:
-            return vipHotBallDialog;
         case Dialog::DiamondDialog:
             return ObjectOf(diamondDialog);
-        case Dialog::TaskDialog:
-            return taskDialog;
         case Dialog::TextDialog:
             return ObjectOf(textDialog);
+        default:
+            break;
     }
+    for (const auto& [id, field] : kObjectDialogs)
+        if (id == dialog) return this->*field;
     return nullptr;
 }
 
@@ -103,12 +104,8 @@ void DialogController::OpenDialog(Dialog dialog, int32_t arg1) {
                 list->showShop = static_cast<ShopType>(arg1);
             Show(dialog);
             return;
-        case Dialog::MoreShopperDialog:
-        case Dialog::QuickServiceDialog:
-        case Dialog::DoubleOnlineDialog:
-        case Dialog::OutlineDialog:
-        case Dialog::VIPHotBallDialog:
-        case Dialog::TaskDialog:
+        default:
+            // The task dialog and the offers' dialogs fill themselves.
             Show(dialog);
             return;
     }
@@ -118,15 +115,11 @@ void DialogController::CloseDialog(Dialog dialog) {
     if (dialog == Dialog::TextDialog) return;
     engine::GameObject* object = DialogObject(dialog);
     if (object == nullptr) return;
-    if (const auto action = closeActions_.find(dialog); action != closeActions_.end() && Shown(object)) {
-        action->second();
+    if (auto* own = object->GetComponent<OfferDialog>(); own != nullptr && Shown(object)) {
+        own->Cancel();
         return;
     }
     object->SetActive(false);
-}
-
-void DialogController::SetCloseAction(Dialog dialog, std::function<void()> action) {
-    closeActions_[dialog] = std::move(action);
 }
 
 void DialogController::ColoseAll() {

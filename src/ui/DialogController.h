@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <map>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -47,12 +45,9 @@ public:
     };
 
     void OpenDialog(Dialog dialog, int32_t arg1);
-    // Every dialog but the message popup, which hides itself. A shown dialog with a close
-    // action of its own runs that action instead of being hidden.
+    // Every dialog but the message popup, which hides itself. A shown offer dialog closes
+    // itself (its Cancel: the offline income pays its plain amount).
     void CloseDialog(Dialog dialog);
-    // The dialog's own close action (what its close control does), for the offer dialogs that
-    // must settle something when closed: the offline income pays its plain amount.
-    void SetCloseAction(Dialog dialog, std::function<void()> action);
     void ColoseAll();
     // The scene object of a dialog, or null for a value outside the table or a dialog not wired.
     engine::GameObject* DialogObject(Dialog dialog) const;
@@ -67,7 +62,6 @@ private:
     // The dialog's own close action: what its close control does.
     void CloseByPlayer(Dialog dialog);
 
-    std::map<Dialog, std::function<void()>> closeActions_;
     // Dialogs in the order they were last shown, oldest first.
     std::vector<Dialog> opened_;
 };

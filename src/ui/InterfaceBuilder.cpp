@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -18,8 +19,12 @@
 #include "offers/Bubble.h"
 #include "offers/BubbleQueue.h"
 #include "offers/DoubleOnlineDialog.h"
+#include "offers/DoubleOnlineOffer.h"
 #include "offers/HotBallController.h"
+#include "offers/HotBallOffer.h"
+#include "offers/IntervalOffer.h"
 #include "offers/MorePeopleDialog.h"
+#include "offers/OfflineIncomeOffer.h"
 #include "offers/OutlineDialog.h"
 #include "offers/QuickServeController.h"
 #include "offers/QuickServiceDialog.h"
@@ -887,19 +892,18 @@ engine::Button* AcceptButton(Scene& scene, Transform* panel, float x, float y, f
     return button;
 }
 
-// An offer dialog: the frame, the accept control calling ClickAdBtn with the offer's value, the
-// close control calling `close` with the close sound, and the same close action for the router.
+// An offer dialog: the frame, the accept control calling ClickAdBtn with the offer's value and
+// the close control calling the dialog's Cancel with the close sound.
 template <class T>
-T* OfferDialog(Scene& scene, const Interface& ui, GameController& gameController, RewardManager* rewards,
-               const std::string& name, const std::string& title, Vector2 size, RewardType reward, Dialog id,
-               DialogFrame& frame) {
+T* OfferDialogFrame(Scene& scene, const Interface& ui, GameController& gameController, RewardManager* rewards,
+                    const std::string& name, const std::string& title, Vector2 size, RewardType reward,
+                    DialogFrame& frame) {
     frame = MakeDialog(scene, name, CentredPanel(scene, ui.dialogs, size.x, size.y), title);
     T* dialog = frame.root->AddComponent<T>();
     engine::Button* accept = AcceptButton(scene, frame.panel, (size.x - 260.0f) * 0.5f, size.y - 110.0f,
                                           260.0f, 80.0f, engine::N_("Accept"));
     OnClick(accept, [rewards, reward] { rewards->ClickAdBtn(static_cast<int32_t>(reward)); });
     OnClose(frame, gameController, [dialog] { dialog->Cancel(); });
-    ui.router->SetCloseAction(id, [dialog] { dialog->Cancel(); });
     return dialog;
 }
 
@@ -915,9 +919,9 @@ OutlineDialog* BuildOutlineDialog(Scene& scene, const Interface& ui, GameControl
                                   RewardManager* rewards) {
     constexpr Vector2 kSize{820.0f, 620.0f};
     DialogFrame frame;
-    auto* dialog = OfferDialog<OutlineDialog>(scene, ui, gameController, rewards, "outlineDialog",
-                                              engine::N_("Welcome back!"), kSize, RewardType::Double_OutLine,
-                                              Dialog::OutlineDialog, frame);
+    auto* dialog = OfferDialogFrame<OutlineDialog>(scene, ui, gameController, rewards, "outlineDialog",
+                                                   engine::N_("Welcome back!"), kSize,
+                                                   RewardType::Double_OutLine, frame);
     RectTransform* panel = frame.panel;
     Label(scene, "AwayCaption", panel, 40.0f, 104.0f, 500.0f, 34.0f,
           engine::N_("Your town earned while you were away"), 22, kMutedInk);
@@ -961,9 +965,9 @@ DoubleOnlineDialog* BuildDoubleOnlineDialog(Scene& scene, const Interface& ui, G
                                             RewardManager* rewards, Transform* hudIcons) {
     constexpr Vector2 kSize{820.0f, 580.0f};
     DialogFrame frame;
-    auto* dialog = OfferDialog<DoubleOnlineDialog>(
-        scene, ui, gameController, rewards, "doubleOnlineDialog", engine::N_("Double income"), kSize,
-        RewardType::Double_Online, Dialog::DoubleOnlineDialog, frame);
+    auto* dialog = OfferDialogFrame<DoubleOnlineDialog>(scene, ui, gameController, rewards,
+                                                        "doubleOnlineDialog", engine::N_("Double income"),
+                                                        kSize, RewardType::Double_Online, frame);
     RectTransform* panel = frame.panel;
     Label(scene, "DoubleCaption", panel, 40.0f, 104.0f, kSize.x - 80.0f, 34.0f,
           engine::N_("Every sale pays double while it runs. Claims add up."), 22, kMutedInk);
@@ -1008,10 +1012,10 @@ DoubleOnlineDialog* BuildDoubleOnlineDialog(Scene& scene, const Interface& ui, G
 template <class T>
 T* BuildDescribedDialog(Scene& scene, const Interface& ui, GameController& gameController,
                         RewardManager* rewards, const std::string& name, const std::string& title,
-                        RewardType reward, Dialog id) {
+                        RewardType reward) {
     constexpr Vector2 kSize{700.0f, 400.0f};
     DialogFrame frame;
-    T* dialog = OfferDialog<T>(scene, ui, gameController, rewards, name, title, kSize, reward, id, frame);
+    T* dialog = OfferDialogFrame<T>(scene, ui, gameController, rewards, name, title, kSize, reward, frame);
     RectTransform* card = Card(scene, "Offer", frame.panel, 40.0f, 110.0f, kSize.x - 80.0f, 140.0f);
     dialog->rewardDescribe =
         Write(Inset(scene, "rewardDescribe", card), "", 44, kInk, TextAnchor::MiddleCenter);
@@ -1022,9 +1026,9 @@ VipShopperDialog* BuildVipDialog(Scene& scene, const Interface& ui, GameControll
                                  RewardManager* rewards) {
     constexpr Vector2 kSize{700.0f, 440.0f};
     DialogFrame frame;
-    auto* dialog = OfferDialog<VipShopperDialog>(scene, ui, gameController, rewards, "vipHotBallDialog",
-                                                 engine::N_("A VIP visitor!"), kSize, RewardType::HotBall,
-                                                 Dialog::VIPHotBallDialog, frame);
+    auto* dialog =
+        OfferDialogFrame<VipShopperDialog>(scene, ui, gameController, rewards, "vipHotBallDialog",
+                                           engine::N_("A VIP visitor!"), kSize, RewardType::HotBall, frame);
     Label(scene, "GiftCaption", frame.panel, 40.0f, 100.0f, kSize.x - 80.0f, 34.0f,
           engine::N_("The balloon's guest brings a gift"), 22, kMutedInk, TextAnchor::MiddleCenter);
     RectTransform* card = Card(scene, "Gift", frame.panel, 40.0f, 146.0f, kSize.x - 80.0f, 150.0f);
@@ -1102,18 +1106,22 @@ OfferInterface BuildOffers(Scene& scene, GameController& gameController, const I
 
         built.outlineDialog = BuildOutlineDialog(into, ui, gameController, rewards);
         built.doubleOnlineDialog = BuildDoubleOnlineDialog(into, ui, gameController, rewards, hudRoot);
-        built.quickServiceDialog = BuildDescribedDialog<QuickServiceDialog>(
-            into, ui, gameController, rewards, "quickServiceDialog", engine::N_("Quick service"),
-            RewardType::QuickService, Dialog::QuickServiceDialog);
-        built.morePeopleDialog = BuildDescribedDialog<MorePeopleDialog>(
-            into, ui, gameController, rewards, "moreShopperDialog", engine::N_("More shoppers"),
-            RewardType::MoreShopper, Dialog::MoreShopperDialog);
+        built.quickServiceDialog =
+            BuildDescribedDialog<QuickServiceDialog>(into, ui, gameController, rewards, "quickServiceDialog",
+                                                     engine::N_("Quick service"), RewardType::QuickService);
+        built.morePeopleDialog =
+            BuildDescribedDialog<MorePeopleDialog>(into, ui, gameController, rewards, "moreShopperDialog",
+                                                   engine::N_("More shoppers"), RewardType::MoreShopper);
         built.vipShopperDialog = BuildVipDialog(into, ui, gameController, rewards);
-        rewards->quickServiceDialog = built.quickServiceDialog;
-        rewards->morePeopleDialog = built.morePeopleDialog;
-        rewards->doubleOnlineDialog = built.doubleOnlineDialog;
-        rewards->outlineDialog = built.outlineDialog;
-        rewards->vipShopperDialog = built.vipShopperDialog;
+        // The next quick-service announcement waits out the boost it grants.
+        rewards->Add(std::make_unique<IntervalOffer<QuickServiceDialog>>(
+            RewardType::QuickService, *built.quickServiceDialog, &AdverstingTable::QuickService,
+            static_cast<float>(QuickServeController::kSeconds)));
+        rewards->Add(std::make_unique<IntervalOffer<MorePeopleDialog>>(
+            RewardType::MoreShopper, *built.morePeopleDialog, &AdverstingTable::MoreShopper));
+        rewards->Add(std::make_unique<DoubleOnlineOffer>(*built.doubleOnlineDialog));
+        rewards->Add(std::make_unique<OfflineIncomeOffer>(*built.outlineDialog));
+        rewards->Add(std::make_unique<HotBallOffer>(*built.vipShopperDialog));
 
         DialogController& router = *ui.router;
         router.quickServiceDialog = built.quickServiceDialog->gameObject();

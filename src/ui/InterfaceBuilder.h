@@ -86,7 +86,7 @@ struct OfferInterface {
 // also "diamondBtn"), the HUD's double-income control "doubleOnlineBtn" and multiplier icon, the
 // countdown on the quick-service chip, and the bubbles "QuickServiceBubble" and
 // "MoreShopperBubble" with the queue that moves them and hands the balloon's announcements to
-// `hotBall` (none when null). The router hides the offer dialogs through their own close actions.
+// `hotBall` (none when null). The router closes an offer dialog through the dialog's own Cancel.
 OfferInterface BuildOffers(engine::Scene& scene, GameController& gameController, const Interface& ui,
                            HotBallController* hotBall);
 

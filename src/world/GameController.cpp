@@ -262,10 +262,6 @@ bool GameController::DoubleOnline(double continueTime) {
     return GameMgr::Instance().DoubleOnline(continueTime, gameConfig->Adversting.DoubleOnline.VideoStage);
 }
 
-bool GameController::doubleOnlineOpen() const {
-    return GameMgr::Instance().doubleOnlineOpen(gameConfig->Adversting.DoubleOnline.VideoStage);
-}
-
 bool GameController::isDoubleOnline() const {
     return GameMgr::Instance().isdoubleOnline();
 }

@@ -177,8 +177,6 @@ public:
     // false when the day's claims are made.
     bool DoubleOnline(double continueTime);
     bool isDoubleOnline() const;
-    // Whether today's claims of double income are still open.
-    bool doubleOnlineOpen() const;
     void MoreShopper(int32_t count);
 
     // Payouts, effects and sounds.

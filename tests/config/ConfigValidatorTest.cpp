@@ -4,8 +4,10 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "config/AdverstingTable.h"
 #include "config/ConfigFixture.h"
 #include "config/ConfigValidator.h"
 
@@ -271,6 +273,21 @@ TEST(ConfigValidatorTest, KeysNobodyReadsMayBeLeftOut) {
     FirstStep(root).erase("talk");
     FirstStep(root).erase("face");
     EXPECT_THAT(ConfigValidator::Validate(root), IsEmpty());
+}
+
+// Each offer is required by name, and so is every key it reads; the lists are the records' own.
+TEST(ConfigValidatorTest, EachOfferAndEachKeyItReadsIsRequiredByName) {
+    for (const AdverstRecord& record : kAdverstingTableRecords) {
+        const std::string path = "Adversting." + std::string(record.name);
+        json root = test::ValidConfigJson();
+        root["Adversting"].erase(std::string(record.name));
+        EXPECT_THAT(Errors(root), ::testing::ElementsAre(path + ": missing"));
+        for (std::string_view key : record.reads) {
+            json lacking = test::ValidConfigJson();
+            lacking["Adversting"][std::string(record.name)].erase(std::string(key));
+            EXPECT_THAT(Errors(lacking), ::testing::ElementsAre(path + "." + std::string(key) + ": missing"));
+        }
+    }
 }
 
 TEST(ConfigValidatorTest, OptionalVipRecordIsCheckedWhenPresent) {

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/GameMgr.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/Time.h"
 #include "offers/DoubleOnlineDialog.h"
+#include "offers/Offer.h"
+#include "offers/OfferDialog.h"
 #include "offers/OfferFixture.h"
+#include "offers/QuickServeController.h"
 #include "offers/RewardManager.h"
 #include "support/TownParts.h"
 #include "world/GameController.h"
@@ -57,8 +63,9 @@ TEST_F(RewardManagerTest, TimedOffersAreAnnouncedPastTheirFirstTimeFromAppStartA
         // Added to the drawn interval of 30 s when re-armed.
         float extra;
     };
-    for (const Case& c : {Case{RewardType::QuickService, 60.0f, RewardManager::kQuickServiceSeconds},
-                          Case{RewardType::MoreShopper, 90.0f, 0.0f}}) {
+    for (const Case& c :
+         {Case{RewardType::QuickService, 60.0f, static_cast<float>(QuickServeController::kSeconds)},
+          Case{RewardType::MoreShopper, 90.0f, 0.0f}}) {
         SCOPED_TRACE(static_cast<int>(c.reward));
         const float at = AnnouncedAt(c.reward);
         // The first frame whose engine time (counted from app start) is strictly past it.
@@ -67,8 +74,7 @@ TEST_F(RewardManagerTest, TimedOffersAreAnnouncedPastTheirFirstTimeFromAppStartA
         announced.clear();
         const float grantedAt = engine::Time::time();
         Accept(c.reward);
-        const float next = c.reward == RewardType::QuickService ? rewards().nextQuickServiceShowTime
-                                                                : rewards().nextMoreShopperShowTime;
+        const float next = rewards().Timed(c.reward)->nextShowTime;
         EXPECT_FLOAT_EQ(next, grantedAt + 30.0f + c.extra);
         const float again = AnnouncedAt(c.reward);
         EXPECT_GT(again, next);
@@ -81,11 +87,11 @@ TEST_F(RewardManagerTest, BalloonComesFromItsStartTimeAndReArmsWithTheGrantedTyp
     const float at = AnnouncedAt(RewardType::HotBall);
     EXPECT_GE(at, 100.0f);
     EXPECT_LE(at, 100.11f);
-    EXPECT_TRUE(rewards().hotballIsShow);
+    EXPECT_TRUE(rewards().Timed(RewardType::HotBall)->isShow);
     const float grantedAt = engine::Time::time();
     Accept(RewardType::HotBall);
-    EXPECT_FALSE(rewards().hotballIsShow);
-    EXPECT_FLOAT_EQ(rewards().nextHotBallShowTime, grantedAt + 30.0f);
+    EXPECT_FALSE(rewards().Timed(RewardType::HotBall)->isShow);
+    EXPECT_FLOAT_EQ(rewards().Timed(RewardType::HotBall)->nextShowTime, grantedAt + 30.0f);
 }
 
 TEST_F(RewardManagerTest, NothingIsAnnouncedOrHiddenDuringTheTutorialAndBothResumeAfter) {
@@ -114,14 +120,14 @@ TEST_F(RewardManagerTest, ClosingWithoutAcceptingKeepsTheOfferAndAGrantPaysOnlyF
     EXPECT_TRUE(Shown("moreShopperDialog"));
     Tap("Close");
     EXPECT_FALSE(Shown("moreShopperDialog"));
-    EXPECT_TRUE(rewards().moreShopperIsShow);
+    EXPECT_TRUE(rewards().Timed(RewardType::MoreShopper)->isShow);
     // A second accept of a dialog already closed grants nothing.
     rewards().ClickAdBtn(static_cast<int32_t>(RewardType::MoreShopper));
     EXPECT_TRUE(granted.empty());
     Accept(RewardType::MoreShopper);
     rewards().ClickAdBtn(static_cast<int32_t>(RewardType::MoreShopper));
     EXPECT_EQ(granted, std::vector<RewardType>{RewardType::MoreShopper});
-    EXPECT_FALSE(rewards().moreShopperIsShow);
+    EXPECT_FALSE(rewards().Timed(RewardType::MoreShopper)->isShow);
     // Values outside the table open nothing.
     rewards().Open(7);
     rewards().Open(-1);
@@ -160,6 +166,61 @@ TEST_F(RewardManagerTest, OfflineIncomeIsOfferedOnlyAfterALongEnoughAbsenceOutsi
         RunFor(0.2f);
         EXPECT_EQ(Shown("outlineDialog"), c.opens);
     }
+}
+
+// An offer of a kind no code names: its own unit, dialog and timer, and nothing else.
+class SeaBreezeOffer final : public TimedOffer {
+public:
+    static constexpr auto kSeaBreeze = static_cast<RewardType>(5);
+
+    explicit SeaBreezeOffer(OfferDialog& dialog) : TimedOffer(kSeaBreeze), dialog_(dialog) {}
+
+    OfferDialog* dialog() const override { return &dialog_; }
+    void Start(GameController& controller) override { started = &controller; }
+    void Open() override { Show(); }
+
+    GameController* started = nullptr;
+    int granted = 0;
+
+protected:
+    bool CanAppear(float now) const override { return now > 1.0f; }
+    void GetReward() override {
+        ++granted;
+        dialog_.Cancel();
+    }
+    float NextShowTime(float now) const override { return now + 50.0f; }
+
+private:
+    OfferDialog& dialog_;
+};
+
+TEST_F(RewardManagerTest, ANewTimedOfferIsAUnitOfItsOwn) {
+    StartOffers();
+    RewardManager* manager = nullptr;
+    SeaBreezeOffer* offer = nullptr;
+    runner->scene()->Build([&](engine::Scene& scene) {
+        auto* dialog = scene.CreateGameObject("seaBreezeDialog")->AddComponent<OfferDialog>();
+        dialog->gameObject()->SetActive(false);
+        manager = scene.CreateGameObject("SeaBreezeRewards")->AddComponent<RewardManager>();
+        manager->gameController = controller;
+        auto unit = std::make_unique<SeaBreezeOffer>(*dialog);
+        offer = unit.get();
+        manager->Add(std::move(unit));
+    });
+    std::vector<RewardType> events;
+    manager->BubbleAppearEvent.Add([&events](RewardType reward) { events.push_back(reward); });
+    manager->BubbleDisappearEvent.Add([&events](RewardType reward) { events.push_back(reward); });
+    ASSERT_TRUE(RunUntil([&] { return manager->IsAnnounced(SeaBreezeOffer::kSeaBreeze); }, 5.0f));
+    EXPECT_EQ(offer->started, controller);
+    manager->Open(5);
+    EXPECT_TRUE(manager->IsOpen(SeaBreezeOffer::kSeaBreeze));
+    const float grantedAt = engine::Time::time();
+    manager->ClickAdBtn(5);
+    manager->ClickAdBtn(5);  // its dialog has closed: nothing more
+    EXPECT_EQ(offer->granted, 1);
+    EXPECT_FALSE(manager->IsAnnounced(SeaBreezeOffer::kSeaBreeze));
+    EXPECT_FLOAT_EQ(offer->nextShowTime, grantedAt + 50.0f);
+    EXPECT_EQ(events, (std::vector<RewardType>{SeaBreezeOffer::kSeaBreeze, SeaBreezeOffer::kSeaBreeze}));
 }
 
 }  // namespace

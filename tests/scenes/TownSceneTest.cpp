@@ -601,7 +601,7 @@ TEST_F(TownSceneTest, TheAutoPlayerTapsTheRestingBalloonWhereAPlayerSeesIt) {
     balloon->ChangeIdle();
     const engine::Camera& camera = *engine::Camera::main(*town);
     camera.GetComponent<CameraMove>()->fo->SetPosition({layout.camera.max.x, 0.0f, layout.camera.max.y});
-    town->FindObjectOfType<RewardManager>()->hotballIsShow = true;
+    town->FindObjectOfType<RewardManager>()->Timed(RewardType::HotBall)->isShow = true;
     controller->AddDiamond(5);
     runner->RunFor(3.0f);
     engine::Input::MovePointer({0.0f, 0.0f});
