@@ -17,6 +17,7 @@
 #include "engine/Clipboard.h"
 #include "engine/DurableFile.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -24,6 +25,7 @@
 #include "engine/Text.h"
 #include "engine/Toggle.h"
 #include "engine/Translation.h"
+#include "ui/Palette.h"
 
 namespace harbour {
 
@@ -91,6 +93,9 @@ void SettingsDialog::Fill() {
     if (fullscreenToggle != nullptr) fullscreenToggle->SetIsOn(settings.fullscreen);
     if (scientificToggle != nullptr) scientificToggle->SetIsOn(settings.scientificNumbers);
     if (reducedMotionToggle != nullptr) reducedMotionToggle->SetIsOn(settings.reducedMotion);
+    for (size_t i = 0; i < scaleChoices.size() && i < std::size(Settings::kInterfaceScales); ++i)
+        scaleChoices[i]->color =
+            Settings::kInterfaceScales[i] == settings.interfaceScale ? Palette::kGo : Palette::kHeader;
     if (languageText != nullptr) {
         // TRANSLATORS: the language setting: follow the system's language
         const std::string system = engine::Tr("As the system");
@@ -125,6 +130,10 @@ void SettingsDialog::SetScientificNumbers(bool scientific) {
 
 void SettingsDialog::SetReducedMotion(bool reduced) {
     SettingsMgr::Instance().Edit([reduced](Settings& s) { s.reducedMotion = reduced; });
+}
+
+void SettingsDialog::SetInterfaceScale(int percent) {
+    SettingsMgr::Instance().Edit([percent](Settings& s) { s.interfaceScale = percent; });
 }
 
 void SettingsDialog::NextLanguage() {

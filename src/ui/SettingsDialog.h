@@ -1,11 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/Behaviour.h"
 
 namespace harbour {
 
 namespace engine {
 class GameObject;
+class Image;
 class Slider;
 class Text;
 class Toggle;
@@ -13,10 +16,11 @@ class Toggle;
 struct Settings;
 
 // The settings dialog, opened from the HUD's gear: music and sound volume with mute, the
-// frame-rate readout, full screen, scientific numbers, the language, the statistics, the town's export
-// and import (through the clipboard or a file in the data folder), and a new game behind a confirmation.
-// Every change goes to SettingsMgr at once (the front end applies it); the dialog follows changes made
-// elsewhere (F3, F11) while open. Escape closes the confirmation, then the dialog.
+// frame-rate readout, full screen, scientific numbers, reduced motion, the language, the interface's size,
+// the statistics, the town's export and import (through the clipboard or a file in the data folder), and a
+// new game behind a confirmation. Every change goes to SettingsMgr at once (the front end applies it); the
+// dialog follows changes made elsewhere (F3, F11) while open. Escape closes the confirmation, then the
+// dialog.
 class SettingsDialog : public engine::Behaviour {
 public:
     static constexpr float kVolumeStep = 0.1f;
@@ -30,6 +34,8 @@ public:
     engine::Toggle* fullscreenToggle = nullptr;
     engine::Toggle* scientificToggle = nullptr;
     engine::Toggle* reducedMotionToggle = nullptr;
+    // The interface scale's buttons, one per Settings::kInterfaceScales, the chosen one lit.
+    std::vector<engine::Image*> scaleChoices;
     // The language button's caption: the choice, in its own language.
     engine::Text* languageText = nullptr;
     engine::GameObject* confirmPanel = nullptr;
@@ -52,6 +58,8 @@ public:
     void SetFullscreen(bool fullscreen);
     void SetScientificNumbers(bool scientific);
     void SetReducedMotion(bool reduced);
+    // One of Settings::kInterfaceScales; the interface takes it at once.
+    void SetInterfaceScale(int percent);
     // The system's language (none), English, Simplified Chinese, then round again.
     void NextLanguage();
     void ShowStatistics();

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/Settings.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -42,17 +44,36 @@ protected:
     }
 };
 
-class BuildListShapeTest : public PortraitLayoutTest, public ::testing::WithParamInterface<ScreenSize> {};
+// A screen and the interface scale chosen, in percent.
+struct ScaledScreen {
+    ScreenSize screen;
+    int scale = 100;
+};
+
+void PrintTo(const ScaledScreen& shape, std::ostream* out) {
+    *out << shape.screen.width << "x" << shape.screen.height << " at " << shape.scale << "%";
+}
+
+class BuildListShapeTest : public PortraitLayoutTest, public ::testing::WithParamInterface<ScaledScreen> {
+protected:
+    ~BuildListShapeTest() override { SettingsMgr::Instance().Change(Settings()); }
+};
 
 TEST_P(BuildListShapeTest, TheRowsFillTheList) {
-    engine::Screen::SetSize(GetParam().width, GetParam().height);
+    const ScreenSize screen = GetParam().screen;
+    engine::Screen::SetSize(screen.width, screen.height);
+    Settings scaled;
+    scaled.interfaceScale = GetParam().scale;
+    SettingsMgr::Instance().Change(scaled);
     StartInterface();
     controller->OpenDialog(Dialog::BuildListDialog, 0);
     Step();
     ScrollList& list = List();
     const Box viewport = BoxOf(*list.gameObject());
-    const bool portrait = GetParam().height > GetParam().width;
-    EXPECT_EQ(list.columns, portrait ? 1 : 2);
+    // Two columns on a landscape canvas as wide as the list's design.
+    const bool wide = screen.width >= screen.height && GetParam().scale == 100;
+    EXPECT_EQ(list.columns, wide ? 2 : 1);
+    EXPECT_TRUE(ScreenBox().Contains(BoxOf(PanelOf(*ui.buildListDialog))));
     float widest = 0.0f;
     size_t shown = 0;
     for (size_t k = 0; k < list.content->childCount(); ++k) {
@@ -62,15 +83,18 @@ TEST_P(BuildListShapeTest, TheRowsFillTheList) {
         EXPECT_TRUE(viewport.Contains(BoxOf(row))) << k;
         widest = std::max(widest, BoxOf(row).width());
     }
-    EXPECT_GE(shown, 6u);
+    EXPECT_GE(shown, wide ? 6u : 2u);
     // The columns share the list's width, less the gaps between them.
     EXPECT_GE(widest * static_cast<float>(list.columns), viewport.width() * 0.95f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, BuildListShapeTest,
-                         ::testing::Values(ScreenSize{720, 1280}, ScreenSize{1080, 2340},
-                                           ScreenSize{1280, 720}),
-                         test::ScreenName);
+INSTANTIATE_TEST_SUITE_P(
+    Screens, BuildListShapeTest,
+    ::testing::Values(ScaledScreen{{720, 1280}}, ScaledScreen{{1080, 2340}}, ScaledScreen{{1280, 720}},
+                      ScaledScreen{{1280, 720}, 150}, ScaledScreen{{720, 1280}, 150}),
+    [](const ::testing::TestParamInfo<ScaledScreen>& info) {
+        return test::ScreenName({info.param.screen, info.index}) + "_" + std::to_string(info.param.scale);
+    });
 
 TEST_F(PortraitLayoutTest, TurningTheScreenRelaysOutAndTurningItBackRestoresTheLandscapeLayout) {
     StartInterface();
