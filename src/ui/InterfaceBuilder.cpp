@@ -784,6 +784,7 @@ SettingsDialog* BuildSettingsDialog(Scene& scene, Transform* parent, StatisticsK
     Caption(scene, "Caption", no, engine::N_("Keep playing"), 28);
     dialog->confirmPanel = confirm->gameObject();
     dialog->statisticsPanel = BuildStatisticsPanel(scene, panel, keeper, kWidth);
+    dialog->statistics = keeper;
     OnClick(frame.close, [dialog] { dialog->Close(); });
     return dialog;
 }

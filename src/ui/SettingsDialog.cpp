@@ -26,6 +26,7 @@
 #include "engine/Toggle.h"
 #include "engine/Translation.h"
 #include "ui/Palette.h"
+#include "ui/StatisticsKeeper.h"
 
 namespace harbour {
 
@@ -217,7 +218,11 @@ void SettingsDialog::CancelNewGame() {
 void SettingsDialog::ConfirmNewGame() {
     CancelNewGame();
     try {
-        StartNewGame(scene(), ArchiveMgr().savePath());
+        const std::string save = ArchiveMgr().savePath();
+        const std::filesystem::path backup = StartNewGame(scene(), save);
+        // The old town's statistics under its save backup's suffix.
+        if (statistics != nullptr)
+            statistics->StartOver(backup.empty() ? ".before-new-game" : backup.string().substr(save.size()));
     } catch (const std::exception& error) {
         engine::Log::Error("new game refused: {}", error.what());
     }

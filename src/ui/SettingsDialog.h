@@ -14,6 +14,7 @@ class Text;
 class Toggle;
 }  // namespace engine
 struct Settings;
+class StatisticsKeeper;
 
 // The settings dialog, opened from the HUD's gear: music and sound volume with mute, the
 // frame-rate readout, full screen, scientific numbers, reduced motion, the language, the interface's size,
@@ -41,6 +42,8 @@ public:
     engine::GameObject* confirmPanel = nullptr;
     // Shown over the settings by the Statistics button; Escape hides it first.
     engine::GameObject* statisticsPanel = nullptr;
+    // The town's statistics, which a new game keeps with the old town; none in a bare dialog.
+    StatisticsKeeper* statistics = nullptr;
     // What the last export or import did.
     engine::Text* transferText = nullptr;
 
@@ -70,7 +73,8 @@ public:
     void ImportTown();
     void AskNewGame();
     void CancelNewGame();
-    // Keeps the current save as a backup and opens a fresh town (StartNewGame).
+    // Keeps the current save as a backup, and the statistics with it, and opens a fresh town
+    // (StartNewGame).
     void ConfirmNewGame();
 
     void Awake() override;

@@ -457,6 +457,14 @@ def case_new_game_keeps_backup(case):
     if json.loads(show.stdout)["newPlayerTeachLevel"] != 0:
         raise Failure("the save after the new game is not a fresh one")
     case.expect_log("new game: the previous save is kept as")
+    # The old town's statistics are kept under the same suffix; the new town's start from zero.
+    suffix = backups[0][len("gamesave.save"):]
+    with open(os.path.join(case.data, "statistics.json" + suffix)) as f:
+        old = json.load(f)
+    with open(os.path.join(case.data, "statistics.json")) as f:
+        fresh = json.load(f)
+    if old.get("playSeconds", 0) <= 0 or fresh.get("founded", 0) < old.get("founded", 0) + old["playSeconds"] - 1:
+        raise Failure(f"statistics before the new game {old}, after it {fresh}")
 
 
 def case_boot_choice_over_unreadable_saves(case):
