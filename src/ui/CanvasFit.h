@@ -25,7 +25,7 @@ class RectTransform;
 // factor, so the canvas holds fewer of them. Parts that lay themselves out by the canvas's size
 // register for it; elements made for the reference that may no longer fit it (the dialogs'
 // panels) are bounded: scaled down about their pivot, never up, so that they stay inside their
-// parent less kMargin on every side.
+// parent less kMargin on every side, and lifted clear of the message's line where there is room.
 //
 // Elements given a portrait placement take it on portrait screens and their own (landscape) one
 // on landscape screens; parts that lay themselves out register a relayout instead. Both run on

@@ -131,17 +131,23 @@ constexpr float kNarrowestLine = 372.0f;
 // Under the coins (16 to 122 from the top).
 constexpr float kSecondRow = 130.0f;
 constexpr float kBelowSecondRow = 228.0f;
-// The quick-service chip beside the diamonds, a little lower to clear the landscape's task panel.
+// The quick-service chip right of the diamonds, a little lower to clear the landscape's task panel.
+constexpr float kQuickLeft = 252.0f;
 constexpr float kQuickRow = 150.0f;
-// How far the buttons rise over the portrait message's line (4 + 64 + 8 from the bottom).
+// The save notice under the x2 control (landscape, and portrait where the task panel went lower).
+constexpr float kNoticeRow = 238.0f;
+constexpr float kNoticeRowPortrait = 452.0f;
+// How far the buttons rise over the portrait message's line (4 + 64 + 8 from the bottom), and the
+// top of the build button (92 high, 24 from the bottom) then.
 constexpr float kRaisedButtons = 52.0f;
+constexpr float kRaisedButtonsTop = kRaisedButtons + 24.0f + 92.0f;
 
 bool Narrowed(const CanvasFit& fit, Vector2 canvas) {
     return canvas.x < (fit.portrait() ? kScreenWidth : kLandscapeWidth) - 0.5f;
 }
 
 // The room of the bottom line between the gear and the build button, and the offset that centres
-// a line there; none when too narrow.
+// a line there.
 float RoomBesideButtons(Vector2 canvas) {
     return canvas.x - kBesideGear - kBesideBuild;
 }
@@ -182,7 +188,7 @@ void CompactHud(CanvasFit& fit, const Interface& ui) {
     RectTransform* quick = RectOf(ui.hud->quickServeObj);
     const float quickWidth = quick->sizeDelta.x;
     NarrowedAt(fit, quick, [quickWidth](Vector2 canvas) {
-        return Vector2(std::min(252.0f, canvas.x - CanvasFit::kMargin - quickWidth), -kQuickRow);
+        return Vector2(std::min(kQuickLeft, canvas.x - CanvasFit::kMargin - quickWidth), -kQuickRow);
     });
     fit.Reflow(Part(ui.hud->taskPanel, {}), [&fit](const Placement& designed, Vector2 canvas) {
         return Narrowed(fit, canvas) && fit.portrait()
@@ -194,7 +200,7 @@ void CompactHud(CanvasFit& fit, const Interface& ui) {
         if (!Narrowed(fit, canvas)) return designed;
         return designed.Sized(
             {std::min(designed.sizeDelta.x, canvas.x - 2.0f * kSideMargin), designed.sizeDelta.y},
-            {0.0f, fit.portrait() ? -452.0f : -238.0f});
+            {0.0f, -(fit.portrait() ? kNoticeRowPortrait : kNoticeRow)});
     });
     // Where the buttons leave too little room between them: the message along the bottom, the
     // buttons over it, then the next goal and the building in focus.
@@ -203,8 +209,8 @@ void CompactHud(CanvasFit& fit, const Interface& ui) {
     const Transform* icons = ui.hud->UIIcons->transform();
     for (const char* button : {"settingsBtn", "buildBtn"})
         OverTheLine(fit, Part(icons, {button}), kRaisedButtons);
-    BottomLine(fit, RectOf(ui.nextGoal->gameObject()), 52.0f, kRaisedButtons + 24.0f + 92.0f + 12.0f);
-    BottomLine(fit, RectOf(ui.keyboard->buildingChip), 124.0f, kRaisedButtons + 24.0f + 92.0f + 84.0f);
+    BottomLine(fit, RectOf(ui.nextGoal->gameObject()), 52.0f, kRaisedButtonsTop + 12.0f);
+    BottomLine(fit, RectOf(ui.keyboard->buildingChip), 124.0f, kRaisedButtonsTop + 84.0f);
 }
 
 void BuildList(CanvasFit& fit, const BuildListDialog& dialog) {
