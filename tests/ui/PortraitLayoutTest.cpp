@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -96,39 +97,57 @@ INSTANTIATE_TEST_SUITE_P(
         return test::ScreenName({info.param.screen, info.index}) + "_" + std::to_string(info.param.scale);
     });
 
+// At every interface scale; a scale's change is undone as wholly.
 TEST_F(PortraitLayoutTest, TurningTheScreenRelaysOutAndTurningItBackRestoresTheLandscapeLayout) {
-    StartInterface();
-    controller->OpenDialog(Dialog::BuildListDialog, 0);
-    Step();
-    // Scrolled to the sixth row: shops 10 and 11 at the top.
-    List().SetOffset(5.0f * List().rowPitch());
-    ASSERT_TRUE(List().IsCellShown(10));
-    std::vector<std::pair<engine::RectTransform*, CanvasFit::Placement>> landscape;
-    for (engine::RectTransform* rect :
-         ui.canvas->gameObject()->GetComponentsInChildren<engine::RectTransform>(true))
-        landscape.emplace_back(rect, CanvasFit::Placement::Of(*rect));
+    for (const int scale : {100, 150}) {
+        SCOPED_TRACE(scale);
+        engine::Screen::SetSize(1280, 720);
+        Settings scaled;
+        scaled.interfaceScale = scale;
+        SettingsMgr::Instance().Change(scaled);
+        StartInterface();
+        controller->OpenDialog(Dialog::BuildListDialog, 0);
+        Step();
+        const int columns = List().columns;
+        // Scrolled to the sixth row: shop 10 (and 11) at the top of two columns, shop 5 of one.
+        List().SetOffset(5.0f * List().rowPitch());
+        const size_t shown = 5 * static_cast<size_t>(columns);
+        ASSERT_TRUE(List().IsCellShown(shown));
+        std::vector<std::tuple<engine::RectTransform*, CanvasFit::Placement, float>> landscape;
+        for (engine::RectTransform* rect :
+             ui.canvas->gameObject()->GetComponentsInChildren<engine::RectTransform>(true))
+            landscape.emplace_back(rect, CanvasFit::Placement::Of(*rect), rect->localScale().x);
 
-    engine::Screen::SetSize(720, 1280);
-    Step();
-    EXPECT_TRUE(ui.fit->portrait());
-    EXPECT_EQ(List().columns, 1);
-    EXPECT_TRUE(List().IsCellShown(10));
-    EXPECT_TRUE(ScreenBox().Contains(BoxOf(PanelOf(*ui.buildListDialog))));
-    controller->CloseAllDialogEvent.Invoke();
-    controller->OpenDialog(Dialog::ShopInfoDialog, static_cast<int32_t>(ShopType::RestaurantShop));
-    Step();
-    EXPECT_TRUE(ScreenBox().Contains(BoxOf(PanelOf(*ui.shopInfoDialog))));
+        engine::Screen::SetSize(720, 1280);
+        Step();
+        EXPECT_TRUE(ui.fit->portrait());
+        EXPECT_EQ(List().columns, 1);
+        EXPECT_TRUE(List().IsCellShown(shown));
+        EXPECT_TRUE(ScreenBox().Contains(BoxOf(PanelOf(*ui.buildListDialog))));
+        controller->CloseAllDialogEvent.Invoke();
+        controller->OpenDialog(Dialog::ShopInfoDialog, static_cast<int32_t>(ShopType::RestaurantShop));
+        Step();
+        EXPECT_TRUE(ScreenBox().Contains(BoxOf(PanelOf(*ui.shopInfoDialog))));
+        // A change of scale while turned, and back.
+        SettingsMgr::Instance().Change(Settings());
+        Step();
+        SettingsMgr::Instance().Change(scaled);
+        Step();
 
-    engine::Screen::SetSize(1280, 720);
-    Step();
-    EXPECT_FALSE(ui.fit->portrait());
-    EXPECT_EQ(List().columns, 2);
-    for (const auto& [rect, placement] : landscape) {
-        const CanvasFit::Placement now = CanvasFit::Placement::Of(*rect);
-        SCOPED_TRACE(rect->gameObject()->name());
-        EXPECT_NEAR(glm::distance(now.sizeDelta, placement.sizeDelta), 0.0f, 1e-3f);
-        EXPECT_NEAR(glm::distance(now.position, placement.position), 0.0f, 1e-3f);
+        engine::Screen::SetSize(1280, 720);
+        Step();
+        EXPECT_FALSE(ui.fit->portrait());
+        EXPECT_EQ(List().columns, columns);
+        for (const auto& [rect, placement, size] : landscape) {
+            const CanvasFit::Placement now = CanvasFit::Placement::Of(*rect);
+            SCOPED_TRACE(rect->gameObject()->name());
+            EXPECT_NEAR(glm::distance(now.sizeDelta, placement.sizeDelta), 0.0f, 1e-3f);
+            EXPECT_NEAR(glm::distance(now.position, placement.position), 0.0f, 1e-3f);
+            EXPECT_NEAR(rect->localScale().x, size, 1e-4f);
+        }
+        controller->CloseAllDialogEvent.Invoke();
     }
+    SettingsMgr::Instance().Change(Settings());
 }
 
 }  // namespace
