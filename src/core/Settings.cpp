@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <span>
 #include <system_error>
@@ -49,6 +50,17 @@ void ReadSize(const json& value, const std::string& key, int& into) {
     } else {
         engine::Log::Warning("settings: \"{}\" is {}, not a size from {} to {} pixels; using {}", key,
                              value.dump(), kSmallestWindow, kLargestWindow, into);
+    }
+}
+
+void ReadInterfaceScale(const json& value, const std::string& key, int& into) {
+    const auto& scales = Settings::kInterfaceScales;
+    if (value.is_number_integer() &&
+        std::find(std::begin(scales), std::end(scales), value.get<long long>()) != std::end(scales)) {
+        into = value.get<int>();
+    } else {
+        engine::Log::Warning("settings: \"{}\" is {}, not 100, 125 or 150 (percent); using {}", key,
+                             value.dump(), into);
     }
 }
 
@@ -102,6 +114,8 @@ Settings Settings::FromJson(std::string_view text) {
             ReadFlag(value, key, settings.scientificNumbers);
         } else if (key == "reducedMotion") {
             ReadFlag(value, key, settings.reducedMotion);
+        } else if (key == "interfaceScale") {
+            ReadInterfaceScale(value, key, settings.interfaceScale);
         } else if (key == "windowWidth") {
             ReadSize(value, key, settings.windowWidth);
         } else if (key == "windowHeight") {
@@ -125,6 +139,7 @@ std::string Settings::ToJson() const {
                 {"fullscreen", fullscreen},
                 {"scientificNumbers", scientificNumbers},
                 {"reducedMotion", reducedMotion},
+                {"interfaceScale", interfaceScale},
                 {"language", language ? language->code : kAutoLanguage}}
                .dump(2) +
            "\n";

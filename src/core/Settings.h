@@ -24,8 +24,12 @@ struct Settings {
     bool scientificNumbers = false;
     // What moves only to delight holds still (engine::Motion).
     bool reducedMotion = false;
+    // The interface's size in percent of its size for the window: one of kInterfaceScales.
+    int interfaceScale = 100;
     // The interface's language; none follows the system's locale ("auto" in the file).
     std::optional<engine::Language> language;
+
+    static constexpr int kInterfaceScales[] = {100, 125, 150};
 
     bool operator==(const Settings&) const = default;
 

@@ -16,7 +16,6 @@
 #include "engine/BoxCollider.h"
 #include "engine/Camera.h"
 #include "engine/CameraRig.h"
-#include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
@@ -37,6 +36,7 @@
 #include "tutorial/TeachInterfaceBuilder.h"
 #include "ui/InterfaceBuilder.h"
 #include "ui/SpriteLoader.h"
+#include "ui/UIController.h"
 #include "ui/Widgets.h"
 #include "view/AudioManage.h"
 #include "view/CameraController.h"
@@ -249,6 +249,7 @@ public:
         Effects();
         const Interface ui = BuildInterface(scene_, *controller_);
         BuildOffers(scene_, *controller_, ui, hotBall_);
+        Windfall(ui);
         EdgeMarks(ui);
         // The tutorial's pieces lie over the whole interface, the offers' included.
         BuildTeachInterface(scene_, *controller_, ui);
@@ -635,23 +636,22 @@ private:
         return effect;
     }
 
-    // The controller's two reward effects: one floating in the world, one on the screen.
+    // The amount floating in the world over what paid it.
     void Effects() {
         controller_->worldRewardEffect =
             WorldReward(scene_, "WorldRewardEffect", nullptr, layout_.camera.start);
         controller_->worldRewardEffect->gameObject()->AddComponent<LookForwardCanvas>();
+    }
 
-        GameObject* overlay = scene_.CreateGameObject<RectTransform>("EffectCanvas");
-        auto* canvas = overlay->AddComponent<engine::Canvas>();
-        canvas->referenceResolution = {1280.0f, 720.0f};
-        canvas->matchWidthOrHeight = 0.5f;
-        canvas->sortingOrder = 10;
-        RectTransform* rect = Element(scene_, "UIRewardEffect", overlay->transform(), kLabelSize);
+    // A windfall's amount on the screen: over the HUD and under the dialogs, at the interface's
+    // size.
+    void Windfall(const Interface& ui) {
+        RectTransform* rect = Element(scene_, "UIRewardEffect", ui.hud->transform(), kLabelSize);
         auto* effect = rect->gameObject()->AddComponent<RewardEffectController>();
         effect->coinEffect = Burst(scene_, "Coins", rect);
         effect->diamondEffect = Burst(scene_, "Diamonds", rect);
         effect->countText = Label(scene_, rect);
-        // Dark amber: a windfall reads on a dialog's light panel as well as on the town.
+        // Dark amber: a windfall reads on the grass and the road.
         effect->countText->color = engine::Color(0.62f, 0.38f, 0.0f, 1.0f);
         effect->countText->fontSize = kWindfallFontSize;
         controller_->UIRewardEffect = effect;

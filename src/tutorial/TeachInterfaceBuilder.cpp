@@ -154,6 +154,8 @@ NewPlayerTeachController* BuildTeachInterface(Scene& scene, GameController& game
         auto* tap = tapTarget->gameObject()->AddComponent<engine::Button>();
         NewTeachDialog* talk = BuildTalkBox(into, root);
         TalkBoxPortrait(*interface.fit, RectOf(talk->gameObject()));
+        // The tutorial lifts the message above the talk box.
+        interface.fit->Bound(RectOf(talk->gameObject()), false);
         RectTransform* hudFinger =
             Anchored(into, "UIFingger", root, {0.5f, 0.5f}, {0.0f, 0.0f}, {2.0f, 2.0f});
         Finger(into, hudFinger, kFingerSize, kBobPixels);

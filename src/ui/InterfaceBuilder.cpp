@@ -1,11 +1,14 @@
 #include "ui/InterfaceBuilder.h"
 
+#include <fmt/format.h>
+
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "core/Settings.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -204,6 +207,11 @@ DialogFrame MakeDialog(Scene& scene, const std::string& name, RectTransform* pan
     auto* guard = frame.root->AddComponent<DialogInputGuard>();
     guard->shield = Paint(Inset(scene, "inputGuard", frame.root->transform()), kClear)->gameObject();
     return frame;
+}
+
+// A dialog's panel stays on the screen at any interface scale.
+void BoundPanel(CanvasFit& fit, const engine::Behaviour& dialog) {
+    fit.Bound(static_cast<RectTransform*>(dialog.transform()->Find("Panel")));
 }
 
 // The coin balance on a dialog's title bar, left of its close button.
@@ -662,14 +670,14 @@ UIController* BuildHud(Scene& scene, Transform* parent, GameController& gameCont
 // A row of the settings dialog: its caption on the left.
 void SettingsCaption(Scene& scene, Transform* panel, const std::string& name, const std::string& caption,
                      float y) {
-    Label(scene, name + "Caption", panel, 40.0f, y, 380.0f, 56.0f, caption, 26, kInk);
+    Label(scene, name + "Caption", panel, 40.0f, y, 380.0f, 52.0f, caption, 26, kInk);
 }
 
 // An on/off switch at the right of a settings row; its rect catches the taps.
 engine::Toggle* SettingsSwitch(Scene& scene, Transform* panel, const std::string& name,
                                const std::string& caption, float y) {
     SettingsCaption(scene, panel, name, caption, y);
-    RectTransform* rect = TopLeft(scene, name, panel, 460.0f, y + 6.0f, 100.0f, 44.0f);
+    RectTransform* rect = TopLeft(scene, name, panel, 460.0f, y + 6.0f, 100.0f, 38.0f);
     Paint(rect, Color(0.0f, 0.0f, 0.0f, 0.0f));
     return rect->gameObject()->AddComponent<engine::Toggle>();
 }
@@ -714,28 +722,41 @@ GameObject* BuildStatisticsPanel(Scene& scene, Transform* panel, StatisticsKeepe
 
 SettingsDialog* BuildSettingsDialog(Scene& scene, Transform* parent, StatisticsKeeper* keeper) {
     constexpr float kWidth = 700.0f;
-    constexpr float kHeight = 712.0f;
+    // Clear of the message's line on a 720-unit screen.
+    constexpr float kHeight = 664.0f;
     const DialogFrame frame = MakeDialog(
         scene, "settingsDialog", CentredPanel(scene, parent, kWidth, kHeight), engine::N_("Settings"));
     auto* dialog = frame.root->AddComponent<SettingsDialog>();
     RectTransform* panel = frame.panel;
-    VolumeRow(scene, panel, "music", engine::N_("Music"), 96.0f, dialog->musicSlider, dialog->musicText,
+    VolumeRow(scene, panel, "music", engine::N_("Music"), 90.0f, dialog->musicSlider, dialog->musicText,
               [dialog](float delta) { dialog->ChangeMusic(delta); });
-    VolumeRow(scene, panel, "sound", engine::N_("Sound"), 154.0f, dialog->soundSlider, dialog->soundText,
+    VolumeRow(scene, panel, "sound", engine::N_("Sound"), 146.0f, dialog->soundSlider, dialog->soundText,
               [dialog](float delta) { dialog->ChangeSound(delta); });
-    dialog->muteToggle = SettingsSwitch(scene, panel, "muteToggle", engine::N_("Mute"), 210.0f);
+    constexpr float kSwitchPitch = 42.0f;
+    const auto switchAt = [](int row) { return 204.0f + kSwitchPitch * static_cast<float>(row); };
+    dialog->muteToggle = SettingsSwitch(scene, panel, "muteToggle", engine::N_("Mute"), switchAt(0));
     dialog->frameRateToggle =
-        SettingsSwitch(scene, panel, "frameRateToggle", engine::N_("Show frame rate"), 260.0f);
+        SettingsSwitch(scene, panel, "frameRateToggle", engine::N_("Show frame rate"), switchAt(1));
     dialog->fullscreenToggle =
-        SettingsSwitch(scene, panel, "fullscreenToggle", engine::N_("Full screen (F11)"), 310.0f);
+        SettingsSwitch(scene, panel, "fullscreenToggle", engine::N_("Full screen (F11)"), switchAt(2));
     dialog->scientificToggle =
-        SettingsSwitch(scene, panel, "scientificToggle", engine::N_("Numbers as 1.23e15"), 360.0f);
+        SettingsSwitch(scene, panel, "scientificToggle", engine::N_("Numbers as 1.23e15"), switchAt(3));
     dialog->reducedMotionToggle =
-        SettingsSwitch(scene, panel, "reducedMotionToggle", engine::N_("Reduced motion"), 410.0f);
-    SettingsCaption(scene, panel, "language", engine::N_("Language"), 464.0f);
-    RectTransform* language = TopLeft(scene, "languageBtn", panel, 360.0f, 464.0f, 300.0f, 56.0f);
+        SettingsSwitch(scene, panel, "reducedMotionToggle", engine::N_("Reduced motion"), switchAt(4));
+    SettingsCaption(scene, panel, "language", engine::N_("Language"), 420.0f);
+    RectTransform* language = TopLeft(scene, "languageBtn", panel, 360.0f, 420.0f, 300.0f, 52.0f);
     OnClick(MakeButton(language, kHeader), [dialog] { dialog->NextLanguage(); });
     dialog->languageText = Caption(scene, "Caption", language, "", 26);
+    // TRANSLATORS: the settings: how large the interface's texts and controls are (100, 125 or 150 %)
+    SettingsCaption(scene, panel, "interfaceScale", engine::N_("Interface size"), 478.0f);
+    for (size_t i = 0; i < std::size(Settings::kInterfaceScales); ++i) {
+        const int percent = Settings::kInterfaceScales[i];
+        RectTransform* choice = TopLeft(scene, fmt::format("interfaceScale{}", percent), panel,
+                                        360.0f + 104.0f * static_cast<float>(i), 478.0f, 92.0f, 52.0f);
+        OnClick(MakeButton(choice, kHeader), [dialog, percent] { dialog->SetInterfaceScale(percent); });
+        Caption(scene, "Caption", choice, fmt::format("{}%", percent), 24);
+        dialog->scaleChoices.push_back(choice->GetComponent<engine::Image>());
+    }
     // Statistics, and the town carried to another machine.
     const std::pair<const char*, std::function<void()>> tools[] = {
         {engine::N_("Statistics"), [dialog] { dialog->ShowStatistics(); }},
@@ -745,13 +766,13 @@ SettingsDialog* BuildSettingsDialog(Scene& scene, Transform* parent, StatisticsK
     const char* toolNames[] = {"statisticsBtn", "exportBtn", "importBtn"};
     for (size_t i = 0; i < std::size(tools); ++i) {
         RectTransform* tool = TopLeft(scene, toolNames[i], panel, 40.0f + 212.0f * static_cast<float>(i),
-                                      534.0f, 196.0f, 56.0f);
+                                      536.0f, 196.0f, 52.0f);
         OnClick(MakeButton(tool, kHeader), tools[i].second);
         Caption(scene, "Caption", tool, tools[i].first, 24);
     }
-    dialog->transferText = Label(scene, "transferText", panel, 360.0f, 600.0f, kWidth - 400.0f, 96.0f, "", 17,
+    dialog->transferText = Label(scene, "transferText", panel, 360.0f, 592.0f, kWidth - 400.0f, 68.0f, "", 17,
                                  kInk, TextAnchor::MiddleLeft);
-    RectTransform* newGame = TopLeft(scene, "newGameBtn", panel, 40.0f, 612.0f, 300.0f, 66.0f);
+    RectTransform* newGame = TopLeft(scene, "newGameBtn", panel, 40.0f, 596.0f, 300.0f, 56.0f);
     OnClick(MakeButton(newGame, kClose), [dialog] { dialog->AskNewGame(); });
     Caption(scene, "Caption", newGame, engine::N_("Start a new game"), 26);
 
@@ -768,6 +789,7 @@ SettingsDialog* BuildSettingsDialog(Scene& scene, Transform* parent, StatisticsK
     Caption(scene, "Caption", no, engine::N_("Keep playing"), 28);
     dialog->confirmPanel = confirm->gameObject();
     dialog->statisticsPanel = BuildStatisticsPanel(scene, panel, keeper, kWidth);
+    dialog->statistics = keeper;
     OnClick(frame.close, [dialog] { dialog->Close(); });
     return dialog;
 }
@@ -866,6 +888,13 @@ Interface BuildInterface(Scene& scene, GameController& gameController) {
         built.router = router;
         built.keyboard = BuildKeyboardFocus(into, root, built, gameController, popups);
         LayOutForPortrait(*built.fit, built);
+        // The build list narrows to the canvas (PortraitLayout); the others keep their layout,
+        // clear of the message's line.
+        built.fit->KeepClearOf(static_cast<RectTransform*>(built.textDialog->transform()));
+        for (engine::Behaviour* dialog : std::initializer_list<engine::Behaviour*>{
+                 built.shopInfoDialog, built.parkingInfoDialog, built.taskDialog, built.diamondDialog,
+                 built.settingsDialog})
+            BoundPanel(*built.fit, *dialog);
 
         for (engine::Behaviour* dialog : std::initializer_list<engine::Behaviour*>{
                  built.shopInfoDialog, built.parkingInfoDialog, built.buildListDialog, built.taskDialog,
@@ -1132,8 +1161,10 @@ OfferInterface BuildOffers(Scene& scene, GameController& gameController, const I
         LayOutOffersForPortrait(*ui.fit, ui, built);
         for (engine::Behaviour* dialog : std::initializer_list<engine::Behaviour*>{
                  built.quickServiceDialog, built.morePeopleDialog, built.doubleOnlineDialog,
-                 built.outlineDialog, built.vipShopperDialog})
+                 built.outlineDialog, built.vipShopperDialog}) {
+            BoundPanel(*ui.fit, *dialog);
             dialog->gameObject()->SetActive(false);
+        }
     });
     return built;
 }

@@ -1,5 +1,7 @@
 #include "ui/PortraitLayout.h"
 
+#include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -116,20 +118,123 @@ void Hud(CanvasFit& fit, const Interface& ui) {
     fit.SetPortrait(focusChip, Placement::Of(*focusChip).Sized({360.0f, 48.0f}, {-58.0f, 148.0f}));
 }
 
+// A canvas narrower than the layout's own width (a larger interface scale) gets the HUD closer
+// together: the diamonds and the quick-service chip under the coins, the portrait's task panel and
+// x2 control lower to clear them, and the bottom line (message, next goal, the building in focus)
+// between the gear and the build button while it keeps room there, else above them across the
+// screen. Elements keep their designed placement on a canvas as wide as the layout.
+constexpr float kLandscapeWidth = 1280.0f;
+// Left of the gear and its gap, and right of the build button and its gap.
+constexpr float kBesideGear = 120.0f;
+constexpr float kBesideBuild = 236.0f;
+constexpr float kNarrowestLine = 372.0f;
+// Under the coins (16 to 122 from the top).
+constexpr float kSecondRow = 130.0f;
+constexpr float kBelowSecondRow = 228.0f;
+// The quick-service chip right of the diamonds, a little lower to clear the landscape's task panel.
+constexpr float kQuickLeft = 252.0f;
+constexpr float kQuickRow = 150.0f;
+// The save notice under the x2 control (landscape, and portrait where the task panel went lower).
+constexpr float kNoticeRow = 238.0f;
+constexpr float kNoticeRowPortrait = 452.0f;
+// How far the buttons rise over the portrait message's line (4 + 64 + 8 from the bottom), and the
+// top of the build button (92 high, 24 from the bottom) then.
+constexpr float kRaisedButtons = 52.0f;
+constexpr float kRaisedButtonsTop = kRaisedButtons + 24.0f + 92.0f;
+
+bool Narrowed(const CanvasFit& fit, Vector2 canvas) {
+    return canvas.x < (fit.portrait() ? kScreenWidth : kLandscapeWidth) - 0.5f;
+}
+
+// The room of the bottom line between the gear and the build button, and the offset that centres
+// a line there.
+float RoomBesideButtons(Vector2 canvas) {
+    return canvas.x - kBesideGear - kBesideBuild;
+}
+constexpr float kBesideButtonsOffset = (kBesideGear - kBesideBuild) * 0.5f;
+
+// A line of the bottom: at `beside` from the bottom between the buttons while there is room,
+// else at `above` across the screen (the buttons then stand on the message's line).
+void BottomLine(CanvasFit& fit, RectTransform* rect, float beside, float above) {
+    fit.Reflow(rect, [&fit, beside, above](const Placement& designed, Vector2 canvas) {
+        if (!Narrowed(fit, canvas)) return designed;
+        const float room = RoomBesideButtons(canvas);
+        if (room >= kNarrowestLine)
+            return designed.Sized({std::min(designed.sizeDelta.x, room), designed.sizeDelta.y},
+                                  {kBesideButtonsOffset, fit.portrait() ? designed.position.y : beside});
+        return designed.Sized({canvas.x - 2.0f * kSideMargin, designed.sizeDelta.y}, {0.0f, above});
+    });
+}
+
+// The gear and the build button over the message's line where it no longer fits between them.
+void OverTheLine(CanvasFit& fit, RectTransform* button, float raise) {
+    fit.Reflow(button, [&fit, raise](const Placement& designed, Vector2 canvas) {
+        return Narrowed(fit, canvas) && RoomBesideButtons(canvas) < kNarrowestLine
+                   ? designed.Moved({0.0f, raise})
+                   : designed;
+    });
+}
+
+// Moved to `at` (from the designed place's anchor) on a narrowed canvas.
+void NarrowedAt(CanvasFit& fit, RectTransform* rect, std::function<Vector2(Vector2 canvas)> at) {
+    fit.Reflow(rect, [&fit, at = std::move(at)](const Placement& designed, Vector2 canvas) {
+        return Narrowed(fit, canvas) ? designed.Sized(designed.sizeDelta, at(canvas)) : designed;
+    });
+}
+
+void CompactHud(CanvasFit& fit, const Interface& ui) {
+    const Transform* hud = ui.hud->transform();
+    NarrowedAt(fit, Part(hud, {"DiamondPanel"}), [](Vector2) { return Vector2(kSideMargin, -kSecondRow); });
+    RectTransform* quick = RectOf(ui.hud->quickServeObj);
+    const float quickWidth = quick->sizeDelta.x;
+    NarrowedAt(fit, quick, [quickWidth](Vector2 canvas) {
+        return Vector2(std::min(kQuickLeft, canvas.x - CanvasFit::kMargin - quickWidth), -kQuickRow);
+    });
+    fit.Reflow(Part(ui.hud->taskPanel, {}), [&fit](const Placement& designed, Vector2 canvas) {
+        return Narrowed(fit, canvas) && fit.portrait()
+                   ? designed.Sized(designed.sizeDelta, {designed.position.x, -kBelowSecondRow})
+                   : designed;
+    });
+    RectTransform* notice = Part(hud, {"SaveNotice"});
+    fit.Reflow(notice, [&fit](const Placement& designed, Vector2 canvas) {
+        if (!Narrowed(fit, canvas)) return designed;
+        return designed.Sized(
+            {std::min(designed.sizeDelta.x, canvas.x - 2.0f * kSideMargin), designed.sizeDelta.y},
+            {0.0f, -(fit.portrait() ? kNoticeRowPortrait : kNoticeRow)});
+    });
+    // Where the buttons leave too little room between them: the message along the bottom, the
+    // buttons over it, then the next goal and the building in focus.
+    RectTransform* message = RectOf(ui.textDialog->gameObject());
+    BottomLine(fit, message, 4.0f, 4.0f);
+    const Transform* icons = ui.hud->UIIcons->transform();
+    for (const char* button : {"settingsBtn", "buildBtn"})
+        OverTheLine(fit, Part(icons, {button}), kRaisedButtons);
+    BottomLine(fit, RectOf(ui.nextGoal->gameObject()), 52.0f, kRaisedButtonsTop + 12.0f);
+    BottomLine(fit, RectOf(ui.keyboard->buildingChip), 124.0f, kRaisedButtonsTop + 84.0f);
+}
+
 void BuildList(CanvasFit& fit, const BuildListDialog& dialog) {
     // Clear of the message at the bottom.
     RectTransform* panel = PanelOf(dialog.gameObject());
     fit.SetPortrait(panel, Placement::Of(*panel).Sized({kWidest, -140.0f}, {0.0f, 40.0f}));
-    // One column of rows as wide as the list.
+    // On a landscape canvas narrower than the list (a larger interface scale leaves fewer units),
+    // one column of rows as wide as the canvas allows; a portrait list, one column already, keeps
+    // its rows' width and is bounded instead.
     auto* scroll = dialog.buildList->parent()->gameObject()->GetComponent<ScrollList>();
     const int columns = scroll->columns;
     const Vector2 cell = scroll->cellSize;
-    fit.OnShape([scroll, columns, cell](bool portrait) {
-        if (portrait)
-            scroll->SetGrid(1, {scroll->viewport->rect().width, cell.y});
-        else
+    const float landscapeWidth = panel->sizeDelta.x;
+    fit.OnSize([&fit, panel, scroll, columns, cell, landscapeWidth](Vector2 canvas) {
+        const float width =
+            fit.portrait() ? kWidest : std::min(landscapeWidth, canvas.x - 2.0f * kSideMargin);
+        panel->Relayout(panel->anchorMin, panel->anchorMax, panel->pivot, {width, panel->sizeDelta.y},
+                        panel->anchoredPosition());
+        if (!fit.portrait() && width >= landscapeWidth)
             scroll->SetGrid(columns, cell);
+        else
+            scroll->SetGrid(1, {scroll->viewport->rect().width, cell.y});
     });
+    fit.Bound(panel, false);
 }
 
 void Task(CanvasFit& fit, const TaskDialog& dialog) {
@@ -171,6 +276,7 @@ void Narrow(CanvasFit& fit, const engine::GameObject* dialog, const Narrowing& p
 
 void LayOutForPortrait(CanvasFit& fit, const Interface& ui) {
     Hud(fit, ui);
+    CompactHud(fit, ui);
     RectTransform* shop = PanelOf(ui.shopInfoDialog->gameObject());
     StackCards(fit, shop, Part(shop, {"About"}), {"Upgrade", "Hire", "Salary"}, 12.0f);
     RectTransform* wharf = PanelOf(ui.parkingInfoDialog->gameObject());
@@ -190,7 +296,13 @@ void LayOutForPortrait(CanvasFit& fit, const Interface& ui) {
 }
 
 void LayOutOffersForPortrait(CanvasFit& fit, const Interface& ui, const OfferInterface& offers) {
-    Move(fit, Part(ui.hud->UIIcons->transform(), {"doubleOnlineBtn"}), {0.0f, -170.0f});
+    RectTransform* doubleIncome = Part(ui.hud->UIIcons->transform(), {"doubleOnlineBtn"});
+    Move(fit, doubleIncome, {0.0f, -170.0f});
+    // Under the task panel, which a narrowed portrait canvas moves down.
+    fit.Reflow(doubleIncome, [&fit](const Placement& designed, Vector2 canvas) {
+        return Narrowed(fit, canvas) && fit.portrait() ? designed.Moved({0.0f, -(kBelowSecondRow - 186.0f)})
+                                                       : designed;
+    });
     Narrow(fit, offers.outlineDialog->gameObject(),
            {{{"Earnings"},
              {"Earnings", "outlineProfitText"},

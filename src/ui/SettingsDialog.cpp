@@ -17,6 +17,7 @@
 #include "engine/Clipboard.h"
 #include "engine/DurableFile.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -24,6 +25,8 @@
 #include "engine/Text.h"
 #include "engine/Toggle.h"
 #include "engine/Translation.h"
+#include "ui/Palette.h"
+#include "ui/StatisticsKeeper.h"
 
 namespace harbour {
 
@@ -91,6 +94,9 @@ void SettingsDialog::Fill() {
     if (fullscreenToggle != nullptr) fullscreenToggle->SetIsOn(settings.fullscreen);
     if (scientificToggle != nullptr) scientificToggle->SetIsOn(settings.scientificNumbers);
     if (reducedMotionToggle != nullptr) reducedMotionToggle->SetIsOn(settings.reducedMotion);
+    for (size_t i = 0; i < scaleChoices.size() && i < std::size(Settings::kInterfaceScales); ++i)
+        scaleChoices[i]->color =
+            Settings::kInterfaceScales[i] == settings.interfaceScale ? Palette::kGo : Palette::kHeader;
     if (languageText != nullptr) {
         // TRANSLATORS: the language setting: follow the system's language
         const std::string system = engine::Tr("As the system");
@@ -125,6 +131,10 @@ void SettingsDialog::SetScientificNumbers(bool scientific) {
 
 void SettingsDialog::SetReducedMotion(bool reduced) {
     SettingsMgr::Instance().Edit([reduced](Settings& s) { s.reducedMotion = reduced; });
+}
+
+void SettingsDialog::SetInterfaceScale(int percent) {
+    SettingsMgr::Instance().Edit([percent](Settings& s) { s.interfaceScale = percent; });
 }
 
 void SettingsDialog::NextLanguage() {
@@ -208,7 +218,11 @@ void SettingsDialog::CancelNewGame() {
 void SettingsDialog::ConfirmNewGame() {
     CancelNewGame();
     try {
-        StartNewGame(scene(), ArchiveMgr().savePath());
+        const std::string save = ArchiveMgr().savePath();
+        const std::filesystem::path backup = StartNewGame(scene(), save);
+        // The old town's statistics under its save backup's suffix.
+        if (statistics != nullptr)
+            statistics->StartOver(backup.empty() ? ".before-new-game" : backup.string().substr(save.size()));
     } catch (const std::exception& error) {
         engine::Log::Error("new game refused: {}", error.what());
     }

@@ -1,22 +1,27 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/Behaviour.h"
 
 namespace harbour {
 
 namespace engine {
 class GameObject;
+class Image;
 class Slider;
 class Text;
 class Toggle;
 }  // namespace engine
 struct Settings;
+class StatisticsKeeper;
 
 // The settings dialog, opened from the HUD's gear: music and sound volume with mute, the
-// frame-rate readout, full screen, scientific numbers, the language, the statistics, the town's export
-// and import (through the clipboard or a file in the data folder), and a new game behind a confirmation.
-// Every change goes to SettingsMgr at once (the front end applies it); the dialog follows changes made
-// elsewhere (F3, F11) while open. Escape closes the confirmation, then the dialog.
+// frame-rate readout, full screen, scientific numbers, reduced motion, the language, the interface's size,
+// the statistics, the town's export and import (through the clipboard or a file in the data folder), and a
+// new game behind a confirmation. Every change goes to SettingsMgr at once (the front end applies it); the
+// dialog follows changes made elsewhere (F3, F11) while open. Escape closes the confirmation, then the
+// dialog.
 class SettingsDialog : public engine::Behaviour {
 public:
     static constexpr float kVolumeStep = 0.1f;
@@ -30,11 +35,15 @@ public:
     engine::Toggle* fullscreenToggle = nullptr;
     engine::Toggle* scientificToggle = nullptr;
     engine::Toggle* reducedMotionToggle = nullptr;
+    // The interface scale's buttons, one per Settings::kInterfaceScales, the chosen one lit.
+    std::vector<engine::Image*> scaleChoices;
     // The language button's caption: the choice, in its own language.
     engine::Text* languageText = nullptr;
     engine::GameObject* confirmPanel = nullptr;
     // Shown over the settings by the Statistics button; Escape hides it first.
     engine::GameObject* statisticsPanel = nullptr;
+    // The town's statistics, which a new game keeps with the old town; none in a bare dialog.
+    StatisticsKeeper* statistics = nullptr;
     // What the last export or import did.
     engine::Text* transferText = nullptr;
 
@@ -52,6 +61,8 @@ public:
     void SetFullscreen(bool fullscreen);
     void SetScientificNumbers(bool scientific);
     void SetReducedMotion(bool reduced);
+    // One of Settings::kInterfaceScales; the interface takes it at once.
+    void SetInterfaceScale(int percent);
     // The system's language (none), English, Simplified Chinese, then round again.
     void NextLanguage();
     void ShowStatistics();
@@ -62,7 +73,8 @@ public:
     void ImportTown();
     void AskNewGame();
     void CancelNewGame();
-    // Keeps the current save as a backup and opens a fresh town (StartNewGame).
+    // Keeps the current save as a backup, and the statistics with it, and opens a fresh town
+    // (StartNewGame).
     void ConfirmNewGame();
 
     void Awake() override;

@@ -1,10 +1,12 @@
 #include "ui/StatisticsKeeper.h"
 
+#include <filesystem>
 #include <string>
 #include <system_error>
 
 #include "core/GameMgr.h"
 #include "engine/Clock.h"
+#include "engine/DurableFile.h"
 #include "engine/Log.h"
 #include "offers/RewardManager.h"
 #include "offers/RewardType.h"
@@ -68,6 +70,21 @@ void StatisticsKeeper::Save() {
     } catch (const std::system_error& error) {
         engine::Log::Error("statistics: {}", error.what());
     }
+}
+
+void StatisticsKeeper::StartOver(const std::string& suffix) {
+    if (!started_ || folder_.empty()) return;
+    Save();
+    started_ = false;
+    const std::filesystem::path file = std::filesystem::path(folder_) / Statistics::kFileName;
+    const std::filesystem::path kept = engine::DurableFile::UnusedPath(file.string() + suffix);
+    std::error_code error;
+    std::filesystem::rename(file, kept, error);
+    if (error)
+        engine::Log::Error("statistics: {} not kept as {}: {}", file.string(), kept.string(),
+                           error.message());
+    else
+        engine::Log::Info("new game: the statistics are kept as {}", kept.string());
 }
 
 void StatisticsKeeper::Update() {

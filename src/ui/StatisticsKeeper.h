@@ -28,6 +28,10 @@ public:
     Statistics Current() const;
     // Writes Current() to the data folder (none in a town without a save manager).
     void Save();
+    // A new game: the statistics belong to the town they were counted in, so they are written and
+    // kept as "statistics.json<suffix>" beside its save's backup, and this town writes no more;
+    // the new town starts from zero, founded when it opens.
+    void StartOver(const std::string& suffix);
 
     void Start() override;
     void Update() override;

@@ -397,6 +397,35 @@ def case_settings_survive_restart(case):
         raise Failure("no FPS readout at the bottom left after the restart")
 
 
+def case_interface_scale_survives_restart(case):
+    """The settings' 150% button enlarges the HUD's coin counter at once by half, and the next start
+    opens at that size; the settings dialog stays whole on the window, both languages."""
+    case.require_town()
+    case.finished_tutorial_save()
+    case.play("wait 110\nscreenshot before.png\nwait 2\ntap-ui settingsBtn\nwait 15\n"
+              "tap-ui interfaceScale150\nwait 3\nscreenshot settings.png\nwait 2\ntap-ui Close\nwait 3\n"
+              "screenshot after.png\nquit\n")
+    with open(os.path.join(case.data, "settings.json")) as f:
+        settings = json.load(f)
+    if settings.get("interfaceScale") != 150:
+        raise Failure(f"settings.json holds {settings}, expected \"interfaceScale\": 150")
+    # The coin counter's digits, in canvas units from the top-left corner at 100%.
+    counter = (92, 22, 362, 78)
+    flat = white_rows(Picture(case.path("before.png")), counter)
+    grown = white_rows(Picture(case.path("after.png")), tuple(round(v * 1.5) for v in counter))
+    if flat < 20 or abs(grown - flat * 1.5) > 0.1 * flat * 1.5:
+        raise Failure(f"the coin counter's digits are {grown} pixels high at 150%, {flat} at 100%")
+    shot = Picture(case.path("settings.png"))
+    left, top, right, bottom = bounds(shot, near(PANEL))
+    if left < 2 or top < 2 or right > WIDTH - 3 or bottom > HEIGHT - 3:
+        raise Failure(f"the settings panel {left, top, right, bottom} runs off the window at 150%")
+    case.env["LANG"] = "zh_CN.UTF-8"
+    case.play("wait 110\nscreenshot restarted.png\nquit\n")
+    restarted = white_rows(Picture(case.path("restarted.png")), tuple(round(v * 1.5) for v in counter))
+    if abs(restarted - grown) > 2:
+        raise Failure(f"after a restart the coin counter is {restarted} pixels high, {grown} before it")
+
+
 def case_f11_fullscreen_remembered(case):
     """F11 fills the screen, and the next start opens full screen; F11 again returns to the window."""
     screen = tuple(int(v) for v in SCREEN.split("x")[:2])
@@ -428,6 +457,14 @@ def case_new_game_keeps_backup(case):
     if json.loads(show.stdout)["newPlayerTeachLevel"] != 0:
         raise Failure("the save after the new game is not a fresh one")
     case.expect_log("new game: the previous save is kept as")
+    # The old town's statistics are kept under the same suffix; the new town's start from zero.
+    suffix = backups[0][len("gamesave.save"):]
+    with open(os.path.join(case.data, "statistics.json" + suffix)) as f:
+        old = json.load(f)
+    with open(os.path.join(case.data, "statistics.json")) as f:
+        fresh = json.load(f)
+    if old.get("playSeconds", 0) <= 0 or fresh.get("founded", 0) < old.get("founded", 0) + old["playSeconds"] - 1:
+        raise Failure(f"statistics before the new game {old}, after it {fresh}")
 
 
 def case_boot_choice_over_unreadable_saves(case):

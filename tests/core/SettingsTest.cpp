@@ -27,6 +27,7 @@ TEST(SettingsTest, ChangedSettingsSurviveARestartAndRaiseTheEvent) {
     changed.windowHeight = 900;
     changed.fullscreen = true;
     changed.scientificNumbers = true;
+    changed.interfaceScale = 150;
     changed.language = engine::Language{"zh_CN"};
     mgr.Change(changed);
     EXPECT_EQ(raised, 1);
@@ -61,6 +62,10 @@ TEST(SettingsTest, BrokenOrUnknownValuesFallBackToTheirDefaultsWithALogLine) {
                   "\"windowHeight\" is 12, not a size from 320 to 16384 pixels; using 720"},
              Case{R"({"musicVolume": 0.5, "windowWidth": 800, "windowHeight": 700.5})", loud,
                   "\"windowHeight\" is 700.5, not a size"},
+             Case{R"({"musicVolume": 0.5, "windowWidth": 800, "interfaceScale": 120})", loud,
+                  "\"interfaceScale\" is 120, not 100, 125 or 150 (percent); using 100"},
+             Case{R"({"musicVolume": 0.5, "windowWidth": 800, "interfaceScale": "150"})", loud,
+                  "\"interfaceScale\" is \"150\", not 100, 125 or 150"},
              Case{R"({"musicVolume": 0.5, "windowWidth": 800, "language": "fr"})", loud,
                   "\"language\" is \"fr\", not \"auto\", \"en\", \"zh_CN\"; following the system"},
              Case{R"({"musicVolume": 0.5, "windowWidth": 800, "language": 2})", loud,

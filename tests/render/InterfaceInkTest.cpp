@@ -1,12 +1,15 @@
 // The interface as drawn: the texts' glyphs laid out with the fonts that draw them, on landscape
-// and portrait screens.
+// and portrait screens, at every interface scale.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "core/Settings.h"
+#include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
@@ -22,6 +25,7 @@
 #include "render/GlyphAtlas.h"
 #include "render/TextLayout.h"
 #include "support/ScreenBox.h"
+#include "ui/CanvasFit.h"
 #include "ui/DialogController.h"
 #include "ui/InterfaceFixture.h"
 #include "ui/SettingsDialog.h"
@@ -49,16 +53,33 @@ struct Part {
     Box box;
 };
 
-class InterfaceInkTest : public test::InterfaceFixture, public ::testing::WithParamInterface<ScreenSize> {
+// A screen and the interface scale chosen on it, in percent.
+struct Shape {
+    ScreenSize screen;
+    int scale = 100;
+};
+
+void PrintTo(const Shape& shape, std::ostream* out) {
+    *out << shape.screen.width << "x" << shape.screen.height << " at " << shape.scale << "%";
+}
+
+class InterfaceInkTest : public test::InterfaceFixture, public ::testing::WithParamInterface<Shape> {
 protected:
     void SetUp() override {
         if (fonts_.empty()) GTEST_SKIP() << "fontconfig finds no font here";
-        engine::Screen::SetSize(GetParam().width, GetParam().height);
+        engine::Screen::SetSize(GetParam().screen.width, GetParam().screen.height);
+        Settings scaled;
+        scaled.interfaceScale = GetParam().scale;
+        SettingsMgr::Instance().Change(scaled);
         StartInterface();
         runner->scene()->Build(
             [this](engine::Scene& scene) { offers = BuildOffers(scene, *controller, ui, nullptr); });
         Step();
     }
+
+    void TearDown() override { SettingsMgr::Instance().Change(Settings()); }
+
+    float factor() const { return static_cast<float>(GetParam().scale) / 100.0f; }
 
     // Where the glyphs of a text are drawn; none for an empty one.
     bool Ink(const engine::Text& text, Box& box) {
@@ -127,9 +148,10 @@ protected:
         return static_cast<float>(fontSize) * static_cast<float>(shortSide) / 720.0f;
     }
 
-    void ExpectLandscapeSize(const engine::Text& text) const {
+    // At least its landscape size times `grown`.
+    void ExpectLandscapeSize(const engine::Text& text, float grown = 1.0f) const {
         EXPECT_GE(text.transform()->lossyScale().y * static_cast<float>(text.fontSize),
-                  LandscapeHeight(text.fontSize) - 0.01f)
+                  LandscapeHeight(text.fontSize) * grown - 0.01f)
             << PathOf(*text.gameObject());
     }
 
@@ -172,10 +194,24 @@ TEST_P(InterfaceInkTest, EveryDialogFitsTheScreenAtItsLandscapeTextSizeWithNothi
         ASSERT_NE(shown, nullptr);
         const GameObject& panel = *shown->transform()->Find("Panel")->gameObject();
         EXPECT_TRUE(Screen().Contains(BoxOf(panel))) << BoxOf(panel);
+        // The texts grow by the scale unless the panel, kept on the screen and clear of the
+        // message's line, reaches an edge first.
+        const float bound = panel.transform()->localScale().x;
+        const float grown = factor() * bound;
+        EXPECT_GE(grown, 0.95f);
+        if (bound < 1.0f) {
+            const Box box = BoxOf(panel);
+            const float reach = CanvasFit::kMargin * 2.0f * ui.canvas->scaleFactor();
+            const float line = BoxOf(Toast()).top;
+            EXPECT_TRUE(box.left < reach || box.bottom < line + reach || Screen().right - box.right < reach ||
+                        Screen().top - box.top < reach)
+                << "bounded to " << bound << " but clear of every edge: " << box;
+        }
         std::vector<Part> parts = Parts(panel);
         for (const Part& part : parts) {
             EXPECT_TRUE(BoxOf(panel).Contains(part.box)) << PathOf(*part.object) << " " << part.box;
-            if (const auto* text = part.object->GetComponent<engine::Text>()) ExpectLandscapeSize(*text);
+            if (const auto* text = part.object->GetComponent<engine::Text>())
+                ExpectLandscapeSize(*text, grown);
         }
         for (const Part& part : Parts(Toast())) parts.push_back(part);
         ExpectApart(parts);
@@ -205,7 +241,8 @@ TEST_P(InterfaceInkTest, TheHudKeepsEverythingItMayShowAtOnceOnTheScreenAndApart
         whole.push_back({chip, BoxOf(*chip)});
         for (const Part& part : Parts(*chip)) {
             EXPECT_TRUE(BoxOf(*chip).Contains(part.box)) << PathOf(*part.object) << " " << part.box;
-            if (const auto* text = part.object->GetComponent<engine::Text>()) ExpectLandscapeSize(*text);
+            if (const auto* text = part.object->GetComponent<engine::Text>())
+                ExpectLandscapeSize(*text, factor());
             parts.push_back(part);
         }
     }
@@ -247,10 +284,14 @@ TEST_P(InterfaceInkTest, ChineseCapAndManagerLinesStayWholeOnOneLine) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, InterfaceInkTest,
-                         ::testing::Values(ScreenSize{720, 1280}, ScreenSize{1080, 2340},
-                                           ScreenSize{540, 960}, ScreenSize{1280, 720}),
-                         test::ScreenName);
+INSTANTIATE_TEST_SUITE_P(
+    Screens, InterfaceInkTest,
+    ::testing::Values(Shape{{720, 1280}}, Shape{{1080, 2340}}, Shape{{540, 960}}, Shape{{1280, 720}},
+                      Shape{{1280, 720}, 125}, Shape{{1280, 720}, 150}, Shape{{720, 1280}, 125},
+                      Shape{{720, 1280}, 150}, Shape{{1920, 1080}, 150}),
+    [](const ::testing::TestParamInfo<Shape>& info) {
+        return test::ScreenName({info.param.screen, info.index}) + "_" + std::to_string(info.param.scale);
+    });
 
 }  // namespace
 }  // namespace harbour

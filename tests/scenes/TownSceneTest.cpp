@@ -15,6 +15,7 @@
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/CameraRig.h"
+#include "engine/Canvas.h"
 #include "engine/Clock.h"
 #include "engine/DataFolder.h"
 #include "engine/GameObject.h"
@@ -525,6 +526,35 @@ TEST_F(TownSceneTest, SaleAmountsServingBarsAndTheUpgradeMarkReadAtTheFirstView)
     EXPECT_NE(restaurant->upgradeMarker->GetComponent<engine::Image>()->sprite, nullptr);
     EXPECT_GT(glm::dot(mark.forward(), camera.transform()->forward()), 0.99f);
     EXPECT_GE(PixelsHigh(camera, mark, mark.sizeDelta.y * mark.lossyScale().y), 32.0f);
+}
+
+// Elements of one screen canvas are drawn in the order of the hierarchy.
+bool DrawnBefore(const engine::Transform& first, const engine::Transform& second) {
+    const auto path = [](const engine::Transform& to) {
+        std::vector<const engine::Transform*> up;
+        for (const engine::Transform* at = &to; at != nullptr; at = at->parent()) up.insert(up.begin(), at);
+        return up;
+    };
+    const auto a = path(first);
+    const auto b = path(second);
+    size_t common = 0;
+    while (common < a.size() && common < b.size() && a[common] == b[common]) ++common;
+    return common > 0 && common < a.size() && common < b.size() &&
+           a[common]->GetSiblingIndex() < b[common]->GetSiblingIndex();
+}
+
+// A windfall's amount (a task's reward, a take-out boat's payout) shows on the screen over the
+// HUD and under an open dialog, which it once covered.
+TEST_F(TownSceneTest, AWindfallsAmountDrawsOverTheHudAndUnderTheDialogs) {
+    const engine::Transform& windfall = *controller->UIRewardEffect->transform();
+    const auto* router = town->FindObjectOfType<DialogController>();
+    ASSERT_NE(router, nullptr);
+    const engine::Transform& dialog = *router->DialogObject(Dialog::TaskDialog)->transform();
+    const engine::Transform& coins = *town->Find("CoinPanel")->transform();
+    EXPECT_EQ(windfall.gameObject()->GetComponentInParent<engine::Canvas>(),
+              dialog.gameObject()->GetComponentInParent<engine::Canvas>());
+    EXPECT_TRUE(DrawnBefore(windfall, dialog));
+    EXPECT_TRUE(DrawnBefore(coins, windfall));
 }
 
 // A moored take-out boat that the camera does not show gets a mark at the screen's edge, on the

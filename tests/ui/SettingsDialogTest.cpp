@@ -5,10 +5,15 @@
 #include "core/Settings.h"
 #include "core/TestSupport.h"
 #include "core/TownTransfer.h"
+#include "engine/Canvas.h"
 #include "engine/Clipboard.h"
 #include "engine/DurableFile.h"
+#include "engine/Image.h"
 #include "engine/Input.h"
+#include "engine/Text.h"
 #include "ui/InterfaceFixture.h"
+#include "ui/Palette.h"
+#include "ui/UIController.h"
 
 namespace harbour {
 namespace {
@@ -57,6 +62,28 @@ TEST_F(SettingsDialogTest, TheGearOpensItAndEveryChangeIsKeptAtOnce) {
 
     PressEscape();
     EXPECT_FALSE(Shown("settingsDialog"));
+}
+
+TEST_F(SettingsDialogTest, TheInterfaceSizeTakesAtOnceAndIsKept) {
+    StartInterface();
+    Tap("settingsBtn");
+    const float before = ui.canvas->scaleFactor();
+    const engine::Text& coins = *ui.hud->Coin;
+    const float coinHeight = coins.transform()->lossyScale().y;
+    const engine::Image& chosen = *Find("interfaceScale150")->GetComponent<engine::Image>();
+    EXPECT_NE(chosen.color, Palette::kGo);
+    Tap("interfaceScale150");
+    EXPECT_EQ(settings().interfaceScale, 150);
+    EXPECT_EQ(chosen.color, Palette::kGo) << "the choice is lit";
+    EXPECT_FLOAT_EQ(ui.canvas->scaleFactor(), before * 1.5f);
+    EXPECT_FLOAT_EQ(coins.transform()->lossyScale().y, coinHeight * 1.5f);
+    Tap("interfaceScale125");
+    EXPECT_FLOAT_EQ(ui.canvas->scaleFactor(), before * 1.25f);
+
+    SettingsMgr::Instance().Load(folder.path());
+    EXPECT_EQ(settings().interfaceScale, 125) << "written to settings.json";
+    Tap("interfaceScale100");
+    EXPECT_FLOAT_EQ(ui.canvas->scaleFactor(), before);
 }
 
 TEST_F(SettingsDialogTest, ANewGameIsAskedForFirstAndEscapeBacksOutOfTheQuestion) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+
+#include "engine/DurableFile.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "ui/InterfaceFixture.h"
@@ -38,6 +41,32 @@ TEST_F(StatisticsTest, SurviveARestart) {
     runner->scene()->ForEach<engine::Text>(
         [&](const engine::Text& text) { shown = shown || text.text == "1.25K"; });
     EXPECT_TRUE(shown) << "the coins earned on the panel";
+}
+
+// A new game keeps the old town's statistics beside its save's backup, and the new town counts
+// from zero, founded when it opens: they once carried on through "Start a new game".
+TEST_F(StatisticsTest, BelongToTheTownANewGameLeaves) {
+    StartInterface();
+    controller->AddCoin(BigDecimal(1000));
+    controller->GetTakeOutBoatMoney(BigDecimal(50), 0);
+    now += 60.0;
+    ui.statistics->StartOver(".before-new-game-1700000060");
+    now += 5.0;
+    StartInterface();  // the new town; the old one's close writes nothing more
+
+    const Statistics fresh = ui.statistics->Current();
+    EXPECT_EQ(fresh.coinsEarned, BigDecimal(0));
+    EXPECT_EQ(fresh.takeOutCollected, 0);
+    EXPECT_DOUBLE_EQ(fresh.founded, kStartTime + 65.0);
+    const auto kept =
+        engine::DurableFile::Read(folder.path() / "statistics.json.before-new-game-1700000060", 1 << 20);
+    ASSERT_TRUE(kept.has_value());
+    const Statistics old =
+        Statistics::FromJson(std::string_view(reinterpret_cast<const char*>(kept->data()), kept->size()));
+    EXPECT_EQ(old.coinsEarned, BigDecimal(1050));
+    EXPECT_EQ(old.takeOutCollected, 1);
+    EXPECT_DOUBLE_EQ(old.founded, kStartTime);
+    EXPECT_DOUBLE_EQ(old.playSeconds, 60.0);
 }
 
 }  // namespace
