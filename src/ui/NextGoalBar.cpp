@@ -52,6 +52,7 @@ void NextGoalBar::Start() {
     Listen(gameController->ShopUplevelEvent, [this](ShopType) { Refresh(); });
     Listen(gameController->TaskUpdateEvent, [this] { Refresh(); });
     Listen(gameController->TaskFinishEvent, [this] { Refresh(); });
+    Listen(engine::Translation::changedEvent(), [this] { Refresh(); });
     Refresh();
 }
 

@@ -68,6 +68,7 @@ TEST_F(LanguageTest, TheSettingsButtonGoesRoundTheLanguagesAndRelabelsAtOnce) {
     const SettingsDialog& dialog = *ui.settingsDialog;
     EXPECT_EQ(dialog.languageText->text, "As the system");
     EXPECT_EQ(TextOf("musicCaption"), "Music");
+    EXPECT_EQ(TextOf("nextGoalText").rfind("Open for Business ", 0), 0u) << TextOf("nextGoalText");
 
     Tap("languageBtn");  // English, which the locale already gives: nothing to relabel
     EXPECT_EQ(SettingsMgr::Instance().settings().language, engine::Language::English());
@@ -81,6 +82,7 @@ TEST_F(LanguageTest, TheSettingsButtonGoesRoundTheLanguagesAndRelabelsAtOnce) {
     EXPECT_EQ(TextOf("musicCaption"), "音乐");
     EXPECT_EQ(TextOf("isGeneralManageText"), "经理：离开时可赚取 10 小时");
     EXPECT_EQ(TextOf("taskStateText"), "还有未完成的任务");
+    EXPECT_EQ(TextOf("nextGoalText").rfind("开门营业 ", 0), 0u) << TextOf("nextGoalText");
     // A dialog opened later fills itself in the new language, hidden labels included.
     Tap("Close");
     OpenRestaurant();
