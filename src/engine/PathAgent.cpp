@@ -37,9 +37,11 @@ void PathAgent::SearchPath() {
 void PathAgent::Update() {
     const float deltaTime = Time::deltaTime();
     sinceSearch_ += deltaTime;
+    velocity_ = Vector3(0.0f);
+    // Standing without searching: nothing moves, so nothing turns either.
+    if (!canSearch && !(canMove && nextCorner_ < path_.size())) return;
     // Asked once: a child's world position goes up through its parents.
-    const bool moving = canMove && nextCorner_ < path_.size();
-    const Vector3 at = canSearch || moving ? transform()->position() : Vector3(0.0f);
+    const Vector3 at = transform()->position();
     if (canSearch) {
         const Vector2 moved(at.x - placed_.x, at.z - placed_.z);
         const NavWorld* nav = World();
@@ -47,7 +49,6 @@ void PathAgent::Update() {
             (nav && nav->generation() != searchedGeneration_))
             SearchPath();
     }
-    velocity_ = Vector3(0.0f);
     if (canMove) Move(deltaTime, at);
     if (enableRotation) Turn(deltaTime);
 }
