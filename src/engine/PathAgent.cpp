@@ -78,7 +78,7 @@ void PathAgent::Move(float deltaTime, const Vector3& from) {
     }
 }
 
-void PathAgent::Turn(float deltaTime) {
+inline void PathAgent::Turn(float deltaTime) {
     const Vector2 heading(velocity_.x, velocity_.z);
     const float speedSquared = glm::dot(heading, heading);
     if (speedSquared < 1e-8f) return;
@@ -88,6 +88,10 @@ void PathAgent::Turn(float deltaTime) {
         across * across <= kSameHeading * kSameHeading * speedSquared * glm::dot(faced_, faced_) &&
         transform()->localRotation() == facedRotation_)
         return;
+    TurnToward(heading, speedSquared, deltaTime);
+}
+
+void PathAgent::TurnToward(const Vector2& heading, float speedSquared, float deltaTime) {
     // The heading about the up axis that faces the velocity, by the half-angle formulas:
     // cos(a/2) = sqrt((1 + cos a) / 2), sin(a/2) = sqrt((1 - cos a) / 2) with the sign of sin a.
     const float cosine = std::clamp(heading.y / std::sqrt(speedSquared), -1.0f, 1.0f);

@@ -37,9 +37,6 @@ public:
     // the agent.
     NavWorld* world = nullptr;
 
-    // Raised by OnTargetReached.
-    Event<> onTargetReached;
-
     // Searches a path from where the object stands to `destination` now.
     void SearchPath();
 
@@ -63,6 +60,9 @@ private:
     // Moves on from `from`, where the agent stands.
     void Move(float deltaTime, const Vector3& from);
     void Turn(float deltaTime);
+    // The heading toward `heading`, a velocity of squared length speedSquared, by this frame's
+    // turning step; the rare part of Turn, kept out of the frame's path.
+    void TurnToward(const Vector2& heading, float speedSquared, float deltaTime);
 
     std::vector<Vector3> path_;
     std::size_t nextCorner_ = 0;
@@ -79,6 +79,11 @@ private:
     // The last turning step, in radians, and the cosine of its half.
     float turnStep_ = -1.0f;
     float turnStepCosine_ = 1.0f;
+
+public:
+    // Raised by OnTargetReached. Declared last: the fields above are read every frame and
+    // share fewer cache lines without it between them.
+    Event<> onTargetReached;
 };
 
 }  // namespace harbour::engine
