@@ -373,6 +373,7 @@ void NavWorld::Rescan() {
     if (changed) {
         ++generation_;
         paths_.clear();
+        olderPaths_.clear();
     }
 }
 
@@ -411,14 +412,20 @@ std::size_t NavWorld::PathKeyHash::operator()(const PathKey& key) const {
     return static_cast<std::size_t>(hash);
 }
 
-std::vector<Vector3> NavWorld::FindPath(const Vector3& from, const Vector3& to,
-                                        std::uint32_t graphMask) const {
+const std::vector<Vector3>& NavWorld::FindPath(const Vector3& from, const Vector3& to,
+                                               std::uint32_t graphMask) const {
     PathKey key{};
     std::memcpy(key.bits.data(), &from.x, sizeof(float) * 3);
     std::memcpy(key.bits.data() + 3, &to.x, sizeof(float) * 3);
     key.bits[6] = graphMask;
     if (const auto kept = paths_.find(key); kept != paths_.end()) return kept->second;
-    if (paths_.size() >= kKeptPaths) paths_.clear();
+    if (paths_.size() >= kKeptPaths) {
+        // The searches asked for again since the last turn come along; one-off ends go.
+        olderPaths_.swap(paths_);
+        paths_.clear();
+    }
+    if (auto older = olderPaths_.extract(key); !older.empty())
+        return paths_.insert(std::move(older)).position->second;
     Spot start;
     const Graph* graph = NearestGraph(from, graphMask, start);
     return paths_.emplace(key, graph ? graph->Path(start, to) : std::vector<Vector3>{}).first->second;

@@ -26,7 +26,13 @@ NavWorld* PathAgent::World() {
 void PathAgent::SearchPath() {
     NavWorld* nav = World();
     const Vector3 at = transform()->position();
-    path_ = nav ? nav->FindPath(at, destination, graphMask) : std::vector<Vector3>{};
+    if (nav) {
+        // Copied into the kept storage: searches come often and their paths are short.
+        const std::vector<Vector3>& found = nav->FindPath(at, destination, graphMask);
+        path_.assign(found.begin(), found.end());
+    } else {
+        path_.clear();
+    }
     nextCorner_ = 0;
     reachedEndOfPath_ = false;
     placed_ = at;

@@ -303,6 +303,22 @@ TEST_F(NavigationTest, KeptPathsLastUntilAMeshChanges) {
     EXPECT_FALSE(Crosses(around, -1, -20, 1, 12, 0.1f));
     world->Rescan();
     EXPECT_EQ(world->FindPath({-15, 0, 0}, {15, 0, 0}, 1), around);
+
+    // Many one-off searches between: one asked for now and then stays the same, and so does
+    // one searched once before them all.
+    const Vector3 once(-15, 0, -15);
+    const std::vector<Vector3> first = world->FindPath(once, {15, 0, 0}, 1);
+    for (int i = 0; i < 20000; ++i) {
+        const std::vector<Vector3>& oneOff = world->FindPath(
+            {-15.0f + static_cast<float>(i % 100) * 0.1f, 0, static_cast<float>(i / 100) * 0.1f}, {15, 0, 0},
+            1);
+        ASSERT_FALSE(oneOff.empty());
+        if (i % 1000 == 0) {
+            ASSERT_EQ(world->FindPath({-15, 0, 0}, {15, 0, 0}, 1), around) << i;
+        }
+    }
+    EXPECT_EQ(world->FindPath(once, {15, 0, 0}, 1), first);
+    EXPECT_EQ(world->FindPath({-15, 0, 0}, {15, 0, 0}, 1), around);
 }
 
 TEST_F(NavigationTest, BadSurfacesAreSkippedAndAFailedBuildKeepsTheLastMesh) {
