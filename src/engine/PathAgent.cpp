@@ -34,6 +34,7 @@ void PathAgent::SearchPath() {
         path_.clear();
     }
     nextCorner_ = 0;
+    facedCorner_ = kNoCorner;
     reachedEndOfPath_ = false;
     placed_ = at;
     sinceSearch_ = 0.0f;
@@ -55,12 +56,15 @@ void PathAgent::Update() {
             (nav && nav->generation() != searchedGeneration_))
             SearchPath();
     }
-    if (canMove) Move(deltaTime, at);
-    if (enableRotation) Turn(deltaTime);
+    const bool straight = canMove && Move(deltaTime, at);
+    // On along the leg it turned to face, and nobody turned it since: the heading stands.
+    if (straight && nextCorner_ == facedCorner_ && transform()->localRotation() == facedRotation_) return;
+    if (enableRotation) Turn(deltaTime, straight);
 }
 
-void PathAgent::Move(float deltaTime, const Vector3& from) {
-    if (nextCorner_ >= path_.size()) return;
+bool PathAgent::Move(float deltaTime, const Vector3& from) {
+    if (nextCorner_ >= path_.size()) return false;
+    const std::size_t leg = nextCorner_;
     Vector3 at = from;
     float budget = std::max(maxSpeed, 0.0f) * deltaTime;
     while (nextCorner_ < path_.size()) {
@@ -82,9 +86,10 @@ void PathAgent::Move(float deltaTime, const Vector3& from) {
         reachedEndOfPath_ = true;
         OnTargetReached();
     }
+    return nextCorner_ == leg;
 }
 
-inline void PathAgent::Turn(float deltaTime) {
+inline void PathAgent::Turn(float deltaTime, bool straight) {
     const Vector2 heading(velocity_.x, velocity_.z);
     const float speedSquared = glm::dot(heading, heading);
     if (speedSquared < 1e-8f) return;
@@ -92,12 +97,14 @@ inline void PathAgent::Turn(float deltaTime) {
     const float across = heading.x * faced_.y - heading.y * faced_.x;
     if (glm::dot(heading, faced_) > 0.0f &&
         across * across <= kSameHeading * kSameHeading * speedSquared * glm::dot(faced_, faced_) &&
-        transform()->localRotation() == facedRotation_)
+        transform()->localRotation() == facedRotation_) {
+        if (straight) facedCorner_ = nextCorner_;
         return;
-    TurnToward(heading, speedSquared, deltaTime);
+    }
+    TurnToward(heading, speedSquared, deltaTime, straight);
 }
 
-void PathAgent::TurnToward(const Vector2& heading, float speedSquared, float deltaTime) {
+void PathAgent::TurnToward(const Vector2& heading, float speedSquared, float deltaTime, bool straight) {
     // The heading about the up axis that faces the velocity, by the half-angle formulas:
     // cos(a/2) = sqrt((1 + cos a) / 2), sin(a/2) = sqrt((1 - cos a) / 2) with the sign of sin a.
     const float cosine = std::clamp(heading.y / std::sqrt(speedSquared), -1.0f, 1.0f);
@@ -114,11 +121,14 @@ void PathAgent::TurnToward(const Vector2& heading, float speedSquared, float del
     if (dot < turnStepCosine_) {
         transform()->SetRotation(glm::slerp(current, target, step / (2.0f * std::acos(dot))));
         faced_ = Vector2(0.0f);
+        facedCorner_ = kNoCorner;
         return;
     }
     transform()->SetRotation(target);
     faced_ = heading;
     facedRotation_ = transform()->localRotation();
+    // A step round a corner faces the chord across it, not the leg after it.
+    facedCorner_ = straight ? nextCorner_ : kNoCorner;
 }
 
 void PathAgent::OnTargetReached() {

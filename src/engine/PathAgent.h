@@ -57,12 +57,14 @@ protected:
 
 private:
     NavWorld* World();
-    // Moves on from `from`, where the agent stands.
-    void Move(float deltaTime, const Vector3& from);
-    void Turn(float deltaTime);
+    // Moves on from `from`, where the agent stands; true when it moved along one leg of the
+    // path without passing a corner.
+    bool Move(float deltaTime, const Vector3& from);
+    // `straight`: this frame's move went along one leg (see Move).
+    void Turn(float deltaTime, bool straight);
     // The heading toward `heading`, a velocity of squared length speedSquared, by this frame's
     // turning step; the rare part of Turn, kept out of the frame's path.
-    void TurnToward(const Vector2& heading, float speedSquared, float deltaTime);
+    void TurnToward(const Vector2& heading, float speedSquared, float deltaTime, bool straight);
 
     std::vector<Vector3> path_;
     std::size_t nextCorner_ = 0;
@@ -76,6 +78,10 @@ private:
     // gave its object.
     Vector2 faced_{0.0f};
     Quaternion facedRotation_{1, 0, 0, 0};
+    // The corner ending the leg it turned to face while going along it, or kNoCorner: going
+    // on along that leg keeps the heading, whatever rounding does to the velocity.
+    static constexpr std::size_t kNoCorner = static_cast<std::size_t>(-1);
+    std::size_t facedCorner_ = kNoCorner;
     // The last turning step, in radians, and the cosine of its half.
     float turnStep_ = -1.0f;
     float turnStepCosine_ = 1.0f;

@@ -184,6 +184,33 @@ TEST_F(NavigationTest, AgentTurnsToFaceEveryWayAtItsRotationSpeed) {
     }
 }
 
+// A frame's step round a corner faces the chord across it; the agent faces each leg after it.
+TEST_F(NavigationTest, AgentFacesEachLegOfAPathRoundAWall) {
+    Surface(0, {Rect(-20, -20, 20, 20)});
+    Surface(0, {Rect(-1, -20, 1, 12)}, true);
+    World();
+    PathAgent* agent = Agent({-15, 0, 0});
+    agent->maxSpeed = 4;
+    agent->rotationSpeed = 3600;
+    agent->destination = {15, 0, 0};
+    agent->SearchPath();
+    const std::vector<Vector3> path = agent->path();
+    ASSERT_GT(path.size(), 2u);
+    for (size_t leg = 1; leg < path.size(); ++leg) {
+        const Vector3 from = path[leg - 1];
+        const Vector3 to = path[leg];
+        if (FlatDistance(from, to) < 3.0f) continue;
+        // Well inside the leg: past the corner before it and not yet at the next.
+        for (int frame = 0; frame < 400 && (FlatDistance(agent->transform()->position(), from) < 1.0f ||
+                                            FlatDistance(agent->transform()->position(), to) >
+                                                FlatDistance(from, to) - 1.0f);
+             ++frame)
+            Frames(1);
+        const Vector3 way = glm::normalize(Vector3(to.x - from.x, 0, to.z - from.z));
+        EXPECT_GT(glm::dot(agent->transform()->forward(), way), 0.9999f) << "leg " << leg;
+    }
+}
+
 TEST_F(NavigationTest, AgentWalksAtItsSpeedFacesItsWayAndReportsTheEnd) {
     Surface(0, {Rect(-20, -20, 20, 20)});
     World();
