@@ -44,7 +44,8 @@ void PathAgent::SearchPath() {
 void PathAgent::Update() {
     const float deltaTime = Time::deltaTime();
     sinceSearch_ += deltaTime;
-    velocity_ = Vector3(0.0f);
+    stepped_ = Vector3(0.0f);
+    steppedSeconds_ = 0.0f;
     // Standing without searching: nothing moves, so nothing turns either.
     if (!canSearch && !(canMove && nextCorner_ < path_.size())) return;
     // Asked once: a child's world position goes up through its parents.
@@ -81,7 +82,8 @@ bool PathAgent::Move(float deltaTime, const Vector3& from) {
     }
     transform()->SetPosition(at);
     placed_ = at;
-    if (deltaTime > 0.0f) velocity_ = (at - from) / deltaTime;
+    stepped_ = at - from;
+    steppedSeconds_ = deltaTime;
     if (nextCorner_ >= path_.size() && !reachedEndOfPath_) {
         reachedEndOfPath_ = true;
         OnTargetReached();
@@ -90,9 +92,10 @@ bool PathAgent::Move(float deltaTime, const Vector3& from) {
 }
 
 inline void PathAgent::Turn(float deltaTime, bool straight) {
-    const Vector2 heading(velocity_.x, velocity_.z);
+    // The frame's step stands for the velocity: the tests below do not depend on its length.
+    const Vector2 heading(stepped_.x, stepped_.z);
     const float speedSquared = glm::dot(heading, heading);
-    if (speedSquared < 1e-8f) return;
+    if (steppedSeconds_ <= 0.0f || speedSquared < 1e-8f * steppedSeconds_ * steppedSeconds_) return;
     // Still going the way it faces since it last turned there, and nobody turned it since.
     const float across = heading.x * faced_.y - heading.y * faced_.x;
     if (glm::dot(heading, faced_) > 0.0f &&

@@ -46,7 +46,7 @@ public:
     // The corners of the current path; the first is where the search started.
     const std::vector<Vector3>& path() const { return path_; }
     // World units per second in the last frame, in the xz plane.
-    Vector3 velocity() const { return velocity_; }
+    Vector3 velocity() const { return steppedSeconds_ > 0.0f ? stepped_ / steppedSeconds_ : Vector3(0.0f); }
 
     void Update() override;
 
@@ -62,19 +62,21 @@ private:
     bool Move(float deltaTime, const Vector3& from);
     // `straight`: this frame's move went along one leg (see Move).
     void Turn(float deltaTime, bool straight);
-    // The heading toward `heading`, a velocity of squared length speedSquared, by this frame's
+    // The heading toward `heading`, a step of squared length speedSquared, by this frame's
     // turning step; the rare part of Turn, kept out of the frame's path.
     void TurnToward(const Vector2& heading, float speedSquared, float deltaTime, bool straight);
 
     std::vector<Vector3> path_;
     std::size_t nextCorner_ = 0;
     bool reachedEndOfPath_ = false;
-    Vector3 velocity_{0.0f};
+    // The last frame's move and its seconds (zero while standing).
+    Vector3 stepped_{0.0f};
+    float steppedSeconds_ = 0.0f;
     // Where the agent left its object, to notice moves made by others.
     Vector3 placed_{0.0f};
     float sinceSearch_ = 0.0f;
     std::uint64_t searchedGeneration_ = 0;
-    // The velocity the agent last turned to face (zero while it turns), and the rotation that
+    // The step the agent last turned to face (zero while it turns), and the rotation that
     // gave its object.
     Vector2 faced_{0.0f};
     Quaternion facedRotation_{1, 0, 0, 0};
