@@ -51,9 +51,11 @@ void PathAgent::Update() {
     // Asked once: a child's world position goes up through its parents.
     const Vector3 at = transform()->position();
     if (canSearch) {
-        const Vector2 moved(at.x - placed_.x, at.z - placed_.z);
         const NavWorld* nav = World();
-        if (!hasPath() || sinceSearch_ >= repathRate || glm::length(moved) > kDisplacement ||
+        // Where it left its object, as nearly always, nobody moved it.
+        const bool displaced = (at.x != placed_.x || at.z != placed_.z) &&
+                               glm::length(Vector2(at.x - placed_.x, at.z - placed_.z)) > kDisplacement;
+        if (!hasPath() || sinceSearch_ >= repathRate || displaced ||
             (nav && nav->generation() != searchedGeneration_))
             SearchPath();
     }

@@ -90,6 +90,9 @@ TEST_F(NavigationTest, PathGoesAroundACarvedObstacle) {
     Vector3 nearest;
     ASSERT_TRUE(world->FindNearestPoint({0, 0, 5}, 1, nearest));
     EXPECT_GE(std::abs(nearest.x), 4 - kMeshTolerance);
+    // Beyond the farthest reach there is none, asked once or again.
+    EXPECT_FALSE(world->FindNearestPoint({100000, 0, 0}, 1, nearest));
+    EXPECT_FALSE(world->FindNearestPoint({100000, 0, 0}, 1, nearest));
 
     // A wider agent keeps its radius clear of every border: the next scan rebuilds for it.
     world->agentRadius = 2;
