@@ -58,15 +58,20 @@ struct SimulateArguments {
     unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
 };
 
-// A new empty folder under the system's temporary folder, removed with its content at the end.
+// A new empty folder, removed with its content at the end. Unless TMPDIR names a folder, it
+// goes to the shared memory folder where there is one: the town saves every few seconds, and
+// on a disk each replacing rename writes the file out (a tenth of the run's time).
 class ScratchFolder {
 public:
     ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "harbour-simulate-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::system_error(errno, std::generic_category(),
-                                    "cannot make a folder like \"" + pattern + "\"");
-        path_ = pattern;
+        const char* chosen = std::getenv("TMPDIR");
+        if ((chosen == nullptr || *chosen == '\0') && TryMake(kMemoryFolder)) return;
+        const std::filesystem::path base = std::filesystem::temp_directory_path();
+        if (!TryMake(base)) {
+            const int cause = errno;
+            throw std::system_error(cause, std::generic_category(),
+                                    "cannot make a folder like \"" + Pattern(base) + "\"");
+        }
     }
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
@@ -77,6 +82,18 @@ public:
     const std::filesystem::path& path() const { return path_; }
 
 private:
+    static constexpr const char* kMemoryFolder = "/dev/shm";
+
+    static std::string Pattern(const std::filesystem::path& base) {
+        return (base / "harbour-simulate-XXXXXX").string();
+    }
+    bool TryMake(const std::filesystem::path& base) {
+        std::string pattern = Pattern(base);
+        if (mkdtemp(pattern.data()) == nullptr) return false;
+        path_ = pattern;
+        return true;
+    }
+
     std::filesystem::path path_;
 };
 

@@ -15,7 +15,8 @@ public:
     virtual ~Component() = default;
 
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    // The object's transform (kept here: agents and views ask for it every frame).
+    Transform* transform() const { return transform_; }
 
     // Shortcuts to the owning object's lookups.
     template <class T>
@@ -26,6 +27,7 @@ public:
 private:
     friend class GameObject;
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;
 };
 
 }  // namespace harbour::engine

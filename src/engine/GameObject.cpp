@@ -7,6 +7,7 @@ namespace harbour::engine {
 GameObject::GameObject(Scene& scene, std::string name, std::unique_ptr<Transform> transform)
     : scene_(&scene), name_(std::move(name)), transform_(transform.get()) {
     transform->gameObject_ = this;
+    transform->Component::transform_ = transform_;
     components_.push_back(std::move(transform));
 }
 
@@ -33,6 +34,7 @@ void GameObject::SetActive(bool value) {
 
 void GameObject::Attach(std::unique_ptr<Component> component, Behaviour* behaviour, std::uint8_t hooks) {
     component->gameObject_ = this;
+    component->Component::transform_ = transform_;
     components_.push_back(std::move(component));
     if (behaviour == nullptr) return;
     behaviours_.push_back(behaviour);

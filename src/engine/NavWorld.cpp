@@ -14,6 +14,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -199,6 +200,30 @@ struct NavWorld::Spot {
     Vector3 point{0.0f};
 };
 
+namespace {
+
+// FNV-1a over the words of a key made of exact coordinates.
+template <std::size_t N>
+std::size_t HashWords(const std::array<std::uint32_t, N>& words) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const std::uint32_t word : words) hash = (hash ^ word) * 1099511628211ull;
+    return static_cast<std::size_t>(hash);
+}
+
+struct PointKey {
+    std::array<std::uint32_t, 3> bits;
+    bool operator==(const PointKey&) const = default;
+};
+
+struct PointKeyHash {
+    std::size_t operator()(const PointKey& key) const { return HashWords(key.bits); }
+};
+
+// Nearest spots kept per graph before they are dropped, all at once.
+constexpr std::size_t kKeptSpots = 4096;
+
+}  // namespace
+
 struct NavWorld::Graph {
     // What the mesh was built from.
     std::vector<Polygon> polygons;
@@ -207,19 +232,32 @@ struct NavWorld::Graph {
     NavMeshPtr mesh;
     QueryPtr query;
     dtQueryFilter filter;
+    // The nearest spots of points asked for before, by their exact coordinates (a zero ref:
+    // none): searches start and end again and again at the same berths, doors and windows.
+    mutable std::unordered_map<PointKey, Spot, PointKeyHash> nearest;
 
     bool Nearest(const Vector3& point, Spot& spot) const {
+        PointKey key;
+        std::memcpy(key.bits.data(), &point.x, sizeof(float) * 3);
+        if (const auto kept = nearest.find(key); kept != nearest.end()) {
+            spot = kept->second;
+            return spot.ref != 0;
+        }
+        if (nearest.size() >= kKeptSpots) nearest.clear();
+        Spot found;
         for (float reach : kSearchReach) {
             const float extents[3] = {reach, std::max(reach, 4.0f), reach};
             dtPolyRef ref = 0;
-            float nearest[3];
-            if (dtStatusSucceed(query->findNearestPoly(Ptr(point), extents, &filter, &ref, nearest)) && ref) {
-                spot.ref = ref;
-                spot.point = Vector3(nearest[0], nearest[1], nearest[2]);
-                return true;
+            float at[3];
+            if (dtStatusSucceed(query->findNearestPoly(Ptr(point), extents, &filter, &ref, at)) && ref) {
+                found.ref = ref;
+                found.point = Vector3(at[0], at[1], at[2]);
+                break;
             }
         }
-        return false;
+        nearest.emplace(key, found);
+        spot = found;
+        return found.ref != 0;
     }
 
     // The spot of the start's connected part nearest to `target`.
@@ -373,6 +411,7 @@ void NavWorld::Rescan() {
     if (changed) {
         ++generation_;
         paths_.clear();
+        olderPaths_.clear();
     }
 }
 
@@ -406,19 +445,23 @@ bool NavWorld::FindNearestPoint(const Vector3& point, std::uint32_t graphMask, V
 }
 
 std::size_t NavWorld::PathKeyHash::operator()(const PathKey& key) const {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (const std::uint32_t word : key.bits) hash = (hash ^ word) * 1099511628211ull;
-    return static_cast<std::size_t>(hash);
+    return HashWords(key.bits);
 }
 
-std::vector<Vector3> NavWorld::FindPath(const Vector3& from, const Vector3& to,
-                                        std::uint32_t graphMask) const {
+const std::vector<Vector3>& NavWorld::FindPath(const Vector3& from, const Vector3& to,
+                                               std::uint32_t graphMask) const {
     PathKey key{};
     std::memcpy(key.bits.data(), &from.x, sizeof(float) * 3);
     std::memcpy(key.bits.data() + 3, &to.x, sizeof(float) * 3);
     key.bits[6] = graphMask;
     if (const auto kept = paths_.find(key); kept != paths_.end()) return kept->second;
-    if (paths_.size() >= kKeptPaths) paths_.clear();
+    if (paths_.size() >= kKeptPaths) {
+        // The searches asked for again since the last turn come along; one-off ends go.
+        olderPaths_.swap(paths_);
+        paths_.clear();
+    }
+    if (auto older = olderPaths_.extract(key); !older.empty())
+        return paths_.insert(std::move(older)).position->second;
     Spot start;
     const Graph* graph = NearestGraph(from, graphMask, start);
     return paths_.emplace(key, graph ? graph->Path(start, to) : std::vector<Vector3>{}).first->second;

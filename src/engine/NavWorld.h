@@ -55,8 +55,10 @@ public:
     // it. Empty when no graph of the mask has a mesh. Agents walk again and again between the
     // same points (a window, a queue spot, a shop's door), so the paths of the last searches
     // are kept, by their exact ends, until a rescan changes a mesh: the same ends give the
-    // same corners whether searched or kept.
-    std::vector<Vector3> FindPath(const Vector3& from, const Vector3& to, std::uint32_t graphMask) const;
+    // same corners whether searched or kept. The corners stay valid until the next FindPath
+    // or Rescan.
+    const std::vector<Vector3>& FindPath(const Vector3& from, const Vector3& to,
+                                         std::uint32_t graphMask) const;
 
 private:
     struct Graph;
@@ -69,7 +71,9 @@ private:
     struct PathKeyHash {
         std::size_t operator()(const PathKey& key) const;
     };
-    // Searches kept before the oldest are dropped, all at once.
+    // Searches kept in each of two turns: when the current one is full it becomes the older
+    // one, whose searches move back to the current one when asked for again, and the rest
+    // are dropped.
     static constexpr std::size_t kKeptPaths = 4096;
 
     // The graph of the mask whose mesh is nearest to `point`, and that nearest spot on it.
@@ -78,6 +82,7 @@ private:
     std::vector<std::unique_ptr<Graph>> graphs_;
     std::uint64_t generation_ = 0;
     mutable std::unordered_map<PathKey, std::vector<Vector3>, PathKeyHash> paths_;
+    mutable std::unordered_map<PathKey, std::vector<Vector3>, PathKeyHash> olderPaths_;
 };
 
 }  // namespace harbour::engine

@@ -26,8 +26,15 @@ NavWorld* PathAgent::World() {
 void PathAgent::SearchPath() {
     NavWorld* nav = World();
     const Vector3 at = transform()->position();
-    path_ = nav ? nav->FindPath(at, destination, graphMask) : std::vector<Vector3>{};
+    if (nav) {
+        // Copied into the kept storage: searches come often and their paths are short.
+        const std::vector<Vector3>& found = nav->FindPath(at, destination, graphMask);
+        path_.assign(found.begin(), found.end());
+    } else {
+        path_.clear();
+    }
     nextCorner_ = 0;
+    facedCorner_ = kNoCorner;
     reachedEndOfPath_ = false;
     placed_ = at;
     sinceSearch_ = 0.0f;
@@ -37,23 +44,30 @@ void PathAgent::SearchPath() {
 void PathAgent::Update() {
     const float deltaTime = Time::deltaTime();
     sinceSearch_ += deltaTime;
+    stepped_ = Vector3(0.0f);
+    steppedSeconds_ = 0.0f;
+    // Standing without searching: nothing moves, so nothing turns either.
+    if (!canSearch && !(canMove && nextCorner_ < path_.size())) return;
     // Asked once: a child's world position goes up through its parents.
-    const bool moving = canMove && nextCorner_ < path_.size();
-    const Vector3 at = canSearch || moving ? transform()->position() : Vector3(0.0f);
+    const Vector3 at = transform()->position();
     if (canSearch) {
-        const Vector2 moved(at.x - placed_.x, at.z - placed_.z);
         const NavWorld* nav = World();
-        if (!hasPath() || sinceSearch_ >= repathRate || glm::length(moved) > kDisplacement ||
+        // Where it left its object, as nearly always, nobody moved it.
+        const bool displaced = (at.x != placed_.x || at.z != placed_.z) &&
+                               glm::length(Vector2(at.x - placed_.x, at.z - placed_.z)) > kDisplacement;
+        if (!hasPath() || sinceSearch_ >= repathRate || displaced ||
             (nav && nav->generation() != searchedGeneration_))
             SearchPath();
     }
-    velocity_ = Vector3(0.0f);
-    if (canMove) Move(deltaTime, at);
-    if (enableRotation) Turn(deltaTime);
+    const bool straight = canMove && Move(deltaTime, at);
+    // On along the leg it turned to face, and nobody turned it since: the heading stands.
+    if (straight && nextCorner_ == facedCorner_ && transform()->localRotation() == facedRotation_) return;
+    if (enableRotation) Turn(deltaTime, straight);
 }
 
-void PathAgent::Move(float deltaTime, const Vector3& from) {
-    if (nextCorner_ >= path_.size()) return;
+bool PathAgent::Move(float deltaTime, const Vector3& from) {
+    if (nextCorner_ >= path_.size()) return false;
+    const std::size_t leg = nextCorner_;
     Vector3 at = from;
     float budget = std::max(maxSpeed, 0.0f) * deltaTime;
     while (nextCorner_ < path_.size()) {
@@ -70,23 +84,32 @@ void PathAgent::Move(float deltaTime, const Vector3& from) {
     }
     transform()->SetPosition(at);
     placed_ = at;
-    if (deltaTime > 0.0f) velocity_ = (at - from) / deltaTime;
+    stepped_ = at - from;
+    steppedSeconds_ = deltaTime;
     if (nextCorner_ >= path_.size() && !reachedEndOfPath_) {
         reachedEndOfPath_ = true;
         OnTargetReached();
     }
+    return nextCorner_ == leg;
 }
 
-void PathAgent::Turn(float deltaTime) {
-    const Vector2 heading(velocity_.x, velocity_.z);
+inline void PathAgent::Turn(float deltaTime, bool straight) {
+    // The frame's step stands for the velocity: the tests below do not depend on its length.
+    const Vector2 heading(stepped_.x, stepped_.z);
     const float speedSquared = glm::dot(heading, heading);
-    if (speedSquared < 1e-8f) return;
+    if (steppedSeconds_ <= 0.0f || speedSquared < 1e-8f * steppedSeconds_ * steppedSeconds_) return;
     // Still going the way it faces since it last turned there, and nobody turned it since.
     const float across = heading.x * faced_.y - heading.y * faced_.x;
     if (glm::dot(heading, faced_) > 0.0f &&
         across * across <= kSameHeading * kSameHeading * speedSquared * glm::dot(faced_, faced_) &&
-        transform()->localRotation() == facedRotation_)
+        transform()->localRotation() == facedRotation_) {
+        if (straight) facedCorner_ = nextCorner_;
         return;
+    }
+    TurnToward(heading, speedSquared, deltaTime, straight);
+}
+
+void PathAgent::TurnToward(const Vector2& heading, float speedSquared, float deltaTime, bool straight) {
     // The heading about the up axis that faces the velocity, by the half-angle formulas:
     // cos(a/2) = sqrt((1 + cos a) / 2), sin(a/2) = sqrt((1 - cos a) / 2) with the sign of sin a.
     const float cosine = std::clamp(heading.y / std::sqrt(speedSquared), -1.0f, 1.0f);
@@ -103,11 +126,14 @@ void PathAgent::Turn(float deltaTime) {
     if (dot < turnStepCosine_) {
         transform()->SetRotation(glm::slerp(current, target, step / (2.0f * std::acos(dot))));
         faced_ = Vector2(0.0f);
+        facedCorner_ = kNoCorner;
         return;
     }
     transform()->SetRotation(target);
     faced_ = heading;
     facedRotation_ = transform()->localRotation();
+    // A step round a corner faces the chord across it, not the leg after it.
+    facedCorner_ = straight ? nextCorner_ : kNoCorner;
 }
 
 void PathAgent::OnTargetReached() {

@@ -37,9 +37,6 @@ public:
     // the agent.
     NavWorld* world = nullptr;
 
-    // Raised by OnTargetReached.
-    Event<> onTargetReached;
-
     // Searches a path from where the object stands to `destination` now.
     void SearchPath();
 
@@ -49,7 +46,7 @@ public:
     // The corners of the current path; the first is where the search started.
     const std::vector<Vector3>& path() const { return path_; }
     // World units per second in the last frame, in the xz plane.
-    Vector3 velocity() const { return velocity_; }
+    Vector3 velocity() const { return steppedSeconds_ > 0.0f ? stepped_ / steppedSeconds_ : Vector3(0.0f); }
 
     void Update() override;
 
@@ -60,25 +57,41 @@ protected:
 
 private:
     NavWorld* World();
-    // Moves on from `from`, where the agent stands.
-    void Move(float deltaTime, const Vector3& from);
-    void Turn(float deltaTime);
+    // Moves on from `from`, where the agent stands; true when it moved along one leg of the
+    // path without passing a corner.
+    bool Move(float deltaTime, const Vector3& from);
+    // `straight`: this frame's move went along one leg (see Move).
+    void Turn(float deltaTime, bool straight);
+    // The heading toward `heading`, a step of squared length speedSquared, by this frame's
+    // turning step; the rare part of Turn, kept out of the frame's path.
+    void TurnToward(const Vector2& heading, float speedSquared, float deltaTime, bool straight);
 
     std::vector<Vector3> path_;
     std::size_t nextCorner_ = 0;
     bool reachedEndOfPath_ = false;
-    Vector3 velocity_{0.0f};
+    // The last frame's move and its seconds (zero while standing).
+    Vector3 stepped_{0.0f};
+    float steppedSeconds_ = 0.0f;
     // Where the agent left its object, to notice moves made by others.
     Vector3 placed_{0.0f};
     float sinceSearch_ = 0.0f;
     std::uint64_t searchedGeneration_ = 0;
-    // The velocity the agent last turned to face (zero while it turns), and the rotation that
+    // The step the agent last turned to face (zero while it turns), and the rotation that
     // gave its object.
     Vector2 faced_{0.0f};
     Quaternion facedRotation_{1, 0, 0, 0};
+    // The corner ending the leg it turned to face while going along it, or kNoCorner: going
+    // on along that leg keeps the heading, whatever rounding does to the velocity.
+    static constexpr std::size_t kNoCorner = static_cast<std::size_t>(-1);
+    std::size_t facedCorner_ = kNoCorner;
     // The last turning step, in radians, and the cosine of its half.
     float turnStep_ = -1.0f;
     float turnStepCosine_ = 1.0f;
+
+public:
+    // Raised by OnTargetReached. Declared last: the fields above are read every frame and
+    // share fewer cache lines without it between them.
+    Event<> onTargetReached;
 };
 
 }  // namespace harbour::engine

@@ -18,26 +18,22 @@ float Wrap360(float degrees) {
 
 }  // namespace
 
-Transform* Component::transform() const {
-    return gameObject_ ? gameObject_->transform() : nullptr;
-}
-
 Transform::~Transform() = default;
 
-Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+Vector3 Transform::PositionUnderParent() const {
+    return parent_->TransformPoint(localPosition_);
 }
 
-void Transform::SetPosition(const Vector3& value) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(value) : value;
+void Transform::SetPositionUnderParent(const Vector3& value) {
+    localPosition_ = parent_->InverseTransformPoint(value);
 }
 
-Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+Quaternion Transform::RotationUnderParent() const {
+    return parent_->rotation() * localRotation_;
 }
 
-void Transform::SetRotation(const Quaternion& value) {
-    localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * value) : value;
+void Transform::SetRotationUnderParent(const Quaternion& value) {
+    localRotation_ = glm::normalize(glm::inverse(parent_->rotation()) * value);
 }
 
 Vector3 Transform::lossyScale() const {

@@ -27,10 +27,24 @@ public:
     Vector3 localEulerAngles() const { return ToEuler(localRotation_); }
     void SetLocalEulerAngles(const Vector3& degrees) { localRotation_ = FromEuler(degrees); }
 
-    Vector3 position() const;
-    void SetPosition(const Vector3& value);
-    Quaternion rotation() const;
-    void SetRotation(const Quaternion& value);
+    // A root's world values are its local ones, without a call: agents read and write them
+    // every frame.
+    Vector3 position() const { return parent_ ? PositionUnderParent() : localPosition_; }
+    void SetPosition(const Vector3& value) {
+        if (parent_) {
+            SetPositionUnderParent(value);
+        } else {
+            localPosition_ = value;
+        }
+    }
+    Quaternion rotation() const { return parent_ ? RotationUnderParent() : localRotation_; }
+    void SetRotation(const Quaternion& value) {
+        if (parent_) {
+            SetRotationUnderParent(value);
+        } else {
+            localRotation_ = value;
+        }
+    }
     Vector3 eulerAngles() const { return ToEuler(rotation()); }
     void SetEulerAngles(const Vector3& degrees) { SetRotation(FromEuler(degrees)); }
     // The product of the scales up the hierarchy, axis by axis.
@@ -68,6 +82,10 @@ private:
     friend class GameObject;
     friend class Scene;
     void Detach();
+    Vector3 PositionUnderParent() const;
+    void SetPositionUnderParent(const Vector3& value);
+    Quaternion RotationUnderParent() const;
+    void SetRotationUnderParent(const Quaternion& value);
 
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{1, 0, 0, 0};

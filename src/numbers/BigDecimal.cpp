@@ -473,6 +473,18 @@ int BigDecimal::CompareAligned(const BigDecimal& a, const BigDecimal& b) {
     const double exponentGap = static_cast<double>(int64_t{a.Exponent} - b.Exponent);
     if (exponentGap + (bitsA - 1 - bitsB) * kLog10Of2 >= 0.5) return signA;
     if (-exponentGap + (bitsB - 1 - bitsA) * kLog10Of2 >= 0.5) return -signA;
+    // Closer: the gap of the decimal logarithms from the leading 53 bits of each. Its error
+    // grows with the gaps summed into it, to about 1e-15 of them; a gap well past that orders
+    // the two without scaling a mantissa by the power of ten.
+    long twosA = 0;
+    long twosB = 0;
+    const double headA = std::abs(mpz_get_d_2exp(&twosA, a.Mantissa.get_mpz_t()));
+    const double headB = std::abs(mpz_get_d_2exp(&twosB, b.Mantissa.get_mpz_t()));
+    const auto twosGap = static_cast<double>(twosA - twosB);
+    const double logGap = exponentGap + twosGap * kLog10Of2 + (std::log10(headA) - std::log10(headB));
+    const double margin = 1e-12 * (1.0 + std::abs(exponentGap) + std::abs(twosGap));
+    if (logGap > margin) return signA;
+    if (logGap < -margin) return -signA;
     const bool aHigher = a.Exponent > b.Exponent;
     const BigDecimal& high = aHigher ? a : b;
     const BigDecimal& low = aHigher ? b : a;

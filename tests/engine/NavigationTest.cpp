@@ -90,6 +90,9 @@ TEST_F(NavigationTest, PathGoesAroundACarvedObstacle) {
     Vector3 nearest;
     ASSERT_TRUE(world->FindNearestPoint({0, 0, 5}, 1, nearest));
     EXPECT_GE(std::abs(nearest.x), 4 - kMeshTolerance);
+    // Beyond the farthest reach there is none, asked once or again.
+    EXPECT_FALSE(world->FindNearestPoint({100000, 0, 0}, 1, nearest));
+    EXPECT_FALSE(world->FindNearestPoint({100000, 0, 0}, 1, nearest));
 
     // A wider agent keeps its radius clear of every border: the next scan rebuilds for it.
     world->agentRadius = 2;
@@ -181,6 +184,33 @@ TEST_F(NavigationTest, AgentTurnsToFaceEveryWayAtItsRotationSpeed) {
         Frames(6);
         EXPECT_GT(std::abs(glm::dot(transform.rotation(), facing)), 0.99999f) << c.yaw;
         agent->gameObject()->SetActive(false);
+    }
+}
+
+// A frame's step round a corner faces the chord across it; the agent faces each leg after it.
+TEST_F(NavigationTest, AgentFacesEachLegOfAPathRoundAWall) {
+    Surface(0, {Rect(-20, -20, 20, 20)});
+    Surface(0, {Rect(-1, -20, 1, 12)}, true);
+    World();
+    PathAgent* agent = Agent({-15, 0, 0});
+    agent->maxSpeed = 4;
+    agent->rotationSpeed = 3600;
+    agent->destination = {15, 0, 0};
+    agent->SearchPath();
+    const std::vector<Vector3> path = agent->path();
+    ASSERT_GT(path.size(), 2u);
+    for (size_t leg = 1; leg < path.size(); ++leg) {
+        const Vector3 from = path[leg - 1];
+        const Vector3 to = path[leg];
+        if (FlatDistance(from, to) < 3.0f) continue;
+        // Well inside the leg: past the corner before it and not yet at the next.
+        for (int frame = 0; frame < 400 && (FlatDistance(agent->transform()->position(), from) < 1.0f ||
+                                            FlatDistance(agent->transform()->position(), to) >
+                                                FlatDistance(from, to) - 1.0f);
+             ++frame)
+            Frames(1);
+        const Vector3 way = glm::normalize(Vector3(to.x - from.x, 0, to.z - from.z));
+        EXPECT_GT(glm::dot(agent->transform()->forward(), way), 0.9999f) << "leg " << leg;
     }
 }
 
@@ -302,6 +332,22 @@ TEST_F(NavigationTest, KeptPathsLastUntilAMeshChanges) {
     EXPECT_GT(around.size(), 2u);
     EXPECT_FALSE(Crosses(around, -1, -20, 1, 12, 0.1f));
     world->Rescan();
+    EXPECT_EQ(world->FindPath({-15, 0, 0}, {15, 0, 0}, 1), around);
+
+    // Many one-off searches between: one asked for now and then stays the same, and so does
+    // one searched once before them all.
+    const Vector3 once(-15, 0, -15);
+    const std::vector<Vector3> first = world->FindPath(once, {15, 0, 0}, 1);
+    for (int i = 0; i < 20000; ++i) {
+        const std::vector<Vector3>& oneOff = world->FindPath(
+            {-15.0f + static_cast<float>(i % 100) * 0.1f, 0, static_cast<float>(i / 100) * 0.1f}, {15, 0, 0},
+            1);
+        ASSERT_FALSE(oneOff.empty());
+        if (i % 1000 == 0) {
+            ASSERT_EQ(world->FindPath({-15, 0, 0}, {15, 0, 0}, 1), around) << i;
+        }
+    }
+    EXPECT_EQ(world->FindPath(once, {15, 0, 0}, 1), first);
     EXPECT_EQ(world->FindPath({-15, 0, 0}, {15, 0, 0}, 1), around);
 }
 

@@ -12,7 +12,7 @@
 namespace harbour {
 namespace {
 
-BigDecimal Pair(const char* mantissa, int32_t exponent) {
+BigDecimal Pair(const std::string& mantissa, int32_t exponent) {
     return BigDecimal(mpz_class(mantissa, 10), exponent);
 }
 
@@ -234,7 +234,22 @@ TEST(BigDecimalTest, ComparisonsLookAtTheValue) {
         BigDecimal b;
         int order;
     };
+    // 700 digits, as a coin after a long game: values apart only past the leading 53 bits
+    // are ordered by their digits.
+    std::string digits;
+    for (int i = 0; i < 700; ++i) digits += static_cast<char>('1' + i % 9);
+    std::string oneMore = digits;
+    oneMore.back() = static_cast<char>(oneMore.back() + 1);
+    const std::string head = digits.substr(0, 600);
     const std::vector<Case> cases = {
+        {Pair(digits, -1), Pair(digits + "0", -2), 0},
+        {Pair(oneMore, -1), Pair(digits + "0", -2), 1},
+        {Pair(digits, 3), Pair(oneMore + "000", 0), -1},
+        {Pair("-" + oneMore, -1), Pair("-" + digits + "0", -2), -1},
+        {Pair(head, 100), Pair(digits, 0), -1},
+        {Pair(digits.substr(0, 13), 687), Pair(digits, 0), -1},
+        {Pair("123457", 694), Pair(digits, 0), 1},
+        {Pair("123456", 694), Pair(digits, 0), -1},
         {Pair("1500", -2), Pair("15", 0), 0},
         {Pair("0", -9), Pair("0", 4), 0},
         {Pair("10", -1), 1, 0},
