@@ -155,7 +155,7 @@ public:
     // As `town`'s.
     bool ShopIsCanBuild(const Shop& shopConfig, bool& coinEnough) const;
     // Refused (nothing happens) unless the scene holds that shop unbuilt, its requirement is met
-    // and its cost is covered; the shop pays for itself in its handler.
+    // and its cost is covered; the town pays and the shop builds itself on its fact.
     void BuildShop(ShopType shopType);
     // One step of a spend at `money`: the town refuses it (nothing happens) at the maximum, on
     // a shop not built, during the tutorial past level 10, and when the coins do not cover

@@ -288,7 +288,7 @@ Outcome Town::ApplyAt(const Order& order, const BigDecimal& price) {
 void Town::Step(const Order& order, const BigDecimal& price) {
     switch (order.what) {
         case Improvement::Build:
-            Build(order.building);
+            Build(order.building, price);
             break;
         case Improvement::Upgrade:
             Upgrade(order.building, price);
@@ -310,9 +310,12 @@ void Town::Step(const Order& order, const BigDecimal& price) {
     }
 }
 
-void Town::Build(ShopType shopType) {
+void Town::Build(ShopType shopType, const BigDecimal& price) {
     controller_.PlayAudio(AudioType::Build);
-    // The shop of that type builds itself and pays its build cost.
+    // Open before paying: the payment's coin event then finds the shop built (the HUD counts its
+    // income, the lot drops its coin handler and hides its sign).
+    controller_.FindShop(shopType)->Built.Invoke();
+    SubtractCoin(price);
     controller_.BuildShopEvent.Invoke(shopType);
     controller_.CloseDialog(Dialog::BuildListDialog);
     controller_.taskManager->TaskUpdate(TaskType::BuildNewShop, std::array{ToInt(shopType)});

@@ -103,7 +103,7 @@ private:
     // `fact` and to the town by `raised`.
     void Staff(ShopType shopType, const BigDecimal& price, int32_t ShopStatus::*field,
                engine::Event<> ShopController::*fact, engine::Event<ShopType>& raised);
-    void Build(ShopType shopType);
+    void Build(ShopType shopType, const BigDecimal& price);
     void ExpandWharf(const BigDecimal& price);
     void AdvertiseWharf(const BigDecimal& price);
 
