@@ -11,6 +11,7 @@
 #include "world/GameController.h"
 #include "world/ShopperController.h"
 #include "world/ShopperPool.h"
+#include "world/TeachSignal.h"
 
 namespace harbour {
 
@@ -104,7 +105,7 @@ void BoatController::ArriveBridge() {
     scene().tweens().Rotate(*transform(), kMooringAngles, kMooringTurnSeconds);
     StopWaveEffect();
     if (gameController->isNewPlayerTeaching) {
-        gameController->newPlayerTeachUpdate.Invoke("FirstBoatParking");
+        gameController->newPlayerTeachUpdate.Invoke(TeachSignal::FirstBoatParking);
     } else {
         StartCoroutine(CreateShopper());
     }
