@@ -201,7 +201,14 @@ ShopStatus Town::StatusOf(ShopType building) const {
     return stored != nullptr ? *stored : ShopStatus{.level = -1};
 }
 
-Outcome Town::Limits(const Order& order) const {
+int32_t Town::Affordable(Improvement what, const Shop& record, int32_t at) const {
+    if (what == Improvement::WharfExpansion)
+        return SpanPrice::WharfExpansion(record, at, BuyAmount::Max, coin()).count;
+    if (Growing(what)) return SpanPrice::Upgrade(record, at, BuyAmount::Max, coin()).count;
+    return 1;
+}
+
+Outcome Town::Limits(const Order& order, bool tutorialCap) const {
     const Shop* record = controller_.gameConfig->GetShopConfig(order.building);
     if (record == nullptr) return Refused(Refusal::Locked);
     Outcome outcome;
@@ -219,12 +226,14 @@ Outcome Town::Limits(const Order& order) const {
     if (!OfWharf(order.what) && !status.isOpen) return Refused(Refusal::Locked, ShopTypeName(order.building));
     const int32_t at = StepOf(order.what, status);
     int32_t left = StepsLeft(order.what, *record, at);
-    if (order.what == Improvement::Upgrade && controller_.isNewPlayerTeaching) {
+    if (tutorialCap && order.what == Improvement::Upgrade && controller_.isNewPlayerTeaching) {
         if (at >= kTutorialTopLevel) return Refused(Refusal::Locked);
         left = std::min(left, kTutorialTopLevel - at);
     }
     if (left <= 0) return Refused(Refusal::AtMaximum);
-    outcome.count = std::clamp(order.count, 1, left);
+    const int32_t wanted =
+        order.count == Order::kAffordable ? Affordable(order.what, *record, at) : order.count;
+    outcome.count = std::clamp(wanted, 1, left);
     if (outcome.count == 1) {
         outcome.price = *StepPrice(order.what, *record, at);
     } else if (Growing(order.what)) {
@@ -241,19 +250,22 @@ Outcome Town::RefuseForCoins(Outcome outcome) const {
     return outcome;
 }
 
-Outcome Town::Price(const Order& order) const {
+Order Town::Asked(const Order& order) const {
     Order asked = order;
     if (OfWharf(asked.what)) asked.building = controller_.touristWharf->shopType;
-    return Limits(asked);
+    return asked;
+}
+
+Outcome Town::Price(const Order& order) const {
+    return Limits(Asked(order), false);
 }
 
 Outcome Town::Quote(const Order& order) const {
-    return RefuseForCoins(Price(order));
+    return RefuseForCoins(Limits(Asked(order), true));
 }
 
 Outcome Town::Apply(const Order& order) {
-    Order asked = order;
-    if (OfWharf(asked.what)) asked.building = controller_.touristWharf->shopType;
+    const Order asked = Asked(order);
     const Outcome outcome = Quote(asked);
     if (outcome.refusal == Refusal::TooFewCoins) engine::Log::Error("金币不足");
     if (!outcome.done()) return outcome;
@@ -265,10 +277,9 @@ Outcome Town::Apply(const Order& order) {
 }
 
 Outcome Town::ApplyAt(const Order& order, const BigDecimal& price) {
-    Order asked = order;
-    if (OfWharf(asked.what)) asked.building = controller_.touristWharf->shopType;
+    Order asked = Asked(order);
     asked.count = 1;
-    Outcome outcome = Limits(asked);
+    Outcome outcome = Limits(asked, true);
     if (!outcome.done()) return outcome;
     if (outcome.price != price)
         engine::Log::Warning("a step of {} charged {} where its price is {}", ShopTypeName(asked.building),

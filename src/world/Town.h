@@ -22,6 +22,10 @@ enum class Improvement : int32_t { Build, Upgrade, Hire, Raise, WharfExpansion, 
 // A spend as the player asks for it: what, of which building (the wharf's improvements are the
 // tourist wharf's whatever it names), and how many steps at once.
 struct Order {
+    // The count of a press of Max: as many steps as the coins pay for, or the next one alone
+    // when they pay for none (its price is what the player saves for).
+    static constexpr int32_t kAffordable = -1;
+
     Improvement what = Improvement::Upgrade;
     ShopType building = ShopType::TouristWharf;
     int32_t count = 1;
@@ -84,7 +88,8 @@ public:
 
     // What the order would buy and cost now, or why it would be refused.
     Outcome Quote(const Order& order) const;
-    // The same with the coins aside: refused only at the maximum or for a lock.
+    // The same with the coins and the tutorial's level cap aside, as the dialogs show it:
+    // refused only at the maximum or for a building not built or whose requirement is unmet.
     Outcome Price(const Order& order) const;
     // Prices, checks and carries out the order. A refusal for coins logs "金币不足".
     Outcome Apply(const Order& order);
@@ -93,8 +98,12 @@ public:
     Outcome ApplyAt(const Order& order, const BigDecimal& price);
 
 private:
-    // Price of an order whose wharf improvements name the wharf.
-    Outcome Limits(const Order& order) const;
+    // The order with its wharf improvements naming the tourist wharf.
+    Order Asked(const Order& order) const;
+    // Price of an asked order; `tutorialCap`: a shop is not raised past level 10 in the tutorial.
+    Outcome Limits(const Order& order, bool tutorialCap) const;
+    // The steps of a press of Max from `at`.
+    int32_t Affordable(Improvement what, const Shop& record, int32_t at) const;
     Outcome RefuseForCoins(Outcome outcome) const;
     void Step(const Order& order, const BigDecimal& price);
 
