@@ -36,6 +36,41 @@ int32_t ToInt(ShopType shopType) {
     return static_cast<int32_t>(shopType);
 }
 
+AudioType SoundOf(Improvement what) {
+    switch (what) {
+        case Improvement::Build:
+            return AudioType::Build;
+        case Improvement::WharfExpansion:
+            return AudioType::Extension;
+        case Improvement::Upgrade:
+        case Improvement::Hire:
+        case Improvement::Raise:
+        case Improvement::WharfAdvertising:
+            break;
+    }
+    return AudioType::Upgrade;
+}
+
+// The task chain's progress of a step: a building built, a shop's level, the wharf's level.
+void ReportToTasks(TaskManager& tasks, const Change& change) {
+    switch (change.what) {
+        case Improvement::Build:
+            tasks.TaskUpdate(TaskType::BuildNewShop, std::array{ToInt(change.building)});
+            break;
+        case Improvement::Upgrade:
+            tasks.TaskUpdate(TaskType::UplevelShopToLevel,
+                             std::array{ToInt(change.building), change.reached});
+            break;
+        case Improvement::WharfExpansion:
+            tasks.TaskUpdate(TaskType::UplevelWharfToLevel, std::array{change.reached});
+            break;
+        case Improvement::Hire:
+        case Improvement::Raise:
+        case Improvement::WharfAdvertising:
+            break;
+    }
+}
+
 double BaseCost(const GameConfig& config, ShopType shopType) {
     const Shop* record = config.GetShopConfig(shopType);
     return record != nullptr ? record->base_cost : 0.0;
@@ -67,6 +102,11 @@ void GameController::InitListen() {
     taskCompleteHandle_ =
         taskManager->TaskCompleteEvent.Subscribe([this](const TaskData& data) { FinishTask(data); });
     arriveHandle_ = cameraMove->ArriveToFollowEvent.Subscribe([this] { ArriveToPoint(); });
+    // The sounds and the task chain's progress of the town's facts.
+    Listen(town.Paying, [this](const Change& change) { PlayAudio(SoundOf(change.what)); });
+    Listen(town.Reported, [this](const Change& change) { ReportToTasks(*taskManager, change); });
+    Listen(town.CoinsAdded, [this] { taskManager->TaskUpdate(TaskType::AllProfitToCount, {}); });
+    Listen(town.DiamondsAdded, [this](int32_t) { PlayAudio(AudioType::Gold); });
 }
 
 void GameController::RemoveListen() {

@@ -31,6 +31,15 @@ struct Order {
     int32_t count = 1;
 };
 
+// One step of a spend as the town takes it: what, of which building (the tourist wharf for its
+// improvements), and the step it reaches (the level, the salesmen, the salary level; 1 for a
+// building built).
+struct Change {
+    Improvement what = Improvement::Upgrade;
+    ShopType building = ShopType::TouristWharf;
+    int32_t reached = 0;
+};
+
 // Why the town does not carry out an order.
 enum class Refusal : int32_t {
     None,
@@ -62,6 +71,9 @@ struct Outcome {
 // Callers never name a price.
 class Town {
 public:
+    // During the tutorial a shop is not raised past this level.
+    static constexpr int32_t kTutorialTopLevel = 10;
+
     explicit Town(GameController& controller) : controller_(controller) {}
     Town(const Town&) = delete;
     Town& operator=(const Town&) = delete;
@@ -69,6 +81,19 @@ public:
     // What the town has taken in since it opened: every coin added and the coins of sales.
     BigDecimal coinsEarned;
     BigDecimal salesCoins;
+
+    // The town's facts, for what shows, counts or teaches them to listen to. A step of a spend
+    // is Paying once it is checked and priced, before the coins go; Taken once it is paid,
+    // stored and told to its building and through the controller's event; Reported after that.
+    engine::Event<const Change&> Paying;
+    engine::Event<const Change&> Taken;
+    engine::Event<const Change&> Reported;
+    // Coins were added (a sale among them), after the controller's coin event.
+    engine::Event<> CoinsAdded;
+    // Diamonds were added, after the controller's diamond event; a spend of diamonds found too
+    // few and changed nothing.
+    engine::Event<int32_t> DiamondsAdded;
+    engine::Event<> DiamondsShort;
 
     BigDecimal coin() const;
     int32_t diamond() const;
@@ -110,8 +135,10 @@ private:
     void Upgrade(ShopType shopType, const BigDecimal& price);
     // A salesman hired or a salary level raised: `field` of the status, told to the shop by its
     // `fact` and to the town by `raised`.
-    void Staff(ShopType shopType, const BigDecimal& price, int32_t ShopStatus::*field,
+    void Staff(Improvement what, ShopType shopType, const BigDecimal& price, int32_t ShopStatus::*field,
                engine::Event<> ShopController::*fact, engine::Event<ShopType>& raised);
+    // Raises Taken, then Reported.
+    void Took(const Change& change);
     void Build(ShopType shopType, const BigDecimal& price);
     void ExpandWharf(const BigDecimal& price);
     void AdvertiseWharf(const BigDecimal& price);

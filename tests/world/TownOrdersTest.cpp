@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "numbers/NumberUnit.h"
 #include "world/GameController.h"
@@ -109,6 +110,40 @@ TEST_F(TownOrdersTest, EachStepOfAnOrderIsAnnouncedLikeASinglePurchase) {
     EXPECT_EQ(othersFacts, 0);
     EXPECT_EQ(shops[ShopType::RestaurantShop]->level, 5);
     EXPECT_EQ(controller->taskdata().currentValue(), BigDecimal(5));
+}
+
+TEST_F(TownOrdersTest, EachStepIsAFactBeforeItIsPaidAndTwiceOnceItIsStored) {
+    status.Coin = 100000;
+    StartTown();
+    std::vector<std::string> facts;
+    const auto note = [&](const char* phase) {
+        return [&facts, phase](const Change& change) {
+            facts.push_back(std::string(phase) + " " + std::to_string(static_cast<int>(change.what)) + " " +
+                            std::string(ShopTypeName(change.building)) + " " +
+                            std::to_string(change.reached));
+        };
+    };
+    controller->town.Paying.Add(note("paying"));
+    controller->town.Taken.Add(note("taken"));
+    controller->town.Reported.Add(note("reported"));
+    controller->UpdateCoinEvent.Add([&] { facts.emplace_back("coin"); });
+    controller->town.CoinsAdded.Add([&] { facts.emplace_back("added"); });
+    const auto expect = [&](const Order& order, const std::string& fact) {
+        SCOPED_TRACE(fact);
+        facts.clear();
+        ASSERT_TRUE(controller->town.Apply(order).done());
+        EXPECT_EQ(facts,
+                  (std::vector<std::string>{"paying " + fact, "coin", "taken " + fact, "reported " + fact}));
+    };
+    expect({Improvement::Build, ShopType::MiscShop}, "0 MiscShop 1");
+    expect({Improvement::Upgrade, ShopType::RestaurantShop}, "1 RestaurantShop 2");
+    expect({Improvement::Hire, ShopType::RestaurantShop}, "2 RestaurantShop 2");
+    expect({Improvement::Raise, ShopType::RestaurantShop}, "3 RestaurantShop 2");
+    expect({Improvement::WharfExpansion, ShopType::MiscShop}, "4 TouristWharf 2");
+    expect({Improvement::WharfAdvertising, ShopType::TouristWharf}, "5 TouristWharf 1");
+    facts.clear();
+    controller->AddSaleCoin(5);
+    EXPECT_EQ(facts, (std::vector<std::string>{"coin", "added"}));
 }
 
 TEST_F(TownOrdersTest, ThePriceShownIgnoresTheCoinsAndTheTutorialsCap) {
