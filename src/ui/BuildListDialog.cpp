@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "ui/BuildListItem.h"
+#include "ui/Dialog.h"
 #include "ui/ScrollList.h"
 #include "world/GameController.h"
 #include "world/ShopController.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
-#include "world/Dialog.h"
+#include "ui/Dialog.h"
 
 namespace harbour {
 

@@ -1,8 +1,12 @@
 #include "ui/DialogRequests.h"
 
+#include <string>
+
 #include "engine/GameObject.h"
-#include "world/Dialog.h"
+#include "tasks/TaskManager.h"
+#include "ui/Dialog.h"
 #include "world/GameController.h"
+#include "world/ShopController.h"
 #include "world/Town.h"
 
 namespace harbour {
@@ -16,6 +20,27 @@ void DialogRequests::Start() {
     Listen(town.Taken, [this](const Change& change) {
         if (change.what == Improvement::Build) gameController->CloseDialog(Dialog::BuildListDialog);
     });
+    Listen(gameController->BuildingTapped, [this](ShopType building) { Tapped(building); });
+    if (gameController->taskManager != nullptr)
+        Listen(gameController->taskManager->TaskCompleteEvent,
+               [this](const TaskData&) { gameController->OpenDialog(Dialog::TextDialog, 0); });
+}
+
+void DialogRequests::Tapped(ShopType building) {
+    if (building == ShopType::TouristWharf) {
+        gameController->OpenDialog(Dialog::ParkingInfoDialog, 0);
+        return;
+    }
+    const ShopController* shop = gameController->FindShop(building);
+    if (shop == nullptr) return;
+    if (shop->isBuilded()) {
+        gameController->OpenDialog(Dialog::ShopInfoDialog, static_cast<int32_t>(building));
+        return;
+    }
+    const std::string missing = shop->MissingForBuild();
+    if (missing.empty() || !gameController->isNewPlayerTeaching)
+        gameController->OpenDialog(Dialog::BuildListDialog, static_cast<int32_t>(building));
+    if (!missing.empty()) gameController->ShowMessage(missing);
 }
 
 }  // namespace harbour

@@ -13,7 +13,7 @@
 #include "tasks/TaskData.h"
 #include "tasks/TaskManager.h"
 #include "ui/BuildListDialog.h"
-#include "world/Dialog.h"
+#include "ui/Dialog.h"
 #include "world/GameController.h"
 #include "world/ShopController.h"
 

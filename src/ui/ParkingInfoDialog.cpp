@@ -10,6 +10,7 @@
 #include "engine/Translation.h"
 #include "numbers/NumberUnit.h"
 #include "ui/BuyAmountToggle.h"
+#include "ui/Dialog.h"
 #include "ui/NumberFormat.h"
 #include "ui/PriceButtons.h"
 #include "world/GameController.h"

@@ -426,7 +426,6 @@ void GameController::UpdateTask(const TaskData& taskData) {
 
 void GameController::FinishTask(const TaskData& taskData) {
     (void)taskData;
-    OpenDialog(Dialog::TextDialog, 0);
     TaskFinishEvent.Invoke();
 }
 

@@ -17,7 +17,6 @@
 #include "tasks/TaskData.h"
 #include "tasks/TaskType.h"
 #include "view/AudioType.h"
-#include "world/Dialog.h"
 #include "world/TargetWharf.h"
 #include "world/Town.h"
 
@@ -39,6 +38,8 @@ class TakeOutWharf;
 class TaskManager;
 class TouristWharfController;
 class TrainController;
+// The interface's dialogs (ui/Dialog.h): the controller carries their requests and names none.
+enum class Dialog : int32_t;
 
 // The centre of the town scene: it holds the shops and the references to the rest of the
 // scene, applies every gain and spend of coins and diamonds and every change of a building's
@@ -81,6 +82,8 @@ public:
     engine::Event<std::string_view> MessageEvent;
     // Coins were earned at a point of the town (the HUD flies a coin from there to its counter).
     engine::Event<const engine::Vector3&> CoinFlyEvent;
+    // The player tapped a building: a shop, built or not, or the tourist wharf.
+    engine::Event<ShopType> BuildingTapped;
 
     // The game manager's configuration, taken at set-up.
     const GameConfig* gameConfig = nullptr;

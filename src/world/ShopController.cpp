@@ -87,16 +87,7 @@ void ShopController::Start() {
 }
 
 void ShopController::OnPointerClick() {
-    if (isBuilded()) {
-        gameController->OpenDialog(Dialog::ShopInfoDialog, static_cast<int32_t>(shopType));
-        return;
-    }
-    // An unbuilt lot opens the build list at its own row and says what it still lacks; during
-    // the tutorial only a lot that can be built opens the list.
-    const std::string missing = MissingForBuild();
-    if (missing.empty() || !gameController->isNewPlayerTeaching)
-        gameController->OpenDialog(Dialog::BuildListDialog, static_cast<int32_t>(shopType));
-    if (!missing.empty()) gameController->ShowMessage(missing);
+    gameController->BuildingTapped.Invoke(shopType);
 }
 
 void ShopController::InitData(const ShopStatus& status) {

@@ -132,6 +132,7 @@ public:
     BigDecimal profitPerMinute() const;
 
     void Start() override;
+    // Tells the controller that the player tapped this building.
     void OnPointerClick() override;
 
 private:

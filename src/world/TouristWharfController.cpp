@@ -71,7 +71,7 @@ int32_t TouristWharfController::ShoppersPerBoat() const {
 }
 
 void TouristWharfController::OnPointerClick() {
-    gameController->OpenDialog(Dialog::ParkingInfoDialog, 0);
+    gameController->BuildingTapped.Invoke(shopType);
 }
 
 void TouristWharfController::SetShipStreamSpeed() {

@@ -25,6 +25,7 @@
 #include "tutorial/NewTeachDialog.h"
 #include "tutorial/TeachFixture.h"
 #include "ui/BtnController.h"
+#include "ui/Dialog.h"
 #include "ui/ParkingInfoDialog.h"
 #include "ui/ScrollList.h"
 #include "ui/ShopInfoDialog.h"
