@@ -27,12 +27,16 @@ void TownSignals::Start() {
             gameController->newPlayerTeachUpdate.Invoke(TeachSignal::WharfAdUplevelThree);
         }
     });
-    Listen(town.CoinsAdded, [this] { CoinsAdded(); });
+    coinsAdded_ = town.CoinsAdded.Subscribe([this] { CoinsAdded(); });
 }
 
 void TownSignals::CoinsAdded() {
     const std::vector<ShopController*>& shops = gameController->shops;
-    if (shops.size() < 2 || shops[1]->isBuilded()) return;
+    if (shops.size() < 2) return;
+    if (shops[1]->isBuilded()) {
+        coinsAdded_.Reset();
+        return;
+    }
     bool coinEnough = false;
     if (gameController->town.ShopIsCanBuild(*shops[1]->shopCionfig, coinEnough) && coinEnough)
         gameController->newPlayerTeachUpdate.Invoke(TeachSignal::EnoughSecondBuild);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "engine/Event.h"
 
 namespace harbour {
 
@@ -20,6 +21,9 @@ public:
 
 private:
     void CoinsAdded();
+
+    // Dropped once the second shop is built, after which coins signal nothing.
+    engine::Subscription coinsAdded_;
 };
 
 }  // namespace harbour

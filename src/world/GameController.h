@@ -42,10 +42,10 @@ class TrainController;
 enum class Dialog : int32_t;
 
 // The centre of the town scene: it holds the shops and the references to the rest of the
-// scene, applies every gain and spend of coins and diamonds and every change of a building's
-// stored status, and raises the events through which the scene learns of them. Each operation
-// updates the game manager's state first, then raises its event, plays its sound and feeds the
-// task chain and the tutorial.
+// scene and the events through which the scene learns of changes. Its operations on coins,
+// diamonds and buildings hand over to `town`, which raises each change as a fact: the
+// controller plays its sound and feeds the task chain, DialogRequests (beside it) asks for its
+// dialogs and TownSignals raises its tutorial signals.
 class GameController : public engine::Behaviour {
 public:
     // The tag of the controller's object, by which shops and berths find it.
