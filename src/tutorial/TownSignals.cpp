@@ -3,12 +3,47 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "tutorial/TeachSignal.h"
+#include "ui/Dialog.h"
 #include "world/GameController.h"
 #include "world/ShopController.h"
-#include "world/TeachSignal.h"
 #include "world/Town.h"
 
 namespace harbour {
+
+namespace {
+
+std::string_view SignalOf(Moment moment) {
+    switch (moment) {
+        case Moment::FirstBoatParked:
+            return TeachSignal::FirstBoatParking;
+        case Moment::FirstShopperEntered:
+            return TeachSignal::FirstShopperShopping;
+        case Moment::FirstShopperLeft:
+            return TeachSignal::FirstShopperShoppingComplete;
+        case Moment::TakeOutCollected:
+            return TeachSignal::FirstGainTakeOut;
+        case Moment::CameraArrived:
+            return TeachSignal::MoveToPointComplete;
+    }
+    return {};
+}
+
+// The signals of the dialogs the tutorial points into; none for the others.
+std::string_view SignalOf(Dialog dialog, bool shown) {
+    switch (dialog) {
+        case Dialog::ShopInfoDialog:
+            return shown ? TeachSignal::OpenShopDialog : TeachSignal::CloseShopDialog;
+        case Dialog::ParkingInfoDialog:
+            return shown ? TeachSignal::OpenWharfDialog : TeachSignal::CloseWharfDialog;
+        case Dialog::BuildListDialog:
+            return shown ? TeachSignal::OpenBuildDialog : std::string_view();
+        default:
+            return {};
+    }
+}
+
+}  // namespace
 
 void TownSignals::Start() {
     if (gameController == nullptr) gameController = gameObject()->GetComponent<GameController>();
@@ -28,6 +63,13 @@ void TownSignals::Start() {
         }
     });
     coinsAdded_ = town.CoinsAdded.Subscribe([this] { CoinsAdded(); });
+    Listen(gameController->MomentEvent, [this](Moment moment) { Raise(SignalOf(moment)); });
+    Listen(gameController->DialogShownEvent,
+           [this](Dialog dialog, bool shown) { Raise(SignalOf(dialog, shown)); });
+}
+
+void TownSignals::Raise(std::string_view signal) {
+    if (!signal.empty()) gameController->newPlayerTeachUpdate.Invoke(signal);
 }
 
 void TownSignals::CoinsAdded() {

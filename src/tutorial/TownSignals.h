@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
 
@@ -11,8 +13,10 @@ class GameController;
 // newPlayerTeachUpdate: "BuildNewShop", "ShopArriveTen" (a shop raised to level 10 during the
 // tutorial, before it is paid), "WharfUplevel", "WharfAdUplevelThree", and "EnoughSecondBuild"
 // whenever coins are added while the second shop is unbuilt and can be built with the coins
-// held. It sits beside the controller and listens from its start, after the controller's own
-// handlers, so that each signal follows the task chain's progress of the same fact.
+// held; the signal of each moment of the moving world, and those of the shop, wharf and build
+// dialogs shown and hidden. It sits beside the controller and listens from its start, after the
+// controller's own handlers, so that each signal follows the task chain's progress of the same
+// fact.
 class TownSignals : public engine::Behaviour {
 public:
     GameController* gameController = nullptr;
@@ -21,6 +25,8 @@ public:
 
 private:
     void CoinsAdded();
+    // Raises a signal; nothing for an empty one.
+    void Raise(std::string_view signal);
 
     // Dropped once the second shop is built, after which coins signal nothing.
     engine::Subscription coinsAdded_;

@@ -14,7 +14,6 @@
 #include "ui/NumberFormat.h"
 #include "ui/PriceButtons.h"
 #include "world/GameController.h"
-#include "world/TeachSignal.h"
 #include "world/TouristWharfController.h"
 
 namespace harbour {
@@ -36,12 +35,12 @@ void ParkingInfoDialog::OnEnable() {
         CheckIsEnough();
     });
     SetData();
-    gameController->newPlayerTeachUpdate.Invoke(TeachSignal::OpenWharfDialog);
+    gameController->DialogShownEvent.Invoke(Dialog::ParkingInfoDialog, true);
 }
 
 void ParkingInfoDialog::OnDisable() {
     coinChanged_.Reset();
-    gameController->newPlayerTeachUpdate.Invoke(TeachSignal::CloseWharfDialog);
+    gameController->DialogShownEvent.Invoke(Dialog::ParkingInfoDialog, false);
 }
 
 void ParkingInfoDialog::SetData() {

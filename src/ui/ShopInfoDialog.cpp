@@ -13,12 +13,12 @@
 #include "engine/Translation.h"
 #include "numbers/NumberUnit.h"
 #include "ui/BuyAmountToggle.h"
+#include "ui/Dialog.h"
 #include "ui/NumberFormat.h"
 #include "ui/PriceButtons.h"
 #include "ui/SpriteLoader.h"
 #include "world/GameController.h"
 #include "world/ShopController.h"
-#include "world/TeachSignal.h"
 
 namespace harbour {
 
@@ -53,13 +53,13 @@ void ShopInfoDialog::OnEnable() {
         ShowBusy();
     });
     SetData();
-    gameController->newPlayerTeachUpdate.Invoke(TeachSignal::OpenShopDialog);
+    gameController->DialogShownEvent.Invoke(Dialog::ShopInfoDialog, true);
 }
 
 void ShopInfoDialog::OnDisable() {
     // Only a dialog that was properly shown announces its closing.
     if (!coinChanged_.Reset()) return;
-    gameController->newPlayerTeachUpdate.Invoke(TeachSignal::CloseShopDialog);
+    gameController->DialogShownEvent.Invoke(Dialog::ShopInfoDialog, false);
 }
 
 void ShopInfoDialog::SetData() {

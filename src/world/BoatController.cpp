@@ -11,7 +11,6 @@
 #include "world/GameController.h"
 #include "world/ShopperController.h"
 #include "world/ShopperPool.h"
-#include "world/TeachSignal.h"
 
 namespace harbour {
 
@@ -105,7 +104,7 @@ void BoatController::ArriveBridge() {
     scene().tweens().Rotate(*transform(), kMooringAngles, kMooringTurnSeconds);
     StopWaveEffect();
     if (gameController->isNewPlayerTeaching) {
-        gameController->newPlayerTeachUpdate.Invoke(TeachSignal::FirstBoatParking);
+        gameController->MomentEvent.Invoke(Moment::FirstBoatParked);
     } else {
         StartCoroutine(CreateShopper());
     }

@@ -21,7 +21,6 @@
 #include "world/BridgeController.h"
 #include "world/ShopController.h"
 #include "world/TakeOutWharf.h"
-#include "world/TeachSignal.h"
 #include "world/TouristWharfController.h"
 #include "world/TrainController.h"
 
@@ -324,7 +323,7 @@ void GameController::GetTakeOutBoatMoney(const BigDecimal& coin, int32_t type) {
     PlayUIRewardEffect(0, NumberUnit::NumUnitString(coin, 0));
     PlayAudio(static_cast<AudioType>(std::min(type, static_cast<int32_t>(AudioType::Cashregister4))));
     taskManager->TaskUpdate(TaskType::GainTakeOutToCount, std::array{GameMgr::Instance().takeoutCount()});
-    Teach(TeachSignal::FirstGainTakeOut);
+    MomentEvent.Invoke(Moment::TakeOutCollected);
 }
 
 void GameController::PlayGetRewardEffect(int32_t type, const engine::Vector3& pos, const std::string& count) {
@@ -473,7 +472,7 @@ void GameController::AddNewTeachNextLevel() {
 }
 
 void GameController::ArriveToPoint() {
-    Teach(TeachSignal::MoveToPointComplete);
+    MomentEvent.Invoke(Moment::CameraArrived);
 }
 
 }  // namespace harbour

@@ -41,6 +41,17 @@ class TrainController;
 // The interface's dialogs (ui/Dialog.h): the controller carries their requests and names none.
 enum class Dialog : int32_t;
 
+// Moments of the moving world that the tutorial waits for: the first boat moored while the
+// tutorial runs, the first shopper entering and leaving a shop, a take-out boat collected, the
+// camera arrived where it was sent.
+enum class Moment : int32_t {
+    FirstBoatParked,
+    FirstShopperEntered,
+    FirstShopperLeft,
+    TakeOutCollected,
+    CameraArrived
+};
+
 // The centre of the town scene: it holds the shops and the references to the rest of the
 // scene and the events through which the scene learns of changes. Its operations on coins,
 // diamonds and buildings hand over to `town`, which raises each change as a fact: the
@@ -84,6 +95,9 @@ public:
     engine::Event<const engine::Vector3&> CoinFlyEvent;
     // The player tapped a building: a shop, built or not, or the tourist wharf.
     engine::Event<ShopType> BuildingTapped;
+    engine::Event<Moment> MomentEvent;
+    // A dialog was shown (true), or hidden after it was shown (false).
+    engine::Event<Dialog, bool> DialogShownEvent;
 
     // The game manager's configuration, taken at set-up.
     const GameConfig* gameConfig = nullptr;
@@ -222,8 +236,6 @@ public:
 private:
     void InitListen();
     void RemoveListen();
-    // Raises the tutorial signal.
-    void Teach(std::string_view signal) { newPlayerTeachUpdate.Invoke(signal); }
     void SaveOnQuit();
 
     engine::Subscription taskUpdateHandle_;

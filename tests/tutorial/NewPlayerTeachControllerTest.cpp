@@ -24,6 +24,7 @@
 #include "tutorial/NewPlayerTeachController.h"
 #include "tutorial/NewTeachDialog.h"
 #include "tutorial/TeachFixture.h"
+#include "tutorial/TeachSignal.h"
 #include "ui/BtnController.h"
 #include "ui/Dialog.h"
 #include "ui/ParkingInfoDialog.h"
@@ -38,7 +39,6 @@
 #include "world/GameController.h"
 #include "world/ShopController.h"
 #include "world/ShopperController.h"
-#include "world/TeachSignal.h"
 
 namespace harbour {
 namespace {

@@ -12,6 +12,7 @@
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "numbers/NumberUnit.h"
+#include "tutorial/TeachSignal.h"
 #include "ui/BuyAmountToggle.h"
 #include "ui/Dialog.h"
 #include "ui/InterfaceFixture.h"
@@ -19,7 +20,6 @@
 #include "ui/ParkingInfoDialog.h"
 #include "world/BridgeController.h"
 #include "world/GameController.h"
-#include "world/TeachSignal.h"
 #include "world/TouristWharfController.h"
 
 namespace harbour {
