@@ -20,6 +20,8 @@
 #include "engine/Runner.h"
 #include "engine/Scene.h"
 #include "tasks/TaskManager.h"
+#include "tutorial/TownSignals.h"
+#include "ui/DialogRequests.h"
 #include "view/CameraMove.h"
 #include "world/BoatSpawner.h"
 #include "world/GameController.h"
@@ -70,12 +72,16 @@ private:
     std::unique_ptr<engine::Runner> runner_;
 };
 
-// The game controller under its tag with a task manager, the camera, a tourist wharf without
+// The game controller under its tag with the dialogs and tutorial signals of its facts, a task
+// manager, the camera, a tourist wharf without
 // berths and a take-out wharf whose spawner is kept out of play under a hidden parent.
 inline GameController* AddController(engine::Scene& scene) {
     engine::GameObject* object = scene.CreateGameObject("GameController");
     object->SetTag(GameController::kTag);
     auto* controller = object->AddComponent<GameController>();
+    // What the dialogs and the tutorial make of the town's facts, as in the game.
+    object->AddComponent<DialogRequests>();
+    object->AddComponent<TownSignals>();
     controller->taskManager = scene.CreateGameObject("TaskManager")->AddComponent<TaskManager>();
     controller->cameraMove = scene.CreateGameObject("Camera")->AddComponent<CameraMove>();
     controller->touristWharf = scene.CreateGameObject("Wharf")->AddComponent<TouristWharfController>();

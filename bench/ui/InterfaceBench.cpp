@@ -7,6 +7,7 @@
 
 #include "../support/InterfaceTown.h"
 #include "ui/BuildListDialog.h"
+#include "ui/Dialog.h"
 #include "ui/InterfaceBuilder.h"
 #include "ui/ParkingInfoDialog.h"
 #include "ui/ShopInfoDialog.h"

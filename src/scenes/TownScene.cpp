@@ -34,6 +34,8 @@
 #include "scenes/TownWarmUp.h"
 #include "tasks/TaskManager.h"
 #include "tutorial/TeachInterfaceBuilder.h"
+#include "tutorial/TownSignals.h"
+#include "ui/DialogRequests.h"
 #include "ui/InterfaceBuilder.h"
 #include "ui/SpriteLoader.h"
 #include "ui/UIController.h"
@@ -278,6 +280,9 @@ private:
         GameObject* object = scene_.CreateGameObject("GameController");
         object->SetTag(GameController::kTag);
         controller_ = object->AddComponent<GameController>();
+        // What the dialogs and the tutorial make of the town's facts.
+        object->AddComponent<DialogRequests>();
+        object->AddComponent<TownSignals>();
         controller_->taskManager = scene_.CreateGameObject("TaskManager")->AddComponent<TaskManager>();
         GameObject* sound = scene_.CreateGameObject("Sound");
         auto* source = sound->AddComponent<engine::AudioSource>();

@@ -17,6 +17,7 @@
 #include "tutorial/MaskController.h"
 #include "tutorial/NewPlayerTeachResume.h"
 #include "tutorial/NewTeachDialog.h"
+#include "tutorial/TeachSignal.h"
 #include "ui/DialogController.h"
 #include "ui/DialogInputGuard.h"
 #include "ui/ScrollList.h"
@@ -26,7 +27,6 @@
 #include "world/GameController.h"
 #include "world/ShopController.h"
 #include "world/ShopperController.h"
-#include "world/TeachSignal.h"
 
 namespace harbour {
 

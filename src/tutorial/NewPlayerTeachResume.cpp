@@ -5,8 +5,8 @@
 #include "core/GameMgr.h"
 #include "engine/Log.h"
 #include "tasks/TaskType.h"
+#include "tutorial/TeachSignal.h"
 #include "world/GameController.h"
-#include "world/TeachSignal.h"
 
 namespace harbour {
 

@@ -7,7 +7,7 @@
 
 #include "config/ConfigValidator.h"
 #include "tutorial/TeachInterfaceBuilder.h"
-#include "world/TeachSignal.h"
+#include "tutorial/TeachSignal.h"
 
 namespace harbour {
 

@@ -1,6 +1,7 @@
 #include "ui/BtnController.h"
 
 #include "engine/Button.h"
+#include "ui/Dialog.h"
 #include "world/GameController.h"
 
 namespace harbour {

@@ -5,10 +5,10 @@
 
 #include "engine/GameObject.h"
 #include "ui/BuildListItem.h"
+#include "ui/Dialog.h"
 #include "ui/ScrollList.h"
 #include "world/GameController.h"
 #include "world/ShopController.h"
-#include "world/TeachSignal.h"
 
 namespace harbour {
 
@@ -25,7 +25,7 @@ void BuildListDialog::OnEnable() {
         buildList->gameObject()->GetComponentsInChildren<BuildListItem>();
     for (size_t k = 0; k < rows.size() && k < shops.size(); ++k) rows[k]->SetData(shops[k]->shopType);
     ScrollToShop();
-    gameController->newPlayerTeachUpdate.Invoke(TeachSignal::OpenBuildDialog);
+    gameController->DialogShownEvent.Invoke(Dialog::BuildListDialog, true);
 }
 
 void BuildListDialog::ScrollToShop() {

@@ -24,6 +24,20 @@ void BuyAmountToggle::Next() {
     Show();
 }
 
+int32_t BuyAmountToggle::count() const {
+    switch (amount_) {
+        case BuyAmount::One:
+            return 1;
+        case BuyAmount::Ten:
+            return 10;
+        case BuyAmount::Hundred:
+            return 100;
+        case BuyAmount::Max:
+            break;
+    }
+    return Order::kAffordable;
+}
+
 void BuyAmountToggle::Follow(bool teaching) {
     if (teaching) amount_ = BuyAmount::One;
     gameObject()->SetActive(!teaching);

@@ -2,6 +2,7 @@
 
 #include "config/SpanPrice.h"
 #include "engine/Behaviour.h"
+#include "world/Town.h"
 
 namespace harbour {
 
@@ -16,6 +17,8 @@ public:
     engine::Text* label = nullptr;
 
     BuyAmount amount() const { return amount_; }
+    // The count of the town's order that a press buys: 1, 10, 100 or as many as the coins pay for.
+    int32_t count() const;
     void Next();
     // Hidden and back at x1 while `teaching`, shown otherwise.
     void Follow(bool teaching);

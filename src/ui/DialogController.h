@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
-#include "world/Dialog.h"
+#include "ui/Dialog.h"
 
 namespace harbour {
 

@@ -4,8 +4,6 @@
 #include <cmath>
 
 #include "config/GameConfig.h"
-#include "config/NextPrice.h"
-#include "config/SpanPrice.h"
 #include "engine/GameObject.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
@@ -15,7 +13,7 @@
 #include "tasks/TaskData.h"
 #include "tasks/TaskManager.h"
 #include "ui/BuildListDialog.h"
-#include "world/Dialog.h"
+#include "ui/Dialog.h"
 #include "world/GameController.h"
 #include "world/ShopController.h"
 
@@ -97,19 +95,18 @@ std::optional<NextGoalBar::Goal> NextGoalBar::TaskGoal() const {
             if (shop == nullptr || !status.isOpen) return std::nullopt;
             const int32_t count = std::min(target, shop->max_level) - status.level;
             if (count < 1) return std::nullopt;
-            return Goal{name, SpanPrice::UpgradeTotal(*shop, status.level, count), std::nullopt};
+            Outcome levels = gameController->town.Price({Improvement::Upgrade, *type, count});
+            if (!levels.done()) return std::nullopt;
+            return Goal{name, std::move(levels.price), std::nullopt};
         }
         case TaskType::UplevelWharfToLevel: {
-            const Shop* wharf = config.GetShopConfig(ShopType::TouristWharf);
-            if (wharf == nullptr) return std::nullopt;
-            BigDecimal price;
-            for (int32_t level = gameController->GetShopStatus(ShopType::TouristWharf).saleManCount;
-                 level < target; ++level) {
-                const auto step = NextPrice::WharfExpansion(*wharf, level);
-                if (!step) return std::nullopt;
-                price += *step;
-            }
-            return Goal{name, std::move(price), std::nullopt};
+            const int32_t count = target - gameController->GetShopStatus(ShopType::TouristWharf).saleManCount;
+            if (count < 1) return Goal{name, BigDecimal(), std::nullopt};
+            Outcome levels =
+                gameController->town.Price({Improvement::WharfExpansion, ShopType::TouristWharf, count});
+            // A level the wharf cannot reach has no price.
+            if (!levels.done() || levels.count < count) return std::nullopt;
+            return Goal{name, std::move(levels.price), std::nullopt};
         }
         case TaskType::BuildNewShop: {
             const auto type = ShopTypeFromName(task.targetShop());

@@ -4,17 +4,16 @@
 #include <string>
 
 #include "config/Shop.h"
-#include "config/SpanPrice.h"
 #include "engine/GameObject.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "engine/Translation.h"
 #include "numbers/NumberUnit.h"
 #include "ui/BuyAmountToggle.h"
+#include "ui/Dialog.h"
 #include "ui/NumberFormat.h"
 #include "ui/PriceButtons.h"
 #include "world/GameController.h"
-#include "world/TeachSignal.h"
 #include "world/TouristWharfController.h"
 
 namespace harbour {
@@ -36,12 +35,12 @@ void ParkingInfoDialog::OnEnable() {
         CheckIsEnough();
     });
     SetData();
-    gameController->newPlayerTeachUpdate.Invoke(TeachSignal::OpenWharfDialog);
+    gameController->DialogShownEvent.Invoke(Dialog::ParkingInfoDialog, true);
 }
 
 void ParkingInfoDialog::OnDisable() {
     coinChanged_.Reset();
-    gameController->newPlayerTeachUpdate.Invoke(TeachSignal::CloseWharfDialog);
+    gameController->DialogShownEvent.Invoke(Dialog::ParkingInfoDialog, false);
 }
 
 void ParkingInfoDialog::SetData() {
@@ -71,17 +70,17 @@ void ParkingInfoDialog::SetData() {
 void ParkingInfoDialog::ShowPrices() {
     const TouristWharfController& wharf = *_touristWharf;
     const Shop& config = *wharf.shopCionfig;
-    const BigDecimal coins = gameController->coin();
-    const Span expansion = SpanPrice::WharfExpansion(config, wharf.level, buyAmount->amount(), coins);
-    isMaxLevel->SetActive(expansion.count == 0);
-    if (expansion.count > 0) {
+    const Town& town = gameController->town;
+    const Outcome expansion = town.Price({Improvement::WharfExpansion, wharf.shopType, buyAmount->count()});
+    isMaxLevel->SetActive(!expansion.done());
+    if (expansion.done()) {
         expansionDescribeText->text = engine::TrConfig(config.uplevelDesctibe());
         const int32_t to = wharf.level + expansion.count;
         const auto berths =
             std::min(config.WharfGetBerthCount(to), static_cast<int32_t>(wharf.berths.size()));
         expansionGainText->text = engine::TrFormat("Level {0} -> {1}", wharf.level, to) + ", " +
                                   engine::TrFormat("Berths: {0}", berths);
-        uplevelNeedMoney = expansion.total;
+        uplevelNeedMoney = expansion.price;
         uplevelCount = expansion.count;
         const std::string price = NumberUnit::NumUnitString(uplevelNeedMoney, 2);
         SetPrice(*upLevelBtn, price);
@@ -90,17 +89,17 @@ void ParkingInfoDialog::ShowPrices() {
         expansionDescribeText->text = engine::TrConfig(config.noUplevelDesctibe());
         expansionGainText->text.clear();
     }
-    // Advertising levels are priced like a shop's.
-    const Span advertising = SpanPrice::Upgrade(config, wharf.advertisingLevel, buyAmount->amount(), coins);
-    advertisingIsMaxLevel->SetActive(advertising.count == 0);
-    if (advertising.count > 0) {
+    const Outcome advertising =
+        town.Price({Improvement::WharfAdvertising, wharf.shopType, buyAmount->count()});
+    advertisingIsMaxLevel->SetActive(!advertising.done());
+    if (advertising.done()) {
         adverstingDescribeText->text = engine::TrConfig(config.addSalaryDesctibe());
         // Advertising levels read from 1, as the dialog shows them.
         const int32_t to = wharf.advertisingLevel + advertising.count;
         advertisingGainText->text =
             engine::TrFormat("Level {0} -> {1}", wharf.advertisingLevel + 1, to + 1) + ", " +
             engine::TrFormat("{0} a minute", NumberFormat::Fixed2(config.WharfGetShipStreamSpeed(to)));
-        adverstingNeedMoney = advertising.total;
+        adverstingNeedMoney = advertising.price;
         adverstingCount = advertising.count;
         const std::string price = NumberUnit::NumUnitString(adverstingNeedMoney, 2);
         SetPrice(*upAdvertisingLevelBtn, price);

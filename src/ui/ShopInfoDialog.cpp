@@ -4,9 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "config/NextPrice.h"
 #include "config/Shop.h"
-#include "config/SpanPrice.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
@@ -15,12 +13,12 @@
 #include "engine/Translation.h"
 #include "numbers/NumberUnit.h"
 #include "ui/BuyAmountToggle.h"
+#include "ui/Dialog.h"
 #include "ui/NumberFormat.h"
 #include "ui/PriceButtons.h"
 #include "ui/SpriteLoader.h"
 #include "world/GameController.h"
 #include "world/ShopController.h"
-#include "world/TeachSignal.h"
 
 namespace harbour {
 
@@ -55,13 +53,13 @@ void ShopInfoDialog::OnEnable() {
         ShowBusy();
     });
     SetData();
-    gameController->newPlayerTeachUpdate.Invoke(TeachSignal::OpenShopDialog);
+    gameController->DialogShownEvent.Invoke(Dialog::ShopInfoDialog, true);
 }
 
 void ShopInfoDialog::OnDisable() {
     // Only a dialog that was properly shown announces its closing.
     if (!coinChanged_.Reset()) return;
-    gameController->newPlayerTeachUpdate.Invoke(TeachSignal::CloseShopDialog);
+    gameController->DialogShownEvent.Invoke(Dialog::ShopInfoDialog, false);
 }
 
 void ShopInfoDialog::SetData() {
@@ -100,9 +98,10 @@ void ShopInfoDialog::SetData() {
     isSalaryMaxLevel->SetActive(false);
     buyAmount->Follow(gameController->isNewPlayerTeaching);
     ShowUpgrade(status);
-    if (const auto cost = NextPrice::Hire(config, saleManCount)) {
+    Town& town = gameController->town;
+    if (const Outcome hire = town.Price({Improvement::Hire, _shopType}); hire.done()) {
         employeeDetailDescribe->text = engine::TrConfig(config.employDesctibe());
-        employeeNeedMoney = *cost;
+        employeeNeedMoney = hire.price;
         const std::string price = NumberUnit::NumUnitString(employeeNeedMoney, 2);
         SetPrice(*employeeBtn, price);
         SetPrice(*noEmployeeBtn, price);
@@ -110,9 +109,9 @@ void ShopInfoDialog::SetData() {
         isMaxCount->SetActive(true);
         employeeDetailDescribe->text = engine::TrConfig(config.noEmployDesctibe());
     }
-    if (const auto cost = NextPrice::Raise(config, salaryLevel)) {
+    if (const Outcome raise = town.Price({Improvement::Raise, _shopType}); raise.done()) {
         addSalaryDetailDescribe->text = engine::TrConfig(config.addSalaryDesctibe());
-        addSalaryNeedMoney = *cost;
+        addSalaryNeedMoney = raise.price;
         const std::string price = NumberUnit::NumUnitString(addSalaryNeedMoney, 2);
         SetPrice(*addSalaryLevelBtn, price);
         SetPrice(*noAddSalaryLevelBtn, price);
@@ -134,18 +133,18 @@ void ShopInfoDialog::SetData() {
 void ShopInfoDialog::ShowUpgrade(const ShopStatus& status) {
     const Shop& config = *shopConfig;
     const int32_t level = status.level;
-    const Span span = SpanPrice::Upgrade(config, level, buyAmount->amount(), gameController->coin());
-    isMaxLevel->SetActive(span.count == 0);
-    if (span.count == 0) {
+    const Outcome span = gameController->town.Price({Improvement::Upgrade, _shopType, buyAmount->count()});
+    isMaxLevel->SetActive(!span.done());
+    if (!span.done()) {
         uplevelDetailDescribe->text = engine::TrConfig(config.noUplevelDesctibe());
         upgradeGainText->text.clear();
         return;
     }
     uplevelDetailDescribe->text = engine::TrConfig(config.uplevelDesctibe());
-    const std::string price = NumberUnit::NumUnitString(span.total, 2);
+    const std::string price = NumberUnit::NumUnitString(span.price, 2);
     SetPrice(*upLevelBtn, price);
     SetPrice(*noLevelBtn, price);
-    uplevelNeedMoney = span.total;
+    uplevelNeedMoney = span.price;
     if (span.count == uplevelCount && upgradeGainLevel_ == level && !upgradeGainText->text.empty()) return;
     uplevelCount = span.count;
     upgradeGainLevel_ = level;

@@ -9,6 +9,7 @@
 #include "engine/Translation.h"
 #include "numbers/NumberUnit.h"
 #include "tasks/TaskData.h"
+#include "ui/Dialog.h"
 #include "world/GameController.h"
 
 namespace harbour {

@@ -104,7 +104,7 @@ void BoatController::ArriveBridge() {
     scene().tweens().Rotate(*transform(), kMooringAngles, kMooringTurnSeconds);
     StopWaveEffect();
     if (gameController->isNewPlayerTeaching) {
-        gameController->newPlayerTeachUpdate.Invoke("FirstBoatParking");
+        gameController->MomentEvent.Invoke(Moment::FirstBoatParked);
     } else {
         StartCoroutine(CreateShopper());
     }

@@ -21,7 +21,6 @@
 #include "world/BridgeController.h"
 #include "world/ShopController.h"
 #include "world/TakeOutWharf.h"
-#include "world/TeachSignal.h"
 #include "world/TouristWharfController.h"
 #include "world/TrainController.h"
 
@@ -34,6 +33,41 @@ const engine::Vector3 kUIRewardEffectPosition{0.0f, 10.0f, 0.0f};
 
 int32_t ToInt(ShopType shopType) {
     return static_cast<int32_t>(shopType);
+}
+
+AudioType SoundOf(Improvement what) {
+    switch (what) {
+        case Improvement::Build:
+            return AudioType::Build;
+        case Improvement::WharfExpansion:
+            return AudioType::Extension;
+        case Improvement::Upgrade:
+        case Improvement::Hire:
+        case Improvement::Raise:
+        case Improvement::WharfAdvertising:
+            break;
+    }
+    return AudioType::Upgrade;
+}
+
+// The task chain's progress of a step: a building built, a shop's level, the wharf's level.
+void ReportToTasks(TaskManager& tasks, const Change& change) {
+    switch (change.what) {
+        case Improvement::Build:
+            tasks.TaskUpdate(TaskType::BuildNewShop, std::array{ToInt(change.building)});
+            break;
+        case Improvement::Upgrade:
+            tasks.TaskUpdate(TaskType::UplevelShopToLevel,
+                             std::array{ToInt(change.building), change.reached});
+            break;
+        case Improvement::WharfExpansion:
+            tasks.TaskUpdate(TaskType::UplevelWharfToLevel, std::array{change.reached});
+            break;
+        case Improvement::Hire:
+        case Improvement::Raise:
+        case Improvement::WharfAdvertising:
+            break;
+    }
 }
 
 double BaseCost(const GameConfig& config, ShopType shopType) {
@@ -67,6 +101,11 @@ void GameController::InitListen() {
     taskCompleteHandle_ =
         taskManager->TaskCompleteEvent.Subscribe([this](const TaskData& data) { FinishTask(data); });
     arriveHandle_ = cameraMove->ArriveToFollowEvent.Subscribe([this] { ArriveToPoint(); });
+    // The sounds and the task chain's progress of the town's facts.
+    Listen(town.Paying, [this](const Change& change) { PlayAudio(SoundOf(change.what)); });
+    Listen(town.Reported, [this](const Change& change) { ReportToTasks(*taskManager, change); });
+    Listen(town.CoinsAdded, [this] { taskManager->TaskUpdate(TaskType::AllProfitToCount, {}); });
+    Listen(town.DiamondsAdded, [this](int32_t) { PlayAudio(AudioType::Gold); });
 }
 
 void GameController::RemoveListen() {
@@ -280,7 +319,7 @@ void GameController::GetTakeOutBoatMoney(const BigDecimal& coin, int32_t type) {
     PlayUIRewardEffect(0, NumberUnit::NumUnitString(coin, 0));
     PlayAudio(static_cast<AudioType>(std::min(type, static_cast<int32_t>(AudioType::Cashregister4))));
     taskManager->TaskUpdate(TaskType::GainTakeOutToCount, std::array{GameMgr::Instance().takeoutCount()});
-    Teach(TeachSignal::FirstGainTakeOut);
+    MomentEvent.Invoke(Moment::TakeOutCollected);
 }
 
 void GameController::PlayGetRewardEffect(int32_t type, const engine::Vector3& pos, const std::string& count) {
@@ -382,7 +421,6 @@ void GameController::UpdateTask(const TaskData& taskData) {
 
 void GameController::FinishTask(const TaskData& taskData) {
     (void)taskData;
-    OpenDialog(Dialog::TextDialog, 0);
     TaskFinishEvent.Invoke();
 }
 
@@ -430,7 +468,7 @@ void GameController::AddNewTeachNextLevel() {
 }
 
 void GameController::ArriveToPoint() {
-    Teach(TeachSignal::MoveToPointComplete);
+    MomentEvent.Invoke(Moment::CameraArrived);
 }
 
 }  // namespace harbour

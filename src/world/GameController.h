@@ -17,7 +17,6 @@
 #include "tasks/TaskData.h"
 #include "tasks/TaskType.h"
 #include "view/AudioType.h"
-#include "world/Dialog.h"
 #include "world/TargetWharf.h"
 #include "world/Town.h"
 
@@ -39,12 +38,25 @@ class TakeOutWharf;
 class TaskManager;
 class TouristWharfController;
 class TrainController;
+// The interface's dialogs (ui/Dialog.h): the controller carries their requests and names none.
+enum class Dialog : int32_t;
+
+// Moments of the moving world that the tutorial waits for: the first boat moored while the
+// tutorial runs, the first shopper entering and leaving a shop, a take-out boat collected, the
+// camera arrived where it was sent.
+enum class Moment : int32_t {
+    FirstBoatParked,
+    FirstShopperEntered,
+    FirstShopperLeft,
+    TakeOutCollected,
+    CameraArrived
+};
 
 // The centre of the town scene: it holds the shops and the references to the rest of the
-// scene, applies every gain and spend of coins and diamonds and every change of a building's
-// stored status, and raises the events through which the scene learns of them. Each operation
-// updates the game manager's state first, then raises its event, plays its sound and feeds the
-// task chain and the tutorial.
+// scene and the events through which the scene learns of changes. Its operations on coins,
+// diamonds and buildings hand over to `town`, which raises each change as a fact: the
+// controller plays its sound and feeds the task chain, DialogRequests (beside it) asks for its
+// dialogs and TownSignals raises its tutorial signals.
 class GameController : public engine::Behaviour {
 public:
     // The tag of the controller's object, by which shops and berths find it.
@@ -81,6 +93,11 @@ public:
     engine::Event<std::string_view> MessageEvent;
     // Coins were earned at a point of the town (the HUD flies a coin from there to its counter).
     engine::Event<const engine::Vector3&> CoinFlyEvent;
+    // The player tapped a building: a shop, built or not, or the tourist wharf.
+    engine::Event<ShopType> BuildingTapped;
+    engine::Event<Moment> MomentEvent;
+    // A dialog was shown (true), or hidden after it was shown (false).
+    engine::Event<Dialog, bool> DialogShownEvent;
 
     // The game manager's configuration, taken at set-up.
     const GameConfig* gameConfig = nullptr;
@@ -155,7 +172,7 @@ public:
     // As `town`'s.
     bool ShopIsCanBuild(const Shop& shopConfig, bool& coinEnough) const;
     // Refused (nothing happens) unless the scene holds that shop unbuilt, its requirement is met
-    // and its cost is covered; the shop pays for itself in its handler.
+    // and its cost is covered; the town pays and the shop builds itself on its fact.
     void BuildShop(ShopType shopType);
     // One step of a spend at `money`: the town refuses it (nothing happens) at the maximum, on
     // a shop not built, during the tutorial past level 10, and when the coins do not cover
@@ -217,8 +234,6 @@ public:
 private:
     void InitListen();
     void RemoveListen();
-    // Raises the tutorial signal.
-    void Teach(std::string_view signal) { newPlayerTeachUpdate.Invoke(signal); }
     void SaveOnQuit();
 
     engine::Subscription taskUpdateHandle_;

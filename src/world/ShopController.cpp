@@ -76,7 +76,7 @@ void ShopController::Start() {
     shopCionfig = gameController->gameConfig->GetShopConfig(shopType);
     maxShopperCapacity = shopCionfig->GetMaxQueue();
     gameController->AddShop(this);
-    Listen(gameController->BuildShopEvent, [this](ShopType type) { Build(type); });
+    Listen(Built, [this] { Build(shopType); });
     Listen(LevelRaised, [this] { UpLevelShop(shopType); });
     Listen(SalaryRaised, [this] { AddSalary(shopType); });
     Listen(SalesmanHired, [this] { Employee(shopType); });
@@ -87,16 +87,7 @@ void ShopController::Start() {
 }
 
 void ShopController::OnPointerClick() {
-    if (isBuilded()) {
-        gameController->OpenDialog(Dialog::ShopInfoDialog, static_cast<int32_t>(shopType));
-        return;
-    }
-    // An unbuilt lot opens the build list at its own row and says what it still lacks; during
-    // the tutorial only a lot that can be built opens the list.
-    const std::string missing = MissingForBuild();
-    if (missing.empty() || !gameController->isNewPlayerTeaching)
-        gameController->OpenDialog(Dialog::BuildListDialog, static_cast<int32_t>(shopType));
-    if (!missing.empty()) gameController->ShowMessage(missing);
+    gameController->BuildingTapped.Invoke(shopType);
 }
 
 void ShopController::InitData(const ShopStatus& status) {
@@ -194,14 +185,10 @@ void ShopController::CheckCanBuild() {
 }
 
 void ShopController::Build(ShopType type) {
-    // A built shop is not built again, and nothing is built unless the coins cover its cost.
-    if (type != shopType || isBuilded() || !gameController->CoinIsEnough(shopCionfig->buildCost())) return;
+    if (type != shopType || isBuilded()) return;
     if (levelModel != nullptr) levelModel->SetLocalScale(engine::Vector3(0.1f));
     if (animator != nullptr) animator->Play("Show");
-    // Open before paying: the payment's coin event then finds the shop built (the HUD counts its
-    // income, CheckCanBuild drops its coin handler and hides the sign).
     InitShop(1, 1, 1);
-    gameController->SubtractCoin(shopCionfig->buildCost());
     gameController->cameraMove->SetBuildFollow(transform());
     Celebrate(false);
     if (engine::NavWorld* navigation = engine::NavWorld::Find(scene())) navigation->Rescan();

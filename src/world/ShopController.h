@@ -26,8 +26,7 @@ class ShopperController;
 
 // One building of the town other than the tourist wharf: its level, staff and salary, the model
 // of its level stage, its sell price and its salesmen, who queue and serve the shoppers. The town
-// stores every change; a level, a salesman or a salary level it raises as a fact on the shop, a
-// build through the controller's building event, which the shop of that type acts on.
+// pays for and stores every change and raises it as a fact on the shop it changed.
 class ShopController : public engine::Behaviour {
 public:
     enum class ShopState : int32_t {
@@ -108,13 +107,16 @@ public:
     // again when any queue had room.
     void RemoveShopperFromQueue(SalesmanController* salesman);
 
-    // Facts of this shop, raised by the town once it has stored the step: a level, a salesman,
-    // a salary level more.
+    // Facts of this shop, raised by the town: built (before it pays the build cost, so that the
+    // payment's coin event finds the shop open), and a level, a salesman, a salary level more
+    // once it has stored the step.
+    engine::Event<> Built;
     engine::Event<> LevelRaised;
     engine::Event<> SalesmanHired;
     engine::Event<> SalaryRaised;
 
-    // Building event handlers; each acts only for this shop's type.
+    // Handlers of the facts; each acts only for this shop's type. Build opens the shop at level 1
+    // with 1 salesman and salary level 1 and stores that status.
     void Build(ShopType type);
     void UpLevelShop(ShopType type);
     void Employee(ShopType type);
@@ -130,6 +132,7 @@ public:
     BigDecimal profitPerMinute() const;
 
     void Start() override;
+    // Tells the controller that the player tapped this building.
     void OnPointerClick() override;
 
 private:

@@ -12,7 +12,6 @@
 #include "world/BoatController.h"
 #include "world/GameController.h"
 #include "world/ShopController.h"
-#include "world/TeachSignal.h"
 
 namespace harbour {
 
@@ -76,7 +75,7 @@ void ShopperController::TurnSelf(const engine::Vector3& position) {
 void ShopperController::ExitShop() {
     std::erase(targetShops, currentTargetShop);
     if (currentTargetShop->isEnter) ShowModel(true);
-    if (isFirst) gameController->newPlayerTeachUpdate.Invoke(TeachSignal::FirstShopperShoppingComplete);
+    if (isFirst) gameController->MomentEvent.Invoke(Moment::FirstShopperLeft);
     ChooseShop();
 }
 
@@ -122,7 +121,7 @@ void ShopperController::ArriveShop() {
 void ShopperController::EnterShop() {
     shopperState = ShopperState::Shopping;
     if (currentTargetShop->isEnter) ShowModel(false);
-    if (isFirst) gameController->newPlayerTeachUpdate.Invoke(TeachSignal::FirstShopperShopping);
+    if (isFirst) gameController->MomentEvent.Invoke(Moment::FirstShopperEntered);
 }
 
 void ShopperController::BackBoat() {

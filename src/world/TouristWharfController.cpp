@@ -71,7 +71,7 @@ int32_t TouristWharfController::ShoppersPerBoat() const {
 }
 
 void TouristWharfController::OnPointerClick() {
-    gameController->OpenDialog(Dialog::ParkingInfoDialog, 0);
+    gameController->BuildingTapped.Invoke(shopType);
 }
 
 void TouristWharfController::SetShipStreamSpeed() {
@@ -83,7 +83,7 @@ void TouristWharfController::SetShipStreamSpeed() {
 void TouristWharfController::SetBerthCount() {
     berthCount = shopCionfig->WharfGetBerthCount(level);
     if (berthCount > static_cast<int32_t>(berths.size())) {
-        engine::Log::Info("最大停泊数量");
+        engine::Log::Info("the wharf level opens {} berths, the wharf has {}", berthCount, berths.size());
         berthCount = static_cast<int32_t>(berths.size());
     }
 }

@@ -45,6 +45,7 @@ public:
     // The shoppers a boat released now lands at the wharf's level.
     int32_t ShoppersPerBoat() const;
 
+    // Tells the controller that the player tapped the wharf.
     void OnPointerClick() override;
 
 private:

@@ -1,7 +1,6 @@
 #include "world/Town.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -13,19 +12,13 @@
 #include "engine/Log.h"
 #include "engine/Translation.h"
 #include "numbers/NumberUnit.h"
-#include "tasks/TaskManager.h"
-#include "view/AudioType.h"
 #include "world/GameController.h"
 #include "world/ShopController.h"
-#include "world/TeachSignal.h"
 #include "world/TouristWharfController.h"
 
 namespace harbour {
 
 namespace {
-
-// During the tutorial a shop is not raised past this level.
-constexpr int32_t kTutorialTopLevel = 10;
 
 bool OfWharf(Improvement what) {
     return what == Improvement::WharfExpansion || what == Improvement::WharfAdvertising;
@@ -106,10 +99,6 @@ int32_t StepOf(Improvement what, const ShopStatus& status) {
     return 0;
 }
 
-int32_t ToInt(ShopType shopType) {
-    return static_cast<int32_t>(shopType);
-}
-
 }  // namespace
 
 std::string Outcome::text() const {
@@ -150,13 +139,7 @@ void Town::AddCoin(const BigDecimal& num) {
     coinsEarned += num;
     GameMgr::Instance().AddCoin(num);
     controller_.UpdateCoinEvent.Invoke();
-    controller_.taskManager->TaskUpdate(TaskType::AllProfitToCount, {});
-    const std::vector<ShopController*>& shops = controller_.shops;
-    if (shops.size() > 1 && !shops[1]->isBuilded()) {
-        bool coinEnough = false;
-        if (ShopIsCanBuild(*shops[1]->shopCionfig, coinEnough) && coinEnough)
-            controller_.newPlayerTeachUpdate.Invoke(TeachSignal::EnoughSecondBuild);
-    }
+    CoinsAdded.Invoke();
 }
 
 bool Town::SubtractCoin(const BigDecimal& num) {
@@ -171,16 +154,15 @@ bool Town::SubtractCoin(const BigDecimal& num) {
 
 void Town::AddDiamond(int32_t num) {
     GameMgr::Instance().GetDiamond(num);
-    controller_.PlayAudio(AudioType::Gold);
     controller_.UpdateDiamondEvent.Invoke();
-    controller_.OpenDialog(Dialog::DiamondDialog, num);
+    DiamondsAdded.Invoke(num);
 }
 
 void Town::SubtractDiamond(int32_t num, bool& isEnougth) {
     GameMgr& gameMgr = GameMgr::Instance();
     if (gameMgr.diamond() < num) {
         isEnougth = false;
-        controller_.OpenDialog(Dialog::TextDialog, 1);
+        DiamondsShort.Invoke();
         return;
     }
     isEnougth = true;
@@ -201,7 +183,14 @@ ShopStatus Town::StatusOf(ShopType building) const {
     return stored != nullptr ? *stored : ShopStatus{.level = -1};
 }
 
-Outcome Town::Limits(const Order& order) const {
+int32_t Town::Affordable(Improvement what, const Shop& record, int32_t at) const {
+    if (what == Improvement::WharfExpansion)
+        return SpanPrice::WharfExpansion(record, at, BuyAmount::Max, coin()).count;
+    if (Growing(what)) return SpanPrice::Upgrade(record, at, BuyAmount::Max, coin()).count;
+    return 1;
+}
+
+Outcome Town::Limits(const Order& order, bool tutorialCap) const {
     const Shop* record = controller_.gameConfig->GetShopConfig(order.building);
     if (record == nullptr) return Refused(Refusal::Locked);
     Outcome outcome;
@@ -219,12 +208,14 @@ Outcome Town::Limits(const Order& order) const {
     if (!OfWharf(order.what) && !status.isOpen) return Refused(Refusal::Locked, ShopTypeName(order.building));
     const int32_t at = StepOf(order.what, status);
     int32_t left = StepsLeft(order.what, *record, at);
-    if (order.what == Improvement::Upgrade && controller_.isNewPlayerTeaching) {
+    if (tutorialCap && order.what == Improvement::Upgrade && controller_.isNewPlayerTeaching) {
         if (at >= kTutorialTopLevel) return Refused(Refusal::Locked);
         left = std::min(left, kTutorialTopLevel - at);
     }
     if (left <= 0) return Refused(Refusal::AtMaximum);
-    outcome.count = std::clamp(order.count, 1, left);
+    const int32_t wanted =
+        order.count == Order::kAffordable ? Affordable(order.what, *record, at) : order.count;
+    outcome.count = std::clamp(wanted, 1, left);
     if (outcome.count == 1) {
         outcome.price = *StepPrice(order.what, *record, at);
     } else if (Growing(order.what)) {
@@ -241,19 +232,22 @@ Outcome Town::RefuseForCoins(Outcome outcome) const {
     return outcome;
 }
 
-Outcome Town::Price(const Order& order) const {
+Order Town::Asked(const Order& order) const {
     Order asked = order;
     if (OfWharf(asked.what)) asked.building = controller_.touristWharf->shopType;
-    return Limits(asked);
+    return asked;
+}
+
+Outcome Town::Price(const Order& order) const {
+    return Limits(Asked(order), false);
 }
 
 Outcome Town::Quote(const Order& order) const {
-    return RefuseForCoins(Price(order));
+    return RefuseForCoins(Limits(Asked(order), true));
 }
 
 Outcome Town::Apply(const Order& order) {
-    Order asked = order;
-    if (OfWharf(asked.what)) asked.building = controller_.touristWharf->shopType;
+    const Order asked = Asked(order);
     const Outcome outcome = Quote(asked);
     if (outcome.refusal == Refusal::TooFewCoins) engine::Log::Error("金币不足");
     if (!outcome.done()) return outcome;
@@ -265,10 +259,9 @@ Outcome Town::Apply(const Order& order) {
 }
 
 Outcome Town::ApplyAt(const Order& order, const BigDecimal& price) {
-    Order asked = order;
-    if (OfWharf(asked.what)) asked.building = controller_.touristWharf->shopType;
+    Order asked = Asked(order);
     asked.count = 1;
-    Outcome outcome = Limits(asked);
+    Outcome outcome = Limits(asked, true);
     if (!outcome.done()) return outcome;
     if (outcome.price != price)
         engine::Log::Warning("a step of {} charged {} where its price is {}", ShopTypeName(asked.building),
@@ -288,17 +281,17 @@ Outcome Town::ApplyAt(const Order& order, const BigDecimal& price) {
 void Town::Step(const Order& order, const BigDecimal& price) {
     switch (order.what) {
         case Improvement::Build:
-            Build(order.building);
+            Build(order.building, price);
             break;
         case Improvement::Upgrade:
             Upgrade(order.building, price);
             break;
         case Improvement::Hire:
-            Staff(order.building, price, &ShopStatus::saleManCount, &ShopController::SalesmanHired,
-                  controller_.ShopEmployeeEvent);
+            Staff(order.what, order.building, price, &ShopStatus::saleManCount,
+                  &ShopController::SalesmanHired, controller_.ShopEmployeeEvent);
             break;
         case Improvement::Raise:
-            Staff(order.building, price, &ShopStatus::salaryLevel, &ShopController::SalaryRaised,
+            Staff(order.what, order.building, price, &ShopStatus::salaryLevel, &ShopController::SalaryRaised,
                   controller_.ShopAddSalaryEvent);
             break;
         case Improvement::WharfExpansion:
@@ -310,61 +303,69 @@ void Town::Step(const Order& order, const BigDecimal& price) {
     }
 }
 
-void Town::Build(ShopType shopType) {
-    controller_.PlayAudio(AudioType::Build);
-    // The shop of that type builds itself and pays its build cost.
+void Town::Took(const Change& change) {
+    Taken.Invoke(change);
+    Reported.Invoke(change);
+}
+
+void Town::Build(ShopType shopType, const BigDecimal& price) {
+    const Change change{Improvement::Build, shopType, 1};
+    Paying.Invoke(change);
+    // Open before paying: the payment's coin event then finds the shop built (the HUD counts its
+    // income, the lot drops its coin handler and hides its sign).
+    controller_.FindShop(shopType)->Built.Invoke();
+    SubtractCoin(price);
     controller_.BuildShopEvent.Invoke(shopType);
-    controller_.CloseDialog(Dialog::BuildListDialog);
-    controller_.taskManager->TaskUpdate(TaskType::BuildNewShop, std::array{ToInt(shopType)});
-    controller_.newPlayerTeachUpdate.Invoke(TeachSignal::BuildNewShop);
+    Took(change);
 }
 
 void Town::Upgrade(ShopType shopType, const BigDecimal& price) {
     ShopStatus status = controller_.GetShopStatus(shopType);
-    if (controller_.isNewPlayerTeaching && status.level == kTutorialTopLevel - 1)
-        controller_.newPlayerTeachUpdate.Invoke(TeachSignal::ShopArriveTen);
-    controller_.PlayAudio(AudioType::Upgrade);
+    const Change change{Improvement::Upgrade, shopType, status.level + 1};
+    Paying.Invoke(change);
     SubtractCoin(price);
-    ++status.level;
+    status.level = change.reached;
     controller_.SetShopStatus(shopType, status);
     if (ShopController* shop = controller_.FindShop(shopType)) shop->LevelRaised.Invoke();
     controller_.ShopUplevelEvent.Invoke(shopType);
-    controller_.taskManager->TaskUpdate(TaskType::UplevelShopToLevel,
-                                        std::array{ToInt(shopType), status.level});
+    Took(change);
 }
 
-void Town::Staff(ShopType shopType, const BigDecimal& price, int32_t ShopStatus::*field,
+void Town::Staff(Improvement what, ShopType shopType, const BigDecimal& price, int32_t ShopStatus::*field,
                  engine::Event<> ShopController::*fact, engine::Event<ShopType>& raised) {
     ShopStatus status = controller_.GetShopStatus(shopType);
+    const Change change{what, shopType, status.*field + 1};
+    Paying.Invoke(change);
     SubtractCoin(price);
-    ++(status.*field);
+    status.*field = change.reached;
     controller_.SetShopStatus(shopType, status);
     if (ShopController* shop = controller_.FindShop(shopType)) (shop->*fact).Invoke();
     raised.Invoke(shopType);
-    controller_.PlayAudio(AudioType::Upgrade);
+    Took(change);
 }
 
 void Town::ExpandWharf(const BigDecimal& price) {
     TouristWharfController& wharf = *controller_.touristWharf;
     ShopStatus status = controller_.GetShopStatus(wharf.shopType);
+    const Change change{Improvement::WharfExpansion, wharf.shopType, status.saleManCount + 1};
+    Paying.Invoke(change);
     SubtractCoin(price);
     wharf.UpdateLevel();
-    ++status.saleManCount;
+    status.saleManCount = change.reached;
     controller_.SetShopStatus(wharf.shopType, status);
-    controller_.taskManager->TaskUpdate(TaskType::UplevelWharfToLevel, std::array{status.saleManCount});
-    controller_.newPlayerTeachUpdate.Invoke(TeachSignal::WharfUplevel);
-    controller_.PlayAudio(AudioType::Extension);
+    Took(change);
 }
 
 void Town::AdvertiseWharf(const BigDecimal& price) {
     TouristWharfController& wharf = *controller_.touristWharf;
     ShopStatus status = controller_.GetShopStatus(wharf.shopType);
-    controller_.PlayAudio(AudioType::Upgrade);
+    const Change change{Improvement::WharfAdvertising, wharf.shopType, status.level + 1};
+    Paying.Invoke(change);
     SubtractCoin(price);
     wharf.UpadvertisingLevel();
-    ++status.level;
+    status.level = change.reached;
     controller_.SetShopStatus(wharf.shopType, status);
-    if (status.level == 3) controller_.newPlayerTeachUpdate.Invoke(TeachSignal::WharfAdUplevelThree);
+    Took(change);
 }
 
 }  // namespace harbour

@@ -22,9 +22,22 @@ enum class Improvement : int32_t { Build, Upgrade, Hire, Raise, WharfExpansion, 
 // A spend as the player asks for it: what, of which building (the wharf's improvements are the
 // tourist wharf's whatever it names), and how many steps at once.
 struct Order {
+    // The count of a press of Max: as many steps as the coins pay for, or the next one alone
+    // when they pay for none (its price is what the player saves for).
+    static constexpr int32_t kAffordable = -1;
+
     Improvement what = Improvement::Upgrade;
     ShopType building = ShopType::TouristWharf;
     int32_t count = 1;
+};
+
+// One step of a spend as the town takes it: what, of which building (the tourist wharf for its
+// improvements), and the step it reaches (the level, the salesmen, the salary level; 1 for a
+// building built).
+struct Change {
+    Improvement what = Improvement::Upgrade;
+    ShopType building = ShopType::TouristWharf;
+    int32_t reached = 0;
 };
 
 // Why the town does not carry out an order.
@@ -58,6 +71,9 @@ struct Outcome {
 // Callers never name a price.
 class Town {
 public:
+    // During the tutorial a shop is not raised past this level.
+    static constexpr int32_t kTutorialTopLevel = 10;
+
     explicit Town(GameController& controller) : controller_(controller) {}
     Town(const Town&) = delete;
     Town& operator=(const Town&) = delete;
@@ -65,6 +81,19 @@ public:
     // What the town has taken in since it opened: every coin added and the coins of sales.
     BigDecimal coinsEarned;
     BigDecimal salesCoins;
+
+    // The town's facts, for what shows, counts or teaches them to listen to. A step of a spend
+    // is Paying once it is checked and priced, before the coins go; Taken once it is paid,
+    // stored and told to its building and through the controller's event; Reported after that.
+    engine::Event<const Change&> Paying;
+    engine::Event<const Change&> Taken;
+    engine::Event<const Change&> Reported;
+    // Coins were added (a sale among them), after the controller's coin event.
+    engine::Event<> CoinsAdded;
+    // Diamonds were added, after the controller's diamond event; a spend of diamonds found too
+    // few and changed nothing.
+    engine::Event<int32_t> DiamondsAdded;
+    engine::Event<> DiamondsShort;
 
     BigDecimal coin() const;
     int32_t diamond() const;
@@ -84,7 +113,8 @@ public:
 
     // What the order would buy and cost now, or why it would be refused.
     Outcome Quote(const Order& order) const;
-    // The same with the coins aside: refused only at the maximum or for a lock.
+    // The same with the coins and the tutorial's level cap aside, as the dialogs show it:
+    // refused only at the maximum or for a building not built or whose requirement is unmet.
     Outcome Price(const Order& order) const;
     // Prices, checks and carries out the order. A refusal for coins logs "金币不足".
     Outcome Apply(const Order& order);
@@ -93,17 +123,23 @@ public:
     Outcome ApplyAt(const Order& order, const BigDecimal& price);
 
 private:
-    // Price of an order whose wharf improvements name the wharf.
-    Outcome Limits(const Order& order) const;
+    // The order with its wharf improvements naming the tourist wharf.
+    Order Asked(const Order& order) const;
+    // Price of an asked order; `tutorialCap`: a shop is not raised past level 10 in the tutorial.
+    Outcome Limits(const Order& order, bool tutorialCap) const;
+    // The steps of a press of Max from `at`.
+    int32_t Affordable(Improvement what, const Shop& record, int32_t at) const;
     Outcome RefuseForCoins(Outcome outcome) const;
     void Step(const Order& order, const BigDecimal& price);
 
     void Upgrade(ShopType shopType, const BigDecimal& price);
     // A salesman hired or a salary level raised: `field` of the status, told to the shop by its
     // `fact` and to the town by `raised`.
-    void Staff(ShopType shopType, const BigDecimal& price, int32_t ShopStatus::*field,
+    void Staff(Improvement what, ShopType shopType, const BigDecimal& price, int32_t ShopStatus::*field,
                engine::Event<> ShopController::*fact, engine::Event<ShopType>& raised);
-    void Build(ShopType shopType);
+    // Raises Taken, then Reported.
+    void Took(const Change& change);
+    void Build(ShopType shopType, const BigDecimal& price);
     void ExpandWharf(const BigDecimal& price);
     void AdvertiseWharf(const BigDecimal& price);
 

@@ -8,6 +8,7 @@
 #include "offers/DoubleOnlineDialog.h"
 #include "offers/OfferFixture.h"
 #include "offers/RewardManager.h"
+#include "ui/Dialog.h"
 #include "world/GameController.h"
 
 namespace harbour {

@@ -10,6 +10,8 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Text.h"
 #include "tasks/TaskManager.h"
+#include "tutorial/TownSignals.h"
+#include "ui/DialogRequests.h"
 #include "view/AudioManage.h"
 #include "view/CameraMove.h"
 #include "view/ParticlePlayFinish.h"
@@ -119,6 +121,9 @@ GameController* AddGameController(engine::Scene& scene) {
     engine::GameObject* object = scene.CreateGameObject("GameController");
     object->SetTag(GameController::kTag);
     auto* controller = object->AddComponent<GameController>();
+    // What the dialogs and the tutorial make of the town's facts.
+    object->AddComponent<DialogRequests>();
+    object->AddComponent<TownSignals>();
     controller->taskManager = scene.CreateGameObject("TaskManager")->AddComponent<TaskManager>();
     engine::GameObject* sound = scene.CreateGameObject("Sound");
     auto* audioSource = sound->AddComponent<engine::AudioSource>();

@@ -24,7 +24,9 @@
 #include "tutorial/NewPlayerTeachController.h"
 #include "tutorial/NewTeachDialog.h"
 #include "tutorial/TeachFixture.h"
+#include "tutorial/TeachSignal.h"
 #include "ui/BtnController.h"
+#include "ui/Dialog.h"
 #include "ui/ParkingInfoDialog.h"
 #include "ui/ScrollList.h"
 #include "ui/ShopInfoDialog.h"
@@ -37,7 +39,6 @@
 #include "world/GameController.h"
 #include "world/ShopController.h"
 #include "world/ShopperController.h"
-#include "world/TeachSignal.h"
 
 namespace harbour {
 namespace {

@@ -16,6 +16,7 @@
 #include "numbers/NumberUnit.h"
 #include "ui/BuildListDialog.h"
 #include "ui/BuildListItem.h"
+#include "ui/Dialog.h"
 #include "ui/InterfaceFixture.h"
 #include "ui/ScrollList.h"
 #include "world/GameController.h"

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "numbers/NumberUnit.h"
+#include "ui/Dialog.h"
 #include "ui/InterfaceFixture.h"
 #include "ui/UIController.h"
 #include "world/GameController.h"

@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "engine/Translation.h"
+#include "ui/Dialog.h"
 #include "ui/InterfaceFixture.h"
 #include "ui/SettingsDialog.h"
 #include "world/GameController.h"

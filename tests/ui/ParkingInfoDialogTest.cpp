@@ -12,13 +12,14 @@
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "numbers/NumberUnit.h"
+#include "tutorial/TeachSignal.h"
 #include "ui/BuyAmountToggle.h"
-#include "ui/NumberFormat.h"
+#include "ui/Dialog.h"
 #include "ui/InterfaceFixture.h"
+#include "ui/NumberFormat.h"
 #include "ui/ParkingInfoDialog.h"
 #include "world/BridgeController.h"
 #include "world/GameController.h"
-#include "world/TeachSignal.h"
 #include "world/TouristWharfController.h"
 
 namespace harbour {

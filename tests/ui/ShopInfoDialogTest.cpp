@@ -12,6 +12,7 @@
 #include "engine/Text.h"
 #include "numbers/NumberUnit.h"
 #include "ui/BuyAmountToggle.h"
+#include "ui/Dialog.h"
 #include "ui/InterfaceFixture.h"
 #include "ui/ShopInfoDialog.h"
 #include "world/GameController.h"

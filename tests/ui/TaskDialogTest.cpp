@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Slider.h"
 #include "support/TownParts.h"
+#include "ui/Dialog.h"
 #include "ui/InterfaceFixture.h"
 #include "world/GameController.h"
 

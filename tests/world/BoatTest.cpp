@@ -272,7 +272,7 @@ TEST_F(TouristWharfTest, TheWharfLevelOpensBerthsUpToTheBerthsThere) {
         engine::LogCapture log;
         StartTown();
         EXPECT_EQ(wharf->berthCount, c.open);
-        EXPECT_EQ(Contains(log.lines(), "最大停泊数量"), c.capped);
+        EXPECT_EQ(Contains(log.lines(), "berths, the wharf has"), c.capped);
         for (size_t i = 0; i < berths.size(); ++i) {
             const bool open = static_cast<int>(i) < c.open;
             EXPECT_EQ(berths[i]->_state, open ? Berth::Empty : Berth::Close);

@@ -20,19 +20,19 @@ TEST_F(ShopControllerTest, AShopBuildsItselfOnlyOnceAndOnlyWhenItsCostIsPaid) {
     StartTown();
     ShopController* misc = shops[ShopType::MiscShop];
 
-    controller->BuildShopEvent.Invoke(ShopType::MiscShop);
+    controller->BuildShop(ShopType::MiscShop);
     EXPECT_FALSE(misc->isBuilded());
     EXPECT_FALSE(Stored(ShopType::MiscShop).isOpen);
 
     controller->AddCoin(1);
-    controller->BuildShopEvent.Invoke(ShopType::MiscShop);
+    controller->BuildShop(ShopType::MiscShop);
     EXPECT_TRUE(misc->isBuilded());
     EXPECT_EQ(controller->coin(), BigDecimal(0));
     EXPECT_FALSE(misc->sign->gameObject()->activeSelf());
 
     state().MiscShop.level = 7;
     controller->AddCoin(500);
-    controller->BuildShopEvent.Invoke(ShopType::MiscShop);
+    controller->BuildShop(ShopType::MiscShop);
     EXPECT_EQ(controller->coin(), BigDecimal(500));
     EXPECT_EQ(Stored(ShopType::MiscShop).level, 7);
 }

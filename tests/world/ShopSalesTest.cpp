@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "numbers/NumberUnit.h"
+#include "ui/Dialog.h"
 #include "view/RewardEffectController.h"
 #include "world/AStarPath.h"
 #include "world/GameController.h"

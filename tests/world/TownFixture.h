@@ -8,7 +8,7 @@
 #include "config/ShopType.h"
 #include "core/ShopStatus.h"
 #include "support/TownTest.h"
-#include "world/Dialog.h"
+#include "ui/Dialog.h"
 
 namespace harbour {
 

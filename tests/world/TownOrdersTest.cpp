@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "numbers/NumberUnit.h"
 #include "world/GameController.h"
@@ -60,6 +61,14 @@ TEST_F(TownOrdersTest, AnOrderIsPricedCheckedAndCarriedOutByTheTown) {
            "1000", false, Refusal::None, 3, "71.25", "", {4, true, 1, 1});
     expect("too few coins for all three", {Improvement::Upgrade, restaurantShop, 3}, restaurant, "71", false,
            Refusal::TooFewCoins, 3, "71.25", needs("71.25"), restaurant);
+    expect("max buys what the coins pay for", {Improvement::Upgrade, restaurantShop, Order::kAffordable},
+           restaurant, "40", false, Refusal::None, 2, "37.5", "", {3, true, 1, 1});
+    expect("max with coins for none prices the next level",
+           {Improvement::Upgrade, restaurantShop, Order::kAffordable}, restaurant, "10", false,
+           Refusal::TooFewCoins, 1, "15", needs("15"), restaurant);
+    expect("max expands the wharf as far as the coins go",
+           {Improvement::WharfExpansion, ShopType::TouristWharf, Order::kAffordable}, wharf, "250", false,
+           Refusal::None, 1, "100", "", {0, true, 2, 1});
     expect("hires past the maximum stop at it", {Improvement::Hire, restaurantShop, 5}, restaurant, "1000",
            false, Refusal::None, 2, "300", "", {1, true, 3, 1});
     expect("salary at the maximum", {Improvement::Raise, restaurantShop}, {1, true, 1, 2}, "1000", false,
@@ -101,6 +110,53 @@ TEST_F(TownOrdersTest, EachStepOfAnOrderIsAnnouncedLikeASinglePurchase) {
     EXPECT_EQ(othersFacts, 0);
     EXPECT_EQ(shops[ShopType::RestaurantShop]->level, 5);
     EXPECT_EQ(controller->taskdata().currentValue(), BigDecimal(5));
+}
+
+TEST_F(TownOrdersTest, EachStepIsAFactBeforeItIsPaidAndTwiceOnceItIsStored) {
+    status.Coin = 100000;
+    StartTown();
+    std::vector<std::string> facts;
+    const auto note = [&](const char* phase) {
+        return [&facts, phase](const Change& change) {
+            facts.push_back(std::string(phase) + " " + std::to_string(static_cast<int>(change.what)) + " " +
+                            std::string(ShopTypeName(change.building)) + " " +
+                            std::to_string(change.reached));
+        };
+    };
+    controller->town.Paying.Add(note("paying"));
+    controller->town.Taken.Add(note("taken"));
+    controller->town.Reported.Add(note("reported"));
+    controller->UpdateCoinEvent.Add([&] { facts.emplace_back("coin"); });
+    controller->town.CoinsAdded.Add([&] { facts.emplace_back("added"); });
+    const auto expect = [&](const Order& order, const std::string& fact) {
+        SCOPED_TRACE(fact);
+        facts.clear();
+        ASSERT_TRUE(controller->town.Apply(order).done());
+        EXPECT_EQ(facts,
+                  (std::vector<std::string>{"paying " + fact, "coin", "taken " + fact, "reported " + fact}));
+    };
+    expect({Improvement::Build, ShopType::MiscShop}, "0 MiscShop 1");
+    expect({Improvement::Upgrade, ShopType::RestaurantShop}, "1 RestaurantShop 2");
+    expect({Improvement::Hire, ShopType::RestaurantShop}, "2 RestaurantShop 2");
+    expect({Improvement::Raise, ShopType::RestaurantShop}, "3 RestaurantShop 2");
+    expect({Improvement::WharfExpansion, ShopType::MiscShop}, "4 TouristWharf 2");
+    expect({Improvement::WharfAdvertising, ShopType::TouristWharf}, "5 TouristWharf 1");
+    facts.clear();
+    controller->AddSaleCoin(5);
+    EXPECT_EQ(facts, (std::vector<std::string>{"coin", "added"}));
+}
+
+TEST_F(TownOrdersTest, ThePriceShownIgnoresTheCoinsAndTheTutorialsCap) {
+    status.RestaurantShop = ShopStatus{10, true, 1, 1};
+    status.Coin = 0;
+    StartTown();
+    controller->isNewPlayerTeaching = true;
+    const Order next{Improvement::Upgrade, ShopType::RestaurantShop};
+    const Outcome price = controller->town.Price(next);
+    EXPECT_TRUE(price.done());
+    EXPECT_EQ(price.count, 1);
+    EXPECT_EQ(price.price, BigDecimal::Parse("576.650390625"));
+    EXPECT_EQ(controller->town.Quote(next).refusal, Refusal::Locked);
 }
 
 TEST_F(TownOrdersTest, ThePricedEntriesKeepTheTownsLimits) {

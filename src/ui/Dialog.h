@@ -5,7 +5,7 @@
 namespace harbour {
 
 // The dialogs of the town scene. The numbers are fixed: they travel as the first argument of
-// the game controller's dialog events.
+// the game controller's dialog events, which declares the type without naming any of them.
 enum class Dialog : int32_t {
     ShopInfoDialog = 0,
     BuildListDialog = 1,

@@ -5,7 +5,8 @@
 
 namespace harbour {
 
-// The tutorial signals raised through GameController::newPlayerTeachUpdate.
+// The tutorial signals raised through GameController::newPlayerTeachUpdate. TownSignals raises
+// those of the world's facts and of the dialogs being shown and hidden.
 struct TeachSignal {
     static constexpr std::string_view FirstBoatParking = "FirstBoatParking";
     static constexpr std::string_view FirstShopperShopping = "FirstShopperShopping";
