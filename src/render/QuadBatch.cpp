@@ -87,12 +87,6 @@ void main() {
 };
 
 constexpr std::size_t kQuadsPerDraw = 4096;
-// Whether two boxes share an area. Boxes that only touch share no pixel: quads that meet draw
-// each pixel on the line between them once.
-bool Overlap(engine::Vector2 minA, engine::Vector2 maxA, engine::Vector2 minB, engine::Vector2 maxB) {
-    return minA.x < maxB.x && minB.x < maxA.x && minA.y < maxB.y && minB.y < maxA.y;
-}
-
 }  // namespace
 
 QuadBatch::QuadBatch() {
@@ -187,47 +181,20 @@ void QuadBatch::Add(const Quad& quad, GLuint texture) {
 
 void QuadBatch::Push(const Quad& quad, Program program, GLuint texture) {
     if (quadCount_ >= kQuadsPerDraw) Flush();
-    engine::Vector2 min{0.0f}, max{0.0f};
+    QuadRuns::Box box;
     bool bounded = true;
     for (int i = 0; i < 4; ++i) {
         const glm::vec4 clip = matrix_ * glm::vec4(quad.corners[i], 1.0f);
         bounded = bounded && clip.w > 0.0f;
         const engine::Vector2 at = engine::Vector2(clip) / clip.w;
-        min = i == 0 ? at : glm::min(min, at);
-        max = i == 0 ? at : glm::max(max, at);
+        box.min = i == 0 ? at : glm::min(box.min, at);
+        box.max = i == 0 ? at : glm::max(box.max, at);
     }
-    if (!bounded) {
-        // Behind the eye: it may cover anything.
-        min = engine::Vector2(-INFINITY);
-        max = engine::Vector2(INFINITY);
-    }
-    // The latest run of the same program and texture, unless a later one overlaps the quad.
-    Run* run = nullptr;
-    for (std::size_t r = runCount_; r-- > 0;) {
-        Run& candidate = runs_[r];
-        if (candidate.program == program && candidate.texture == texture) {
-            run = &candidate;
-            break;
-        }
-        if (Overlap(min, max, candidate.min, candidate.max) &&
-            std::any_of(candidate.boxes.begin(), candidate.boxes.end(),
-                        [&](const Box& box) { return Overlap(min, max, box.min, box.max); }))
-            break;
-    }
-    if (run == nullptr) {
-        if (runCount_ == runs_.size()) runs_.emplace_back();
-        run = &runs_[runCount_++];
-        run->program = program;
-        run->texture = texture;
-        run->vertices.clear();
-        run->boxes.clear();
-        run->min = min;
-        run->max = max;
-    } else {
-        run->min = glm::min(run->min, min);
-        run->max = glm::max(run->max, max);
-    }
-    run->boxes.push_back({min, max});
+    // Behind the eye: it may cover anything.
+    if (!bounded) box = {engine::Vector2(-INFINITY), engine::Vector2(INFINITY)};
+    const std::size_t run = runs_.Place(static_cast<std::uint64_t>(texture) << 8 | program, box);
+    if (run == runVertices_.size()) runVertices_.emplace_back();
+    std::vector<Vertex>& vertices = runVertices_[run];
     ++quadCount_;
     const engine::Vector2 half = quad.size * 0.5f;
     // Corner order: lower left, upper left, upper right, lower right.
@@ -237,38 +204,40 @@ void QuadBatch::Push(const Quad& quad, Program program, GLuint texture) {
         quad.uvMin, {quad.uvMin.x, quad.uvMax.y}, quad.uvMax, {quad.uvMax.x, quad.uvMin.y}};
     for (int i = 0; i < 4; ++i) {
         const engine::Vector2 local = shapeAt[i] * quad.size - half;
-        run->vertices.push_back({{quad.corners[i].x, quad.corners[i].y, quad.corners[i].z},
-                                 {uvAt[i].x, uvAt[i].y},
-                                 {quad.color.r, quad.color.g, quad.color.b, quad.color.a},
-                                 {local.x, local.y},
-                                 {half.x, half.y},
-                                 quad.radius});
+        vertices.push_back({{quad.corners[i].x, quad.corners[i].y, quad.corners[i].z},
+                            {uvAt[i].x, uvAt[i].y},
+                            {quad.color.r, quad.color.g, quad.color.b, quad.color.a},
+                            {local.x, local.y},
+                            {half.x, half.y},
+                            quad.radius});
     }
 }
 
 void QuadBatch::Flush() {
-    if (runCount_ == 0) return;
+    if (runs_.size() == 0) return;
     if (beforeDraw) beforeDraw(*this);
     upload_.clear();
-    for (std::size_t r = 0; r < runCount_; ++r)
-        upload_.insert(upload_.end(), runs_[r].vertices.begin(), runs_[r].vertices.end());
+    for (std::size_t r = 0; r < runs_.size(); ++r)
+        upload_.insert(upload_.end(), runVertices_[r].begin(), runVertices_[r].end());
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     const auto bytes = static_cast<GLsizeiptr>(upload_.size() * sizeof(Vertex));
     glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, upload_.data());
     std::size_t firstQuad = 0;
-    for (std::size_t r = 0; r < runCount_; ++r) {
-        const Run& run = runs_[r];
-        programs_[run.program]->Use();
-        if (run.program == kSprite) glBindTexture(GL_TEXTURE_2D, run.texture);
-        const std::size_t quads = run.vertices.size() / 4;
+    for (std::size_t r = 0; r < runs_.size(); ++r) {
+        const std::uint64_t key = runs_.key(r);
+        const auto program = static_cast<Program>(key & 0xFF);
+        programs_[program]->Use();
+        if (program == kSprite) glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(key >> 8));
+        const std::size_t quads = runVertices_[r].size() / 4;
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(firstQuad * 6 * sizeof(GLuint)));
         ++stats_->drawCalls;
         firstQuad += quads;
+        runVertices_[r].clear();
     }
-    runCount_ = 0;
+    runs_.Clear();
     quadCount_ = 0;
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/Math.h"
 #include "render/GlProgram.h"
+#include "render/QuadRuns.h"
 
 namespace harbour::render {
 
@@ -16,10 +17,9 @@ struct FrameStats;
 
 // Flat quads drawn in order through one matrix: rounded rectangles, diamonds, sprites, glyphs
 // and plain rectangles. Each shape has a program of its own with no branch in it: a software
-// rasteriser runs every branch of a program, and every texture read in it, for every pixel. A
-// quad joins the latest run of its program (and sprite texture) that no later run overlaps on
-// screen, so it is drawn where painting in order would put it; the runs of a frame are drawn
-// at End, one call each, or earlier when the buffer is full.
+// rasteriser runs every branch of a program, and every texture read in it, for every pixel.
+// Quads are sorted into runs of one program (and sprite texture) as QuadRuns keeps painting
+// order, and the runs are drawn at End, one call each, or earlier when the buffer is full.
 class QuadBatch {
 public:
     enum class Shape { RoundedRect, Sprite, Glyph, Diamond, Plain };
@@ -71,22 +71,6 @@ private:
         float half[2];
         float radius;
     };
-    // Where a quad lies on the screen, in normalised device coordinates.
-    struct Box {
-        engine::Vector2 min;
-        engine::Vector2 max;
-    };
-    // Quads of one program (and texture) drawn together: their vertices, their boxes and the
-    // box around them all.
-    struct Run {
-        Program program = kPlain;
-        GLuint texture = 0;
-        std::vector<Vertex> vertices;
-        std::vector<Box> boxes;
-        engine::Vector2 min{0.0f};
-        engine::Vector2 max{0.0f};
-    };
-
     // Gathers one quad as it is.
     void Push(const Quad& quad, Program program, GLuint texture);
     void Flush();
@@ -98,9 +82,9 @@ private:
     GLuint vbo_ = 0;
     GLuint ibo_ = 0;
     glm::mat4 matrix_{1.0f};
-    // runs_[0, runCount_) hold this flush's quads; the rest keep their storage for later.
-    std::vector<Run> runs_;
-    std::size_t runCount_ = 0;
+    // This flush's runs (boxes in normalised device coordinates) and each one's vertices.
+    QuadRuns runs_;
+    std::vector<std::vector<Vertex>> runVertices_;
     std::size_t quadCount_ = 0;
     std::vector<Vertex> upload_;
     FrameStats* stats_ = nullptr;
