@@ -87,6 +87,22 @@ void main() {
 };
 
 constexpr std::size_t kQuadsPerDraw = 4096;
+// A backdrop with a rectangle cut out is four quads.
+constexpr std::size_t kBackdropPieces = 4;
+// The least width and height, in the quads' units, of a middle worth cutting out of a backdrop.
+constexpr float kLeastCut = 64.0f;
+
+// The lower left and upper right corners of a quad whose sides run along the axes; false for
+// one that lies at a slant.
+bool AxisAligned(const engine::Vector3 (&corners)[4], engine::Vector2& low, engine::Vector2& high) {
+    // Corner order: lower left, upper left, upper right, lower right.
+    if (!(corners[0].x == corners[1].x && corners[2].x == corners[3].x && corners[0].y == corners[3].y &&
+          corners[1].y == corners[2].y))
+        return false;
+    low = glm::min(engine::Vector2(corners[0]), engine::Vector2(corners[2]));
+    high = glm::max(engine::Vector2(corners[0]), engine::Vector2(corners[2]));
+    return true;
+}
 }  // namespace
 
 QuadBatch::QuadBatch() {
@@ -135,6 +151,7 @@ QuadBatch::~QuadBatch() {
 void QuadBatch::Begin(const glm::mat4& matrix, bool depthTest, FrameStats& stats) {
     stats_ = &stats;
     matrix_ = matrix;
+    depthTest_ = depthTest;
     for (int p = 0; p < kPrograms; ++p) {
         programs_[p]->Use();
         glUniformMatrix4fv(matrixUniforms_[p], 1, GL_FALSE, glm::value_ptr(matrix));
@@ -180,7 +197,7 @@ void QuadBatch::Add(const Quad& quad, GLuint texture) {
 }
 
 void QuadBatch::Push(const Quad& quad, Program program, GLuint texture) {
-    if (quadCount_ >= kQuadsPerDraw) Flush();
+    if (quadCount_ + kBackdropPieces > kQuadsPerDraw) Flush();
     QuadRuns::Box box;
     bool bounded = true;
     for (int i = 0; i < 4; ++i) {
@@ -195,6 +212,15 @@ void QuadBatch::Push(const Quad& quad, Program program, GLuint texture) {
     const std::size_t run = runs_.Place(static_cast<std::uint64_t>(texture) << 8 | program, box);
     if (run == runVertices_.size()) runVertices_.emplace_back();
     std::vector<Vertex>& vertices = runVertices_[run];
+    const bool wholeScreen =
+        box.min.x <= -1.0f && box.min.y <= -1.0f && box.max.x >= 1.0f && box.max.y >= 1.0f;
+    if (program == kPlain && wholeScreen && !depthTest_) {
+        backdropRun_ = run;
+        backdropVertex_ = vertices.size();
+    } else if (backdropRun_ != kNoBackdrop && (program == kPlain || program == kRounded) &&
+               quad.color.a >= 1.0f) {
+        CutBackdrop(quad);
+    }
     ++quadCount_;
     const engine::Vector2 half = quad.size * 0.5f;
     // Corner order: lower left, upper left, upper right, lower right.
@@ -211,6 +237,54 @@ void QuadBatch::Push(const Quad& quad, Program program, GLuint texture) {
                             {half.x, half.y},
                             quad.radius});
     }
+}
+
+void QuadBatch::CutBackdrop(const Quad& over) {
+    engine::Vector2 low, high;
+    if (!AxisAligned(over.corners, low, high) || over.shapeMin != engine::Vector2(0.0f) ||
+        over.shapeMax != engine::Vector2(1.0f))
+        return;
+    // Inside the corners and the smooth edge (and a unit more, to stay clear of rounding) every
+    // pixel is covered; the cut runs along whole units.
+    const engine::Vector2 scale = (high - low) / over.size;
+    const float margin = (std::max(over.radius, 0.0f) + 2.0f) * std::max(scale.x, scale.y) + 1.0f;
+    const engine::Vector2 from = glm::ceil(low + margin);
+    const engine::Vector2 to = glm::floor(high - margin);
+    if (!(to.x - from.x >= kLeastCut && to.y - from.y >= kLeastCut)) return;
+    std::vector<Vertex>& vertices = runVertices_[backdropRun_];
+    const std::size_t at = backdropVertex_;
+    backdropRun_ = kNoBackdrop;
+    engine::Vector3 corners[4];
+    for (int i = 0; i < 4; ++i)
+        corners[i] = {vertices[at + i].position[0], vertices[at + i].position[1],
+                      vertices[at + i].position[2]};
+    engine::Vector2 outerLow, outerHigh;
+    if (!AxisAligned(corners, outerLow, outerHigh)) return;
+    const engine::Vector2 holeLow = glm::clamp(from, outerLow, outerHigh);
+    const engine::Vector2 holeHigh = glm::clamp(to, outerLow, outerHigh);
+    // Below and above the hole across the whole width, then left and right of it.
+    const engine::Vector2 pieces[kBackdropPieces][2] = {
+        {outerLow, {outerHigh.x, holeLow.y}},
+        {{outerLow.x, holeHigh.y}, outerHigh},
+        {{outerLow.x, holeLow.y}, {holeLow.x, holeHigh.y}},
+        {{holeHigh.x, holeLow.y}, {outerHigh.x, holeHigh.y}},
+    };
+    const Vertex model = vertices[at];
+    std::vector<Vertex> cut;
+    for (const auto& piece : pieces) {
+        const engine::Vector2 a = piece[0], b = piece[1];
+        if (!(a.x < b.x && a.y < b.y)) continue;
+        for (const engine::Vector2 point : {a, engine::Vector2(a.x, b.y), b, engine::Vector2(b.x, a.y)}) {
+            Vertex vertex = model;
+            vertex.position[0] = point.x;
+            vertex.position[1] = point.y;
+            cut.push_back(vertex);
+        }
+    }
+    const auto first = vertices.begin() + static_cast<std::ptrdiff_t>(at);
+    vertices.erase(first, first + 4);
+    vertices.insert(vertices.begin() + static_cast<std::ptrdiff_t>(at), cut.begin(), cut.end());
+    quadCount_ = quadCount_ - 1 + cut.size() / 4;
 }
 
 void QuadBatch::Flush() {
@@ -239,6 +313,7 @@ void QuadBatch::Flush() {
     }
     runs_.Clear();
     quadCount_ = 0;
+    backdropRun_ = kNoBackdrop;
 }
 
 void QuadBatch::End() {

@@ -71,8 +71,11 @@ private:
         float half[2];
         float radius;
     };
-    // Gathers one quad as it is.
+    // Gathers one quad into its run.
     void Push(const Quad& quad, Program program, GLuint texture);
+    // Leaves out of the backdrop the middle of `over`, an opaque rectangle drawn over it,
+    // where every pixel takes the rectangle's colour whatever lies below.
+    void CutBackdrop(const Quad& over);
     void Flush();
 
     std::unique_ptr<GlProgram> programs_[kPrograms];
@@ -87,6 +90,12 @@ private:
     std::vector<std::vector<Vertex>> runVertices_;
     std::size_t quadCount_ = 0;
     std::vector<Vertex> upload_;
+    // A plain quad over the whole screen (a dialog's backdrop) whose middle the next large
+    // opaque rectangle may cut out: its run and the index of its first vertex there.
+    static constexpr std::size_t kNoBackdrop = static_cast<std::size_t>(-1);
+    std::size_t backdropRun_ = kNoBackdrop;
+    std::size_t backdropVertex_ = 0;
+    bool depthTest_ = false;
     FrameStats* stats_ = nullptr;
 };
 
