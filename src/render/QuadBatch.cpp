@@ -5,6 +5,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
 
+#include "render/BackdropCut.h"
 #include "render/FrameStats.h"
 #include "render/VertexAttribute.h"
 
@@ -92,17 +93,17 @@ constexpr std::size_t kBackdropPieces = 4;
 // The least width and height, in the quads' units, of a middle worth cutting out of a backdrop.
 constexpr float kLeastCut = 64.0f;
 
-// The lower left and upper right corners of a quad whose sides run along the axes; false for
-// one that lies at a slant.
-bool AxisAligned(const engine::Vector3 (&corners)[4], engine::Vector2& low, engine::Vector2& high) {
+// Where a quad lies whose sides run along the axes; false for one that lies at a slant.
+bool AxisAligned(const engine::Vector3 (&corners)[4], Area& area) {
     // Corner order: lower left, upper left, upper right, lower right.
     if (!(corners[0].x == corners[1].x && corners[2].x == corners[3].x && corners[0].y == corners[3].y &&
           corners[1].y == corners[2].y))
         return false;
-    low = glm::min(engine::Vector2(corners[0]), engine::Vector2(corners[2]));
-    high = glm::max(engine::Vector2(corners[0]), engine::Vector2(corners[2]));
+    area = {glm::min(engine::Vector2(corners[0]), engine::Vector2(corners[2])),
+            glm::max(engine::Vector2(corners[0]), engine::Vector2(corners[2]))};
     return true;
 }
+
 }  // namespace
 
 QuadBatch::QuadBatch() {
@@ -240,17 +241,11 @@ void QuadBatch::Push(const Quad& quad, Program program, GLuint texture) {
 }
 
 void QuadBatch::CutBackdrop(const Quad& over) {
-    engine::Vector2 low, high;
-    if (!AxisAligned(over.corners, low, high) || over.shapeMin != engine::Vector2(0.0f) ||
-        over.shapeMax != engine::Vector2(1.0f))
+    Area area, hole;
+    if (!AxisAligned(over.corners, area) || over.shapeMin != engine::Vector2(0.0f) ||
+        over.shapeMax != engine::Vector2(1.0f) ||
+        !CoveredMiddle(area, over.size, over.radius, kLeastCut, hole))
         return;
-    // Inside the corners and the smooth edge (and a unit more, to stay clear of rounding) every
-    // pixel is covered; the cut runs along whole units.
-    const engine::Vector2 scale = (high - low) / over.size;
-    const float margin = (std::max(over.radius, 0.0f) + 2.0f) * std::max(scale.x, scale.y) + 1.0f;
-    const engine::Vector2 from = glm::ceil(low + margin);
-    const engine::Vector2 to = glm::floor(high - margin);
-    if (!(to.x - from.x >= kLeastCut && to.y - from.y >= kLeastCut)) return;
     std::vector<Vertex>& vertices = runVertices_[backdropRun_];
     const std::size_t at = backdropVertex_;
     backdropRun_ = kNoBackdrop;
@@ -258,22 +253,15 @@ void QuadBatch::CutBackdrop(const Quad& over) {
     for (int i = 0; i < 4; ++i)
         corners[i] = {vertices[at + i].position[0], vertices[at + i].position[1],
                       vertices[at + i].position[2]};
-    engine::Vector2 outerLow, outerHigh;
-    if (!AxisAligned(corners, outerLow, outerHigh)) return;
-    const engine::Vector2 holeLow = glm::clamp(from, outerLow, outerHigh);
-    const engine::Vector2 holeHigh = glm::clamp(to, outerLow, outerHigh);
-    // Below and above the hole across the whole width, then left and right of it.
-    const engine::Vector2 pieces[kBackdropPieces][2] = {
-        {outerLow, {outerHigh.x, holeLow.y}},
-        {{outerLow.x, holeHigh.y}, outerHigh},
-        {{outerLow.x, holeLow.y}, {holeLow.x, holeHigh.y}},
-        {{holeHigh.x, holeLow.y}, {outerHigh.x, holeHigh.y}},
-    };
+    Area outer;
+    if (!AxisAligned(corners, outer)) return;
+    Area pieces[kBackdropPieces];
+    const int count = AreasAround(outer, hole, pieces);
     const Vertex model = vertices[at];
     std::vector<Vertex> cut;
-    for (const auto& piece : pieces) {
-        const engine::Vector2 a = piece[0], b = piece[1];
-        if (!(a.x < b.x && a.y < b.y)) continue;
+    for (int p = 0; p < count; ++p) {
+        const engine::Vector2 a = pieces[p].low, b = pieces[p].high;
+        // Corner order: lower left, upper left, upper right, lower right.
         for (const engine::Vector2 point : {a, engine::Vector2(a.x, b.y), b, engine::Vector2(b.x, a.y)}) {
             Vertex vertex = model;
             vertex.position[0] = point.x;
