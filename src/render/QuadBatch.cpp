@@ -1,8 +1,11 @@
 #include "render/QuadBatch.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/type_ptr.hpp>
+#include <string>
 
+#include "render/BackdropCut.h"
 #include "render/FrameStats.h"
 #include "render/VertexAttribute.h"
 
@@ -17,14 +20,12 @@ layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aLocal;
 layout(location = 4) in vec2 aHalf;
 layout(location = 5) in float aRadius;
-layout(location = 6) in float aShape;
 uniform mat4 uMatrix;
 out vec2 vUv;
 out vec4 vColor;
 out vec2 vLocal;
 flat out vec2 vHalf;
 flat out float vRadius;
-flat out int vShape;
 void main() {
     gl_Position = uMatrix * vec4(aPosition, 1.0);
     vUv = aUv;
@@ -32,77 +33,90 @@ void main() {
     vLocal = aLocal;
     vHalf = aHalf;
     vRadius = aRadius;
-    vShape = int(aShape + 0.5);
 }
 )";
 
-constexpr const char* kFragmentShader = R"(#version 330 core
+// What every shape's program starts with. A pixel left with no coverage blends to nothing, so
+// none is discarded.
+constexpr const char* kFragmentInputs = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
 in vec2 vLocal;
 flat in vec2 vHalf;
 flat in float vRadius;
-flat in int vShape;
-uniform sampler2D uSprite;
-uniform sampler2D uAtlas;
-uniform float uAtlasSize;
 out vec4 fragColor;
-// Signed distance to a rounded rectangle centred on the origin.
-float RoundedBox(vec2 p, vec2 halfSize, float radius) {
-    vec2 q = abs(p) - halfSize + radius;
-    return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
-}
 float Coverage(float distance) {
     float width = max(fwidth(distance), 1e-4);
     return clamp(0.5 - distance / width, 0.0, 1.0);
 }
-void main() {
-    // The plain middle of a large rounded rectangle.
-    if (vShape == 4) {
-        fragColor = vColor;
-        return;
-    }
-    vec4 color = vColor;
-    if (vShape == 0) {
-        if (vRadius >= 0.0) color.a *= Coverage(RoundedBox(vLocal, vHalf, vRadius));
-    } else if (vShape == 1) {
-        color *= texture(uSprite, vUv);
-    } else if (vShape == 2) {
-        color.a *= texture(uAtlas, vUv / uAtlasSize).r;
-    } else {
-        vec2 p = abs(vLocal) / max(vHalf, vec2(1e-4));
-        color.a *= Coverage((p.x + p.y - 1.0) * min(vHalf.x, vHalf.y) * 0.7071);
-    }
-    if (color.a <= 0.0) discard;
-    fragColor = color;
-}
 )";
 
-constexpr const char* kPlainFragmentShader = R"(#version 330 core
-in vec4 vColor;
-out vec4 fragColor;
+// The programs' own parts, in the order of QuadBatch::Program.
+constexpr const char* kFragmentShaders[] = {
+    // A rounded rectangle: the signed distance to it, centred on the origin, smoothed over a pixel.
+    R"(
+void main() {
+    vec2 q = abs(vLocal) - vHalf + vRadius;
+    float distance = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vRadius;
+    fragColor = vec4(vColor.rgb, vColor.a * Coverage(distance));
+}
+)",
+    R"(
+uniform sampler2D uSprite;
+void main() {
+    fragColor = vColor * texture(uSprite, vUv);
+}
+)",
+    R"(
+uniform sampler2D uAtlas;
+uniform float uAtlasSize;
+void main() {
+    fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv / uAtlasSize).r);
+}
+)",
+    R"(
+void main() {
+    vec2 p = abs(vLocal) / max(vHalf, vec2(1e-4));
+    fragColor = vec4(vColor.rgb, vColor.a * Coverage((p.x + p.y - 1.0) * min(vHalf.x, vHalf.y) * 0.7071));
+}
+)",
+    R"(
 void main() {
     fragColor = vColor;
 }
-)";
+)",
+};
 
 constexpr std::size_t kQuadsPerDraw = 4096;
-// Width, in the quad's units, beyond the corner radius that a rounded rectangle's smooth edge
-// may take (about a pixel at the smallest interface scale), and the least size of a plain
-// middle worth a quad of its own.
-constexpr float kSmoothBand = 2.0f;
-constexpr float kPlainMiddle = 32.0f;
+// A backdrop with a rectangle cut out is four quads.
+constexpr std::size_t kBackdropPieces = 4;
+// The least width and height, in the quads' units, of a middle worth cutting out of a backdrop.
+constexpr float kLeastCut = 64.0f;
+
+// Where a quad lies whose sides run along the axes; false for one that lies at a slant.
+bool AxisAligned(const engine::Vector3 (&corners)[4], Area& area) {
+    // Corner order: lower left, upper left, upper right, lower right.
+    if (!(corners[0].x == corners[1].x && corners[2].x == corners[3].x && corners[0].y == corners[3].y &&
+          corners[1].y == corners[2].y))
+        return false;
+    area = {glm::min(engine::Vector2(corners[0]), engine::Vector2(corners[2])),
+            glm::max(engine::Vector2(corners[0]), engine::Vector2(corners[2]))};
+    return true;
+}
 
 }  // namespace
 
-QuadBatch::QuadBatch()
-    : program_(kVertexShader, kFragmentShader), plainProgram_(kVertexShader, kPlainFragmentShader) {
-    plainMatrixUniform_ = plainProgram_.Uniform("uMatrix");
-    program_.Use();
-    glUniform1i(program_.Uniform("uSprite"), 0);
-    glUniform1i(program_.Uniform("uAtlas"), 1);
-    matrixUniform_ = program_.Uniform("uMatrix");
-    atlasSizeUniform_ = program_.Uniform("uAtlasSize");
+QuadBatch::QuadBatch() {
+    for (int p = 0; p < kPrograms; ++p) {
+        programs_[p] =
+            std::make_unique<GlProgram>(kVertexShader, std::string(kFragmentInputs) + kFragmentShaders[p]);
+        matrixUniforms_[p] = programs_[p]->Uniform("uMatrix");
+    }
+    programs_[kSprite]->Use();
+    glUniform1i(programs_[kSprite]->Uniform("uSprite"), 0);
+    programs_[kGlyph]->Use();
+    glUniform1i(programs_[kGlyph]->Uniform("uAtlas"), 1);
+    atlasSizeUniform_ = programs_[kGlyph]->Uniform("uAtlasSize");
 
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
@@ -116,7 +130,6 @@ QuadBatch::QuadBatch()
     VertexAttribute(3, 2, stride, offsetof(Vertex, local));
     VertexAttribute(4, 2, stride, offsetof(Vertex, half));
     VertexAttribute(5, 1, stride, offsetof(Vertex, radius));
-    VertexAttribute(6, 1, stride, offsetof(Vertex, shape));
     std::vector<GLuint> indices(kQuadsPerDraw * 6);
     for (std::size_t q = 0; q < kQuadsPerDraw; ++q) {
         const auto base = static_cast<GLuint>(q * 4);
@@ -127,7 +140,7 @@ QuadBatch::QuadBatch()
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)),
                  indices.data(), GL_STATIC_DRAW);
     glBindVertexArray(0);
-    vertices_.reserve(kQuadsPerDraw * 4);
+    upload_.reserve(kQuadsPerDraw * 4);
 }
 
 QuadBatch::~QuadBatch() {
@@ -138,11 +151,12 @@ QuadBatch::~QuadBatch() {
 
 void QuadBatch::Begin(const glm::mat4& matrix, bool depthTest, FrameStats& stats) {
     stats_ = &stats;
-    plainProgram_.Use();
-    glUniformMatrix4fv(plainMatrixUniform_, 1, GL_FALSE, glm::value_ptr(matrix));
-    program_.Use();
-    glUniformMatrix4fv(matrixUniform_, 1, GL_FALSE, glm::value_ptr(matrix));
-    plain_ = false;
+    matrix_ = matrix;
+    depthTest_ = depthTest;
+    for (int p = 0; p < kPrograms; ++p) {
+        programs_[p]->Use();
+        glUniformMatrix4fv(matrixUniforms_[p], 1, GL_FALSE, glm::value_ptr(matrix));
+    }
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
@@ -155,64 +169,60 @@ void QuadBatch::Begin(const glm::mat4& matrix, bool depthTest, FrameStats& stats
 }
 
 void QuadBatch::SetAtlas(GLuint texture, int size) {
-    program_.Use();
+    programs_[kGlyph]->Use();
     glUniform1f(atlasSizeUniform_, static_cast<float>(size));
-    if (plain_) plainProgram_.Use();
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, texture);
     glActiveTexture(GL_TEXTURE0);
 }
 
 void QuadBatch::Add(const Quad& quad, GLuint texture) {
-    if (quad.shape == Shape::Sprite && texture != texture_) {
-        Flush();
-        texture_ = texture;
-    }
-    if ((quad.shape == Shape::Plain) != plain_) {
-        Flush();
-        plain_ = quad.shape == Shape::Plain;
-        (plain_ ? plainProgram_ : program_).Use();
-    }
-    if (quad.shape == Shape::RoundedRect && quad.shapeMin == engine::Vector2(0.0f) &&
-        quad.shapeMax == engine::Vector2(1.0f)) {
-        // A large rounded rectangle keeps the smooth edge to a border as wide as its corners
-        // (and a little more for the edge's own width); its middle is plain colour.
-        const float band = std::max(quad.radius, 0.0f) + kSmoothBand;
-        const engine::Vector2 border = engine::Vector2(band) / quad.size;
-        if (quad.size.x - 2.0f * band >= kPlainMiddle && quad.size.y - 2.0f * band >= kPlainMiddle) {
-            const engine::Vector2 inside = engine::Vector2(1.0f) - border;
-            Push(Part(quad, {0.0f, 0.0f}, {1.0f, border.y}));
-            Push(Part(quad, {0.0f, inside.y}, {1.0f, 1.0f}));
-            Push(Part(quad, {0.0f, border.y}, {border.x, inside.y}));
-            Push(Part(quad, {inside.x, border.y}, {1.0f, inside.y}));
-            Quad middle = Part(quad, border, inside);
-            middle.shape = Shape::Plain;
-            Push(middle);
+    switch (quad.shape) {
+        case Shape::RoundedRect:
+            // A square without smoothed edges is plain colour.
+            Push(quad, quad.radius < 0.0f ? kPlain : kRounded, 0);
             return;
-        }
+        case Shape::Sprite:
+            Push(quad, kSprite, texture);
+            return;
+        case Shape::Glyph:
+            Push(quad, kGlyph, 0);
+            return;
+        case Shape::Diamond:
+            Push(quad, kDiamond, 0);
+            return;
+        case Shape::Plain:
+            Push(quad, kPlain, 0);
+            return;
     }
-    Push(quad);
 }
 
-QuadBatch::Quad QuadBatch::Part(const Quad& quad, engine::Vector2 from, engine::Vector2 to) {
-    // The quad's corners are lower left, upper left, upper right, lower right.
-    const auto at = [&quad](float u, float v) {
-        const engine::Vector3 lower = quad.corners[0] * (1.0f - u) + quad.corners[3] * u;
-        const engine::Vector3 upper = quad.corners[1] * (1.0f - u) + quad.corners[2] * u;
-        return lower * (1.0f - v) + upper * v;
-    };
-    Quad part = quad;
-    part.corners[0] = at(from.x, from.y);
-    part.corners[1] = at(from.x, to.y);
-    part.corners[2] = at(to.x, to.y);
-    part.corners[3] = at(to.x, from.y);
-    part.shapeMin = from;
-    part.shapeMax = to;
-    return part;
-}
-
-void QuadBatch::Push(const Quad& quad) {
-    if (vertices_.size() / 4 >= kQuadsPerDraw) Flush();
+void QuadBatch::Push(const Quad& quad, Program program, GLuint texture) {
+    if (quadCount_ + kBackdropPieces > kQuadsPerDraw) Flush();
+    QuadRuns::Box box;
+    bool bounded = true;
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec4 clip = matrix_ * glm::vec4(quad.corners[i], 1.0f);
+        bounded = bounded && clip.w > 0.0f;
+        const engine::Vector2 at = engine::Vector2(clip) / clip.w;
+        box.min = i == 0 ? at : glm::min(box.min, at);
+        box.max = i == 0 ? at : glm::max(box.max, at);
+    }
+    // Behind the eye: it may cover anything.
+    if (!bounded) box = {engine::Vector2(-INFINITY), engine::Vector2(INFINITY)};
+    const std::size_t run = runs_.Place(static_cast<std::uint64_t>(texture) << 8 | program, box);
+    if (run == runVertices_.size()) runVertices_.emplace_back();
+    std::vector<Vertex>& vertices = runVertices_[run];
+    const bool wholeScreen =
+        box.min.x <= -1.0f && box.min.y <= -1.0f && box.max.x >= 1.0f && box.max.y >= 1.0f;
+    if (program == kPlain && wholeScreen && !depthTest_) {
+        backdropRun_ = run;
+        backdropVertex_ = vertices.size();
+    } else if (backdropRun_ != kNoBackdrop && (program == kPlain || program == kRounded) &&
+               quad.color.a >= 1.0f) {
+        CutBackdrop(quad);
+    }
+    ++quadCount_;
     const engine::Vector2 half = quad.size * 0.5f;
     // Corner order: lower left, upper left, upper right, lower right.
     const engine::Vector2 shapeAt[4] = {
@@ -221,28 +231,77 @@ void QuadBatch::Push(const Quad& quad) {
         quad.uvMin, {quad.uvMin.x, quad.uvMax.y}, quad.uvMax, {quad.uvMax.x, quad.uvMin.y}};
     for (int i = 0; i < 4; ++i) {
         const engine::Vector2 local = shapeAt[i] * quad.size - half;
-        vertices_.push_back({{quad.corners[i].x, quad.corners[i].y, quad.corners[i].z},
-                             {uvAt[i].x, uvAt[i].y},
-                             {quad.color.r, quad.color.g, quad.color.b, quad.color.a},
-                             {local.x, local.y},
-                             {half.x, half.y},
-                             quad.radius,
-                             static_cast<float>(quad.shape)});
+        vertices.push_back({{quad.corners[i].x, quad.corners[i].y, quad.corners[i].z},
+                            {uvAt[i].x, uvAt[i].y},
+                            {quad.color.r, quad.color.g, quad.color.b, quad.color.a},
+                            {local.x, local.y},
+                            {half.x, half.y},
+                            quad.radius});
     }
 }
 
+void QuadBatch::CutBackdrop(const Quad& over) {
+    Area area, hole;
+    if (!AxisAligned(over.corners, area) || over.shapeMin != engine::Vector2(0.0f) ||
+        over.shapeMax != engine::Vector2(1.0f) ||
+        !CoveredMiddle(area, over.size, over.radius, kLeastCut, hole))
+        return;
+    std::vector<Vertex>& vertices = runVertices_[backdropRun_];
+    const std::size_t at = backdropVertex_;
+    backdropRun_ = kNoBackdrop;
+    engine::Vector3 corners[4];
+    for (int i = 0; i < 4; ++i)
+        corners[i] = {vertices[at + i].position[0], vertices[at + i].position[1],
+                      vertices[at + i].position[2]};
+    Area outer;
+    if (!AxisAligned(corners, outer)) return;
+    Area pieces[kBackdropPieces];
+    const int count = AreasAround(outer, hole, pieces);
+    const Vertex model = vertices[at];
+    std::vector<Vertex> cut;
+    for (int p = 0; p < count; ++p) {
+        const engine::Vector2 a = pieces[p].low, b = pieces[p].high;
+        // Corner order: lower left, upper left, upper right, lower right.
+        for (const engine::Vector2 point : {a, engine::Vector2(a.x, b.y), b, engine::Vector2(b.x, a.y)}) {
+            Vertex vertex = model;
+            vertex.position[0] = point.x;
+            vertex.position[1] = point.y;
+            cut.push_back(vertex);
+        }
+    }
+    const auto first = vertices.begin() + static_cast<std::ptrdiff_t>(at);
+    vertices.erase(first, first + 4);
+    vertices.insert(vertices.begin() + static_cast<std::ptrdiff_t>(at), cut.begin(), cut.end());
+    quadCount_ = quadCount_ - 1 + cut.size() / 4;
+}
+
 void QuadBatch::Flush() {
-    if (vertices_.empty()) return;
+    if (runs_.size() == 0) return;
     if (beforeDraw) beforeDraw(*this);
+    upload_.clear();
+    for (std::size_t r = 0; r < runs_.size(); ++r)
+        upload_.insert(upload_.end(), runVertices_[r].begin(), runVertices_[r].end());
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    const auto bytes = static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex));
+    const auto bytes = static_cast<GLsizeiptr>(upload_.size() * sizeof(Vertex));
     glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices_.data());
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_INT, nullptr);
-    ++stats_->drawCalls;
-    vertices_.clear();
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, upload_.data());
+    std::size_t firstQuad = 0;
+    for (std::size_t r = 0; r < runs_.size(); ++r) {
+        const std::uint64_t key = runs_.key(r);
+        const auto program = static_cast<Program>(key & 0xFF);
+        programs_[program]->Use();
+        if (program == kSprite) glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(key >> 8));
+        const std::size_t quads = runVertices_[r].size() / 4;
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(firstQuad * 6 * sizeof(GLuint)));
+        ++stats_->drawCalls;
+        firstQuad += quads;
+        runVertices_[r].clear();
+    }
+    runs_.Clear();
+    quadCount_ = 0;
+    backdropRun_ = kNoBackdrop;
 }
 
 void QuadBatch::End() {

@@ -4,20 +4,22 @@
 
 #include <functional>
 #include <glm/mat4x4.hpp>
+#include <memory>
 #include <vector>
 
 #include "engine/Math.h"
 #include "render/GlProgram.h"
+#include "render/QuadRuns.h"
 
 namespace harbour::render {
 
 struct FrameStats;
 
 // Flat quads drawn in order through one matrix: rounded rectangles, diamonds, sprites, glyphs
-// and plain rectangles. Quads are gathered until the matrix, the sprite texture, the program or
-// the blend state must change, then drawn with one call. Plain rectangles (a full-screen
-// backdrop, the flat middle of a large panel) take a program of their own that only writes
-// their colour: on a software renderer every pixel of the shapes' program costs.
+// and plain rectangles. Each shape has a program of its own with no branch in it: a software
+// rasteriser runs every branch of a program, and every texture read in it, for every pixel.
+// Quads are sorted into runs of one program (and sprite texture) as QuadRuns keeps painting
+// order, and the runs are drawn at End, one call each, or earlier when the buffer is full.
 class QuadBatch {
 public:
     enum class Shape { RoundedRect, Sprite, Glyph, Diamond, Plain };
@@ -45,10 +47,11 @@ public:
     QuadBatch& operator=(const QuadBatch&) = delete;
     ~QuadBatch();
 
-    // Runs before every draw, so that the glyph texture is up to date (it calls SetAtlas).
+    // Runs before the gathered runs are drawn, so that the glyph texture is up to date (it
+    // calls SetAtlas).
     std::function<void(QuadBatch&)> beforeDraw;
 
-    // Starts a run of quads through `matrix`; with depthTest, quads hide behind what the world
+    // Starts gathering quads drawn through `matrix`; with depthTest, quads hide behind what the world
     // pass drew.
     void Begin(const glm::mat4& matrix, bool depthTest, FrameStats& stats);
     // The glyph texture, `size` pixels a side (glyph quads give atlas pixels as coordinates).
@@ -59,12 +62,7 @@ public:
     void End();
 
 private:
-    // The part of `quad` from `from` to `to`, as fractions of its size.
-    static Quad Part(const Quad& quad, engine::Vector2 from, engine::Vector2 to);
-    // Gathers one quad as it is.
-    void Push(const Quad& quad);
-    void Flush();
-
+    enum Program { kRounded, kSprite, kGlyph, kDiamond, kPlain, kPrograms };
     struct Vertex {
         float position[3];
         float uv[2];
@@ -72,22 +70,33 @@ private:
         float local[2];
         float half[2];
         float radius;
-        float shape;
     };
+    // Gathers one quad into its run.
+    void Push(const Quad& quad, Program program, GLuint texture);
+    // Leaves out of the backdrop the middle of `over`, an opaque rectangle drawn over it,
+    // where every pixel takes the rectangle's colour whatever lies below.
+    void CutBackdrop(const Quad& over);
+    void Flush();
 
-    GlProgram program_;
-    GlProgram plainProgram_;
-    // The gathered quads are plain ones.
-    bool plain_ = false;
+    std::unique_ptr<GlProgram> programs_[kPrograms];
+    GLint matrixUniforms_[kPrograms] = {};
+    GLint atlasSizeUniform_ = -1;
     GLuint vao_ = 0;
     GLuint vbo_ = 0;
     GLuint ibo_ = 0;
-    std::vector<Vertex> vertices_;
-    GLuint texture_ = 0;
+    glm::mat4 matrix_{1.0f};
+    // This flush's runs (boxes in normalised device coordinates) and each one's vertices.
+    QuadRuns runs_;
+    std::vector<std::vector<Vertex>> runVertices_;
+    std::size_t quadCount_ = 0;
+    std::vector<Vertex> upload_;
+    // A plain quad over the whole screen (a dialog's backdrop) whose middle the next large
+    // opaque rectangle may cut out: its run and the index of its first vertex there.
+    static constexpr std::size_t kNoBackdrop = static_cast<std::size_t>(-1);
+    std::size_t backdropRun_ = kNoBackdrop;
+    std::size_t backdropVertex_ = 0;
+    bool depthTest_ = false;
     FrameStats* stats_ = nullptr;
-    GLint matrixUniform_ = -1;
-    GLint plainMatrixUniform_ = -1;
-    GLint atlasSizeUniform_ = -1;
 };
 
 }  // namespace harbour::render
