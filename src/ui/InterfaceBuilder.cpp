@@ -350,7 +350,9 @@ ShopInfoDialog* BuildShopInfoDialog(Scene& scene, Transform* parent, GameControl
                                             60.0f, "", 18, kMutedInk, TextAnchor::UpperLeft);
     // Salary level, a bar of the levels and the speed bonus on one line.
     // TRANSLATORS: short for "level", before a salary level's number
-    Label(scene, "SalaryLevelCaption", salary, 20.0f, 116.0f, 36.0f, 32.0f, engine::N_("Lv."), 18, kMutedInk);
+    // A translation wider than its room is drawn smaller rather than wrapped a character a line.
+    Label(scene, "SalaryLevelCaption", salary, 20.0f, 116.0f, 36.0f, 32.0f, engine::N_("Lv."), 18, kMutedInk)
+        ->minFontSize = 12;
     dialog->salaryLevelText =
         Label(scene, "salaryLevelText", salary, 56.0f, 116.0f, 40.0f, 32.0f, "", 24, kHeader);
     dialog->salaryAddScale =
@@ -409,7 +411,8 @@ ParkingInfoDialog* BuildParkingInfoDialog(Scene& scene, Transform* parent, GameC
     Label(scene, "AdvertisingCaption", advertising, 20.0f, 12.0f, kDetail - 90.0f, 36.0f,
           engine::N_("Advertising"), 26, kInk);
     Label(scene, "AdvertisingLevelCaption", advertising, kDetail - 60.0f, 12.0f, 40.0f, 36.0f,
-          engine::N_("Lv."), 18, kMutedInk, TextAnchor::MiddleRight);
+          engine::N_("Lv."), 18, kMutedInk, TextAnchor::MiddleRight)
+        ->minFontSize = 12;
     dialog->advertisingLevelText = Label(scene, "advertisingLevelText", advertising, kDetail - 18.0f, 12.0f,
                                          40.0f, 36.0f, "", 26, kHeader, TextAnchor::MiddleRight);
     dialog->adverstingDescribeText = Label(scene, "adverstingDescribeText", advertising, 20.0f, 56.0f,

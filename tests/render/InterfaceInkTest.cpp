@@ -6,6 +6,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Settings.h"
@@ -88,6 +89,7 @@ protected:
         style.fontSize = static_cast<float>(text.fontSize);
         style.pixelsPerUnit = rect.lossyScale().y;
         style.alignment = text.alignment;
+        style.minFontSize = static_cast<float>(text.minFontSize);
         std::vector<render::PlacedGlyph> glyphs;
         render::LayoutText(atlas_, text.text, rect.rect(), style, glyphs);
         bool any = false;
@@ -281,6 +283,42 @@ TEST_P(InterfaceInkTest, ChineseCapAndManagerLinesStayWholeOnOneLine) {
         EXPECT_LT(top - bottom, style.fontSize * 1.3f) << text->text;
         // A full-width colon keeps some room of its own; the two labels once left three ems.
         EXPECT_LT(widestGap, style.fontSize) << text->text;
+    }
+}
+
+// In Chinese every label made for one line keeps to it: the salary row's "等级" once wrapped a
+// character to a line in a rectangle as wide as the English "Lv.".
+TEST_P(InterfaceInkTest, InChineseEveryOneLineLabelOfTheDialogsKeepsToOneLine) {
+    struct English {
+        ~English() { engine::Translation::Use(engine::Language::English()); }
+    } restore;
+    engine::Translation::Use(engine::Language{"zh_CN"});
+    const auto restaurant = static_cast<int32_t>(ShopType::RestaurantShop);
+    const std::pair<const char*, std::function<void()>> dialogs[] = {
+        {"shopInfoDialog", [&] { controller->OpenDialog(Dialog::ShopInfoDialog, restaurant); }},
+        {"parkingInfoDialog", [&] { controller->OpenDialog(Dialog::ParkingInfoDialog, 0); }},
+        {"buildListDialog", [&] { controller->OpenDialog(Dialog::BuildListDialog, 0); }},
+        {"taskDialog", [&] { controller->OpenDialog(Dialog::TaskDialog, 0); }},
+        {"settingsDialog", [&] { ui.settingsDialog->Open(); }},
+    };
+    for (const auto& [name, open] : dialogs) {
+        SCOPED_TRACE(name);
+        open();
+        Step();
+        GameObject* shown = runner->scene()->Find(name);
+        ASSERT_NE(shown, nullptr);
+        for (const engine::Text* text : shown->GetComponentsInChildren<engine::Text>()) {
+            const auto& rect = *static_cast<const engine::RectTransform*>(text->transform());
+            if (!text->enabled() || text->text.empty() || rect.rect().height >= 2.0f * text->fontSize)
+                continue;
+            Box ink{};
+            if (!Ink(*text, ink)) continue;
+            EXPECT_LT(ink.top - ink.bottom, rect.lossyScale().y * text->fontSize * 1.4f)
+                << PathOf(*text->gameObject()) << " \"" << text->text << "\"";
+        }
+        controller->CloseAllDialogEvent.Invoke();
+        shown->SetActive(false);
+        Step();
     }
 }
 
