@@ -610,6 +610,7 @@ UIController* BuildHud(Scene& scene, Transform* parent, GameController& gameCont
     hud->Coin = Label(scene, "Coin", coins, 76.0f, 6.0f, 270.0f, 56.0f, "", 42, kWhite);
     // The income leaves room at its right for the double-income mark.
     hud->ProfitMinuete = Label(scene, "ProfitMinuete", coins, 76.0f, 62.0f, 196.0f, 36.0f, "", 26, kIncome);
+    hud->ProfitMinuete->minFontSize = 16;  // a large town's income stays on its line, drawn smaller
 
     RectTransform* diamonds =
         Chip(scene, "DiamondPanel", hudRoot, {0.0f, 1.0f}, {392.0f, -16.0f}, {220.0f, 70.0f});

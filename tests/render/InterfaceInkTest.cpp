@@ -139,6 +139,18 @@ protected:
         }
     }
 
+    // Every text under `root` made for one line (its rectangle not two lines high) keeps to it.
+    void ExpectOneLineLabelsOnOneLine(const GameObject& root) {
+        for (const engine::Text* text : root.GetComponentsInChildren<engine::Text>()) {
+            const auto& rect = *static_cast<const engine::RectTransform*>(text->transform());
+            if (!text->enabled() || rect.rect().height >= 2.0f * static_cast<float>(text->fontSize)) continue;
+            Box ink{};
+            if (!Ink(*text, ink)) continue;
+            EXPECT_LT(ink.top - ink.bottom, rect.lossyScale().y * static_cast<float>(text->fontSize) * 1.4f)
+                << PathOf(*text->gameObject()) << " \"" << text->text << "\"";
+        }
+    }
+
     Box Screen() const {
         return {0.0f, 0.0f, static_cast<float>(engine::Screen::width()),
                 static_cast<float>(engine::Screen::height())};
@@ -250,6 +262,10 @@ TEST_P(InterfaceInkTest, TheHudKeepsEverythingItMayShowAtOnceOnTheScreenAndApart
     }
     ExpectApart(whole);
     ExpectApart(parts);
+    // A developed town's amounts stay on their lines: the income once wrapped "579.86aa/mi" "n".
+    ui.hud->Coin->text = "888.88ab";
+    ui.hud->ProfitMinuete->text = "888.88ab/min";
+    for (const GameObject* chip : chips) ExpectOneLineLabelsOnOneLine(*chip);
 }
 
 // In Chinese the offline dialog's cap ("最多 10 小时") and the HUD's manager line each keep to one
@@ -307,15 +323,7 @@ TEST_P(InterfaceInkTest, InChineseEveryOneLineLabelOfTheDialogsKeepsToOneLine) {
         Step();
         GameObject* shown = runner->scene()->Find(name);
         ASSERT_NE(shown, nullptr);
-        for (const engine::Text* text : shown->GetComponentsInChildren<engine::Text>()) {
-            const auto& rect = *static_cast<const engine::RectTransform*>(text->transform());
-            if (!text->enabled() || text->text.empty() || rect.rect().height >= 2.0f * text->fontSize)
-                continue;
-            Box ink{};
-            if (!Ink(*text, ink)) continue;
-            EXPECT_LT(ink.top - ink.bottom, rect.lossyScale().y * text->fontSize * 1.4f)
-                << PathOf(*text->gameObject()) << " \"" << text->text << "\"";
-        }
+        ExpectOneLineLabelsOnOneLine(*shown);
         controller->CloseAllDialogEvent.Invoke();
         shown->SetActive(false);
         Step();
