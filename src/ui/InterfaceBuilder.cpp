@@ -807,14 +807,12 @@ void BuildSettingsGear(Scene& scene, UIController& hud, SettingsDialog* dialog) 
 }
 
 // The next goal between the gear and the build button, above the message line.
-NextGoalBar* BuildNextGoalBar(Scene& scene, UIController& hud, GameController& gameController,
-                              BuildListDialog* buildList) {
+NextGoalBar* BuildNextGoalBar(Scene& scene, UIController& hud, GameController& gameController) {
     constexpr Vector2 kSize{520.0f, 60.0f};
     RectTransform* rect =
         Chip(scene, "nextGoalBar", hud.UIIcons->transform(), {0.5f, 0.0f}, {0.0f, 52.0f}, kSize);
     auto* bar = rect->gameObject()->AddComponent<NextGoalBar>();
     bar->gameController = &gameController;
-    bar->buildListDialog = buildList;
     bar->label = Write(Place(scene, "nextGoalText", rect, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f},
                              {-16.0f, 34.0f}, {0.0f, -4.0f}),
                        "", 18, kWhite, TextAnchor::MiddleCenter);
@@ -879,7 +877,7 @@ Interface BuildInterface(Scene& scene, GameController& gameController) {
         built.statistics->gameController = &gameController;
         built.settingsDialog = BuildSettingsDialog(into, built.dialogs, built.statistics);
         BuildSettingsGear(into, *built.hud, built.settingsDialog);
-        built.nextGoal = BuildNextGoalBar(into, *built.hud, gameController, built.buildListDialog);
+        built.nextGoal = BuildNextGoalBar(into, *built.hud, gameController);
 
         auto* router = canvasObject->AddComponent<DialogController>();
         router->gameController = &gameController;
