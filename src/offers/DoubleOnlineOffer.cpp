@@ -28,6 +28,10 @@ void DoubleOnlineOffer::Open() {
     dialog_.Open(gameMgr.onlineVideoTimes());
 }
 
+bool DoubleOnlineOffer::Grantable() const {
+    return GameMgr::Instance().doubleOnlineOpen(controller_->gameConfig->Adversting.DoubleOnline.VideoStage);
+}
+
 void DoubleOnlineOffer::Grant(float now) {
     (void)now;  // nothing to re-arm
     dialog_.GetReward(GameMgr::Instance().onlineVideoTimes());

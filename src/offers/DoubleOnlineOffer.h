@@ -18,6 +18,8 @@ public:
     void Open() override;
     // One claim, counted from today's claims before it.
     void Grant(float now) override;
+    // Until the day's last claim is made.
+    bool Grantable() const override;
 
 private:
     GameController* controller_ = nullptr;

@@ -31,6 +31,8 @@ public:
     virtual void Open() = 0;
     // Pays the offer from its shown dialog and re-arms it; `now` is engine time.
     virtual void Grant(float now) = 0;
+    // Whether a grant would pay anything now (a limited offer may have none left for the day).
+    virtual bool Grantable() const { return true; }
     // Whether its dialog is shown.
     bool IsOpen() const;
 

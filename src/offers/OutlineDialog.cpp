@@ -61,7 +61,7 @@ void OutlineDialog::Pay(const BigDecimal& amount) {
     // among them) finds no dialog left to pay again.
     gameObject()->SetActive(false);
     gameController->AddCoin(amount);
-    gameController->PlayUIRewardEffect(0, NumberUnit::NumUnitString(amount, 0));
+    gameController->PlayUIRewardEffect(0, NumberUnit::NumUnitString(amount, 2));
 }
 
 void OutlineDialog::GetVedioReward() {

@@ -68,6 +68,11 @@ void RewardManager::RewardSuccessFul(RewardType rewardType) {
                              static_cast<int32_t>(rewardType));
         return;
     }
+    // Refused, it is not taken: nothing is paid or counted.
+    if (!offer->Grantable()) {
+        engine::Log::Info("reward {} refused: none left to grant", static_cast<int32_t>(rewardType));
+        return;
+    }
     offer->Grant(engine::Time::time());
     BubbleDisappearEvent.Invoke(rewardType);
 }

@@ -44,7 +44,7 @@ void VipShopperDialog::GetReward() {
     } else {
         gameController->PlayAudio(static_cast<AudioType>(engine::Random::Range(0, 3)));
         gameController->AddCoin(money);
-        gameController->GetHotVipReward(0, NumberUnit::NumUnitString(money, 0));
+        gameController->GetHotVipReward(0, NumberUnit::NumUnitString(money, 2));
         engine::Log::Info("VIP gift: {} coins", money.ToString());
     }
     gameObject()->SetActive(false);

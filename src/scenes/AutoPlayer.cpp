@@ -171,8 +171,11 @@ void AutoPlayer::TakeOffers() {
     if (const Offer* doubleOnline = rewards.Find(RewardType::Double_Online);
         doubleOnline != nullptr && !gameController->isDoubleOnline()) {
         rewards.Open(static_cast<int32_t>(RewardType::Double_Online));
-        ++Count(RewardType::Double_Online).announced;
-        rewards.ClickAdBtn(static_cast<int32_t>(RewardType::Double_Online));
+        // Once the day's claims are made, none is offered until the day resets.
+        if (doubleOnline->Grantable()) {
+            ++Count(RewardType::Double_Online).announced;
+            rewards.ClickAdBtn(static_cast<int32_t>(RewardType::Double_Online));
+        }
         // The dialog stays open for the next claim until closed.
         if (doubleOnline->IsOpen()) doubleOnline->dialog()->Cancel();
     }

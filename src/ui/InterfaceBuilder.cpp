@@ -350,7 +350,9 @@ ShopInfoDialog* BuildShopInfoDialog(Scene& scene, Transform* parent, GameControl
                                             60.0f, "", 18, kMutedInk, TextAnchor::UpperLeft);
     // Salary level, a bar of the levels and the speed bonus on one line.
     // TRANSLATORS: short for "level", before a salary level's number
-    Label(scene, "SalaryLevelCaption", salary, 20.0f, 116.0f, 36.0f, 32.0f, engine::N_("Lv."), 18, kMutedInk);
+    // A translation wider than its room is drawn smaller rather than wrapped a character a line.
+    Label(scene, "SalaryLevelCaption", salary, 20.0f, 116.0f, 36.0f, 32.0f, engine::N_("Lv."), 18, kMutedInk)
+        ->minFontSize = 12;
     dialog->salaryLevelText =
         Label(scene, "salaryLevelText", salary, 56.0f, 116.0f, 40.0f, 32.0f, "", 24, kHeader);
     dialog->salaryAddScale =
@@ -409,7 +411,8 @@ ParkingInfoDialog* BuildParkingInfoDialog(Scene& scene, Transform* parent, GameC
     Label(scene, "AdvertisingCaption", advertising, 20.0f, 12.0f, kDetail - 90.0f, 36.0f,
           engine::N_("Advertising"), 26, kInk);
     Label(scene, "AdvertisingLevelCaption", advertising, kDetail - 60.0f, 12.0f, 40.0f, 36.0f,
-          engine::N_("Lv."), 18, kMutedInk, TextAnchor::MiddleRight);
+          engine::N_("Lv."), 18, kMutedInk, TextAnchor::MiddleRight)
+        ->minFontSize = 12;
     dialog->advertisingLevelText = Label(scene, "advertisingLevelText", advertising, kDetail - 18.0f, 12.0f,
                                          40.0f, 36.0f, "", 26, kHeader, TextAnchor::MiddleRight);
     dialog->adverstingDescribeText = Label(scene, "adverstingDescribeText", advertising, 20.0f, 56.0f,
@@ -607,6 +610,7 @@ UIController* BuildHud(Scene& scene, Transform* parent, GameController& gameCont
     hud->Coin = Label(scene, "Coin", coins, 76.0f, 6.0f, 270.0f, 56.0f, "", 42, kWhite);
     // The income leaves room at its right for the double-income mark.
     hud->ProfitMinuete = Label(scene, "ProfitMinuete", coins, 76.0f, 62.0f, 196.0f, 36.0f, "", 26, kIncome);
+    hud->ProfitMinuete->minFontSize = 16;  // a large town's income stays on its line, drawn smaller
 
     RectTransform* diamonds =
         Chip(scene, "DiamondPanel", hudRoot, {0.0f, 1.0f}, {392.0f, -16.0f}, {220.0f, 70.0f});
@@ -803,14 +807,12 @@ void BuildSettingsGear(Scene& scene, UIController& hud, SettingsDialog* dialog) 
 }
 
 // The next goal between the gear and the build button, above the message line.
-NextGoalBar* BuildNextGoalBar(Scene& scene, UIController& hud, GameController& gameController,
-                              BuildListDialog* buildList) {
+NextGoalBar* BuildNextGoalBar(Scene& scene, UIController& hud, GameController& gameController) {
     constexpr Vector2 kSize{520.0f, 60.0f};
     RectTransform* rect =
         Chip(scene, "nextGoalBar", hud.UIIcons->transform(), {0.5f, 0.0f}, {0.0f, 52.0f}, kSize);
     auto* bar = rect->gameObject()->AddComponent<NextGoalBar>();
     bar->gameController = &gameController;
-    bar->buildListDialog = buildList;
     bar->label = Write(Place(scene, "nextGoalText", rect, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f},
                              {-16.0f, 34.0f}, {0.0f, -4.0f}),
                        "", 18, kWhite, TextAnchor::MiddleCenter);
@@ -875,7 +877,7 @@ Interface BuildInterface(Scene& scene, GameController& gameController) {
         built.statistics->gameController = &gameController;
         built.settingsDialog = BuildSettingsDialog(into, built.dialogs, built.statistics);
         BuildSettingsGear(into, *built.hud, built.settingsDialog);
-        built.nextGoal = BuildNextGoalBar(into, *built.hud, gameController, built.buildListDialog);
+        built.nextGoal = BuildNextGoalBar(into, *built.hud, gameController);
 
         auto* router = canvasObject->AddComponent<DialogController>();
         router->gameController = &gameController;

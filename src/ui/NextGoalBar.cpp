@@ -12,7 +12,6 @@
 #include "numbers/NumberUnit.h"
 #include "tasks/TaskData.h"
 #include "tasks/TaskManager.h"
-#include "ui/BuildListDialog.h"
 #include "ui/Dialog.h"
 #include "world/GameController.h"
 #include "world/ShopController.h"
@@ -153,9 +152,9 @@ void NextGoalBar::Show() {
 
 void NextGoalBar::OnClick() {
     if (!goal_) return;
-    if (goal_->building && buildListDialog != nullptr) {
-        buildListDialog->showShop = *goal_->building;
-        gameController->OpenDialog(Dialog::BuildListDialog, 0);
+    if (goal_->building) {
+        // The router hands the building to the list, which scrolls to its row.
+        gameController->OpenDialog(Dialog::BuildListDialog, static_cast<int32_t>(*goal_->building));
     } else {
         gameController->OpenDialog(Dialog::TaskDialog, 0);
     }

@@ -16,7 +16,6 @@ namespace engine {
 class Slider;
 class Text;
 }  // namespace engine
-class BuildListDialog;
 class GameController;
 
 // A slim HUD bar naming the next thing worth saving for: the cheapest building that can be built
@@ -35,7 +34,6 @@ public:
     };
 
     GameController* gameController = nullptr;
-    BuildListDialog* buildListDialog = nullptr;
     engine::Text* label = nullptr;
     engine::Slider* progress = nullptr;
 

@@ -316,7 +316,7 @@ void GameController::GetTakeOutBoatMoney(const BigDecimal& coin, int32_t type) {
     ++takeOutCollected;
     AddCoin(coin);
     // A windfall shows where the player looks, beside the amount floating over the boat.
-    PlayUIRewardEffect(0, NumberUnit::NumUnitString(coin, 0));
+    PlayUIRewardEffect(0, NumberUnit::NumUnitString(coin, 2));
     PlayAudio(static_cast<AudioType>(std::min(type, static_cast<int32_t>(AudioType::Cashregister4))));
     taskManager->TaskUpdate(TaskType::GainTakeOutToCount, std::array{GameMgr::Instance().takeoutCount()});
     MomentEvent.Invoke(Moment::TakeOutCollected);

@@ -87,10 +87,14 @@ TEST_F(DoubleOnlineTest, AfterTheDaysLastClaimAcceptingClaimsNothingUntilTheDayR
     const auto* accept = Find("acceptBtn")->GetComponent<engine::Button>();
     EXPECT_FALSE(accept->interactable);
     EXPECT_TRUE(Shown("FinisishShowObj"));
+    // Refused claims are not taken offers (the statistics once counted thousands a day).
+    int taken = 0;
+    offers.rewardManager->BubbleDisappearEvent.Add([&](RewardType) { ++taken; });
     for (int tap = 0; tap < 40; ++tap) {
         Tap("acceptBtn");
         offers.rewardManager->ClickAdBtn(static_cast<int32_t>(RewardType::Double_Online));
     }
+    EXPECT_EQ(taken, 0);
     EXPECT_EQ(stored().todayGetOnlineTimes, 6);
     EXPECT_DOUBLE_EQ(stored().cutOffOnlineTime, cutOff);
     EXPECT_EQ(controller->diamond(), diamonds);

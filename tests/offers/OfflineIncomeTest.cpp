@@ -8,11 +8,13 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Slider.h"
+#include "engine/Text.h"
 #include "numbers/BigDecimal.h"
 #include "numbers/NumberUnit.h"
 #include "offers/OfferFixture.h"
 #include "offers/OutlineDialog.h"
 #include "offers/RewardManager.h"
+#include "view/RewardEffectController.h"
 #include "world/GameController.h"
 
 namespace harbour {
@@ -63,6 +65,8 @@ TEST_F(OfflineIncomeTest, ThreeHoursAwayShowsTheEarningsAndEachWayOfClosingPaysI
         Tap(c.control);
         EXPECT_FALSE(Shown("outlineDialog"));
         EXPECT_EQ(Paid(), income * BigDecimal(180) * c.factor);
+        // The amount floating on the screen reads as the dialog's, not rounded down to its units.
+        EXPECT_EQ(uiEffect->countText->text, "+" + NumberUnit::NumUnitString(Paid(), 2));
         EXPECT_EQ(controller->diamond(), c.diamondsLeft);
         // Nothing more, however the dialog is asked to close again.
         offers.outlineDialog->Cancel();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Settings.h"
@@ -88,6 +89,7 @@ protected:
         style.fontSize = static_cast<float>(text.fontSize);
         style.pixelsPerUnit = rect.lossyScale().y;
         style.alignment = text.alignment;
+        style.minFontSize = static_cast<float>(text.minFontSize);
         std::vector<render::PlacedGlyph> glyphs;
         render::LayoutText(atlas_, text.text, rect.rect(), style, glyphs);
         bool any = false;
@@ -134,6 +136,18 @@ protected:
                     << PathOf(*parts[i].object) << " " << parts[i].box << " overlaps "
                     << PathOf(*parts[k].object) << " " << parts[k].box;
             }
+        }
+    }
+
+    // Every text under `root` made for one line (its rectangle not two lines high) keeps to it.
+    void ExpectOneLineLabelsOnOneLine(const GameObject& root) {
+        for (const engine::Text* text : root.GetComponentsInChildren<engine::Text>()) {
+            const auto& rect = *static_cast<const engine::RectTransform*>(text->transform());
+            if (!text->enabled() || rect.rect().height >= 2.0f * static_cast<float>(text->fontSize)) continue;
+            Box ink{};
+            if (!Ink(*text, ink)) continue;
+            EXPECT_LT(ink.top - ink.bottom, rect.lossyScale().y * static_cast<float>(text->fontSize) * 1.4f)
+                << PathOf(*text->gameObject()) << " \"" << text->text << "\"";
         }
     }
 
@@ -248,6 +262,10 @@ TEST_P(InterfaceInkTest, TheHudKeepsEverythingItMayShowAtOnceOnTheScreenAndApart
     }
     ExpectApart(whole);
     ExpectApart(parts);
+    // A developed town's amounts stay on their lines: the income once wrapped "579.86aa/mi" "n".
+    ui.hud->Coin->text = "888.88ab";
+    ui.hud->ProfitMinuete->text = "888.88ab/min";
+    for (const GameObject* chip : chips) ExpectOneLineLabelsOnOneLine(*chip);
 }
 
 // In Chinese the offline dialog's cap ("最多 10 小时") and the HUD's manager line each keep to one
@@ -281,6 +299,34 @@ TEST_P(InterfaceInkTest, ChineseCapAndManagerLinesStayWholeOnOneLine) {
         EXPECT_LT(top - bottom, style.fontSize * 1.3f) << text->text;
         // A full-width colon keeps some room of its own; the two labels once left three ems.
         EXPECT_LT(widestGap, style.fontSize) << text->text;
+    }
+}
+
+// In Chinese every label made for one line keeps to it: the salary row's "等级" once wrapped a
+// character to a line in a rectangle as wide as the English "Lv.".
+TEST_P(InterfaceInkTest, InChineseEveryOneLineLabelOfTheDialogsKeepsToOneLine) {
+    struct English {
+        ~English() { engine::Translation::Use(engine::Language::English()); }
+    } restore;
+    engine::Translation::Use(engine::Language{"zh_CN"});
+    const auto restaurant = static_cast<int32_t>(ShopType::RestaurantShop);
+    const std::pair<const char*, std::function<void()>> dialogs[] = {
+        {"shopInfoDialog", [&] { controller->OpenDialog(Dialog::ShopInfoDialog, restaurant); }},
+        {"parkingInfoDialog", [&] { controller->OpenDialog(Dialog::ParkingInfoDialog, 0); }},
+        {"buildListDialog", [&] { controller->OpenDialog(Dialog::BuildListDialog, 0); }},
+        {"taskDialog", [&] { controller->OpenDialog(Dialog::TaskDialog, 0); }},
+        {"settingsDialog", [&] { ui.settingsDialog->Open(); }},
+    };
+    for (const auto& [name, open] : dialogs) {
+        SCOPED_TRACE(name);
+        open();
+        Step();
+        GameObject* shown = runner->scene()->Find(name);
+        ASSERT_NE(shown, nullptr);
+        ExpectOneLineLabelsOnOneLine(*shown);
+        controller->CloseAllDialogEvent.Invoke();
+        shown->SetActive(false);
+        Step();
     }
 }
 

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "config/GameConfig.h"
+#include "engine/GameObject.h"
 #include "engine/Slider.h"
 #include "numbers/NumberUnit.h"
+#include "ui/BuildListDialog.h"
 #include "ui/InterfaceFixture.h"
 #include "ui/NextGoalBar.h"
+#include "ui/ScrollList.h"
 #include "world/GameController.h"
+#include "world/ShopController.h"
 
 namespace harbour {
 namespace {
@@ -61,6 +65,34 @@ TEST_F(NextGoalBarTest, NamesTheCheaperGoalAndFollowsTheCoins) {
     // A tap opens the build list.
     Tap("nextGoalBar");
     EXPECT_TRUE(Shown("buildListDialog"));
+}
+
+// In a developed town the next building lies far down the list: the tap shows its row (the list
+// once opened at its top, out of the goal's sight).
+TEST_F(NextGoalBarTest, ATapOpensTheBuildListAtTheGoalsRow) {
+    status.taskLevel = static_cast<int32_t>(config.Task.size());  // the chain done: a building is next
+    StartInterface();
+    const std::vector<ShopController*> shops = controller->shops;
+    ASSERT_GT(shops.size(), 12u);
+    for (size_t k = 0; k + 2 < shops.size(); ++k) {
+        const Shop& record = *config.GetShopConfig(shops[k]->shopType);
+        if (controller->GetShopStatus(shops[k]->shopType).isOpen) continue;
+        controller->AddCoin(record.buildCost());
+        controller->BuildShop(shops[k]->shopType);
+    }
+    ASSERT_TRUE(ui.nextGoal->goal().has_value());
+    ASSERT_TRUE(ui.nextGoal->goal()->building.has_value());
+    size_t row = 0;
+    while (row < shops.size() && shops[row]->shopType != *ui.nextGoal->goal()->building) ++row;
+    ASSERT_GE(row, shops.size() - 2);
+
+    Tap("nextGoalBar");
+    ASSERT_TRUE(Shown("buildListDialog"));
+    Step();
+    const ScrollList& list =
+        *ui.buildListDialog->buildList->parent()->gameObject()->GetComponent<ScrollList>();
+    EXPECT_GT(list.offset(), 0.0f);
+    EXPECT_TRUE(list.IsCellShown(row));
 }
 
 }  // namespace

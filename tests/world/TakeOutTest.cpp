@@ -97,8 +97,9 @@ TEST_F(TakeOutTest, MooredBoatsWaitForTheTapAndTheNextComesOnceAPauseAfterTheLas
     EXPECT_EQ(OneShots(), std::vector<std::string>{"cashregister1"});
     EXPECT_EQ(worldEffect->countmeshText->text, "+" + NumberUnit::NumUnitString(payout, 2));
     EXPECT_EQ(worldEffect->transform()->position(), at + engine::Vector3(0.0f, 5.0f, 1.0f));
-    // The windfall shows on the screen too.
-    EXPECT_EQ(controller->UIRewardEffect->countText->text, "+" + NumberUnit::NumUnitString(payout, 0));
+    // The windfall shows on the screen too, the same amount in the same form (it once dropped the
+    // decimals: 1.99K read "+1K").
+    EXPECT_EQ(controller->UIRewardEffect->countText->text, worldEffect->countmeshText->text);
 
     // The pause since the last boat has long passed: the next one sets off in the next frame.
     Step();
