@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace harbour::render {
 
@@ -12,6 +13,23 @@ constexpr char32_t kReplacement = 0xFFFD;
 // Characters between which a line may break without a space (CJK scripts and punctuation).
 bool BreaksAround(char32_t c) {
     return c >= 0x2E80 && c <= 0xFFEF;
+}
+
+// Punctuation that never starts a line ("。" alone under a sentence) and brackets that never end
+// one.
+bool ClosesText(char32_t c) {
+    constexpr std::u32string_view kClosing = U"、。〉》」』】〕〗〙〛！），．：；？］｝～｠｡､";
+    return kClosing.find(c) != std::u32string_view::npos;
+}
+
+bool OpensText(char32_t c) {
+    constexpr std::u32string_view kOpening = U"〈《「『【〔〖〘〚（［｛｟“‘";
+    return kOpening.find(c) != std::u32string_view::npos;
+}
+
+// Whether a line may break between `before` and `c` without a space.
+bool BreaksBefore(char32_t before, char32_t c) {
+    return BreaksAround(c) && !ClosesText(c) && !OpensText(before);
 }
 
 struct Line {
@@ -106,7 +124,7 @@ float LayoutAt(GlyphAtlas& atlas, const std::u32string& codes, const engine::Rec
             breakEnd = i;
             breakNext = i + 1;
             breakWidth = width;
-        } else if (BreaksAround(c) && i > begin) {
+        } else if (i > begin && BreaksBefore(codes[i - 1], c)) {
             breakEnd = breakNext = i;
             breakWidth = width;
         }

@@ -105,6 +105,24 @@ TEST_F(TextLayoutTest, LongLinesWrapAtSpacesAndInsideOverlongWords) {
     EXPECT_EQ(Lines(Layout("a\nb", {0, 0, 0, 100}, TextAnchor::UpperLeft)), 2u);
 }
 
+// Closing punctuation stays at the end of the line it closes and an opening bracket moves down
+// with what it opens: in an area that holds four characters but not five, the break falls
+// before the fourth.
+TEST_F(TextLayoutTest, ChineseLinesBreakNeitherBeforeClosingNorAfterOpeningPunctuation) {
+    const auto sameLine = [](const PlacedGlyph& a, const PlacedGlyph& b) {
+        const float middle = (b.min.y + b.max.y) * 0.5f;
+        return middle >= a.min.y && middle <= a.max.y;
+    };
+    const float width = Bounds(Layout("一二三四一", {0, 0, 0, 40}, TextAnchor::UpperLeft)).width;
+    for (const std::string_view text : {"一二三四。", "一二三（四"}) {
+        const auto glyphs = Layout(text, {0, 0, width, 200}, TextAnchor::UpperLeft);
+        ASSERT_EQ(glyphs.size(), 5u) << text;
+        EXPECT_TRUE(sameLine(glyphs[0], glyphs[2])) << text;
+        EXPECT_TRUE(sameLine(glyphs[3], glyphs[4])) << text;
+        EXPECT_FALSE(sameLine(glyphs[2], glyphs[3])) << text;
+    }
+}
+
 TEST_F(TextLayoutTest, ATextTooLongForItsAreaShrinksDownToItsLeastSize) {
     const Rect line{0, 0, 220, 36};
     const std::string name = "Captain's Chowder House";
