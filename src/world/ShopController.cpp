@@ -220,13 +220,14 @@ void ShopController::AddSalary(ShopType type) {
     CountSpeed();
 }
 
-BigDecimal ShopController::profitPerMinute() const {
+const BigDecimal& ShopController::profitPerMinute() const {
     // The same digits, not only the same value: the product keeps the price's exponent.
     if (!profit_ || profit_->salemanSpeed != salemanSpeed || profit_->saleManCount != saleManCount ||
         !profit_->sellPrice.SameDigits(sellPrice)) {
         profit_ =
             Profit{sellPrice, saleManCount, salemanSpeed,
                    (sellPrice * BigDecimal(saleManCount)) * BigDecimal(static_cast<double>(salemanSpeed))};
+        ++profitCount_;
     }
     return profit_->perMinute;
 }

@@ -129,7 +129,9 @@ public:
     void StopQuickService();
     // Coins per minute that the hired salesmen serve at normal speed: sellPrice x saleManCount
     // x salemanSpeed (kept while the three stay the same: the income is asked on every sale).
-    BigDecimal profitPerMinute() const;
+    const BigDecimal& profitPerMinute() const;
+    // Changes whenever profitPerMinute() counts afresh (0 before it first counts).
+    uint64_t profitCount() const { return profitCount_; }
 
     void Start() override;
     // Tells the controller that the player tapped this building.
@@ -166,6 +168,7 @@ private:
         BigDecimal perMinute;
     };
     mutable std::optional<Profit> profit_;
+    mutable uint64_t profitCount_ = 0;
 };
 
 }  // namespace harbour
