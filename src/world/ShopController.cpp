@@ -54,9 +54,7 @@ engine::ObjectTemplate ShopController::SignTemplate() {
 }
 
 bool ShopController::CanBuild() const {
-    bool coinEnough = false;
-    const bool requirementMet = gameController->ShopIsCanBuild(*shopCionfig, coinEnough);
-    return requirementMet && coinEnough;
+    return gameController->town.RequirementMet(*shopCionfig) && gameController->CoinIsEnough(buildCost_);
 }
 
 std::string ShopController::MissingForBuild() const {
@@ -74,6 +72,7 @@ void ShopController::Start() {
         return;
     }
     shopCionfig = gameController->gameConfig->GetShopConfig(shopType);
+    buildCost_ = shopCionfig->buildCost();
     maxShopperCapacity = shopCionfig->GetMaxQueue();
     gameController->AddShop(this);
     Listen(Built, [this] { Build(shopType); });

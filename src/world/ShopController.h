@@ -158,6 +158,8 @@ private:
     void PriceUpgrade();
 
     engine::Subscription coinChanged_;
+    // The configured build price, kept for the check on every coin change while unbuilt.
+    BigDecimal buildCost_;
     std::optional<BigDecimal> upgradeCost_;
     bool quickService_ = false;
     // What profitPerMinute() last counted, and from what.
