@@ -68,20 +68,31 @@ void PathAgent::Update() {
 bool PathAgent::Move(float deltaTime, const Vector3& from) {
     if (nextCorner_ >= path_.size()) return false;
     const std::size_t leg = nextCorner_;
-    Vector3 at = from;
+    // By components kept in registers: the corners share the height of the walker, so the step
+    // along y stays (y - y), as the vector arithmetic has it.
+    float x = from.x;
+    float y = from.y;
+    float z = from.z;
     float budget = std::max(maxSpeed, 0.0f) * deltaTime;
     while (nextCorner_ < path_.size()) {
-        const Vector3 corner(path_[nextCorner_].x, at.y, path_[nextCorner_].z);
-        const float distance = glm::length(corner - at);
+        const float dx = path_[nextCorner_].x - x;
+        const float dy = y - y;
+        const float dz = path_[nextCorner_].z - z;
+        const float distance = std::sqrt(dx * dx + dy * dy + dz * dz);
         if (distance <= budget) {
-            at = corner;
+            x = path_[nextCorner_].x;
+            z = path_[nextCorner_].z;
             budget -= distance;
             ++nextCorner_;
             continue;
         }
-        at += (corner - at) * (budget / distance);
+        const float share = budget / distance;
+        x += dx * share;
+        y += dy * share;
+        z += dz * share;
         break;
     }
+    const Vector3 at(x, y, z);
     transform()->SetPosition(at);
     placed_ = at;
     stepped_ = at - from;

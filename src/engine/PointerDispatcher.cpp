@@ -77,8 +77,9 @@ void PointerDispatcher::Reset() {
 }
 
 void PointerDispatcher::Dispatch(Scene& scene) {
-    // Only a canvas at the root follows the screen, and one at the root is never nested.
+    // Only an overlay canvas at the root follows the screen, and one at the root is never nested.
     for (Canvas* canvas : Canvas::active()) {
+        if (canvas->renderMode != Canvas::RenderMode::ScreenSpaceOverlay) continue;
         const GameObject& object = *canvas->gameObject();
         if (&object.scene() == &scene && !object.destroyed() && canvas->transform()->parent() == nullptr)
             canvas->Refresh();

@@ -22,10 +22,13 @@ constexpr float kPopSeconds = 0.15f;
 // How far above the straight line the coins arc, in pixels.
 constexpr float kArc = 140.0f;
 
+// Halfway between the world corners at the bottom left and the top right (only those two are
+// worked out, as GetWorldCorners would).
 engine::Vector2 CentreOf(const engine::RectTransform& rect) {
-    engine::Vector3 corners[4];
-    rect.GetWorldCorners(corners);
-    return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+    const engine::Rect area = rect.rect();
+    const engine::Vector3 low = rect.TransformPoint({area.x, area.y, 0.0f});
+    const engine::Vector3 high = rect.TransformPoint({area.x + area.width, area.y + area.height, 0.0f});
+    return {(low.x + high.x) * 0.5f, (low.y + high.y) * 0.5f};
 }
 
 }  // namespace

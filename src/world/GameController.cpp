@@ -260,13 +260,29 @@ void GameController::SetShopStatus(ShopType shopType, const ShopStatus& status) 
     GameMgr::Instance().SetShopStatus(shopType, status);
 }
 
-BigDecimal GameController::GetAllShopProfitMinunte() const {
-    BigDecimal sum;
+const BigDecimal& GameController::GetAllShopProfitMinunte() const {
+    // Summed again only when a shop was built or counted its rate afresh: the sum asked for on
+    // every coin change then keeps the digits of the same additions in the same order.
+    bool same = profitSum_.counted.size() == shops.size();
+    profitSum_.counted.resize(shops.size());
+    for (size_t i = 0; i < shops.size(); ++i) {
+        const ShopController* shop = shops[i];
+        uint64_t counted = 0;
+        if (shop->isBuilded()) {
+            shop->profitPerMinute();
+            counted = shop->profitCount();
+        }
+        const std::pair<const ShopController*, uint64_t> key{shop, counted};
+        same = same && profitSum_.counted[i] == key;
+        profitSum_.counted[i] = key;
+    }
+    if (same) return profitSum_.sum;
+    profitSum_.sum = BigDecimal();
     for (const ShopController* shop : shops) {
         if (!shop->isBuilded()) continue;
-        sum += shop->profitPerMinute();
+        profitSum_.sum += shop->profitPerMinute();
     }
-    return sum;
+    return profitSum_.sum;
 }
 
 GameController::SalesmanTime GameController::GetSalesmanTime() const {

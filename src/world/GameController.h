@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "config/GameConfig.h"
@@ -185,7 +186,7 @@ public:
     ShopStatus GetShopStatus(ShopType shopType) const;
     void SetShopStatus(ShopType shopType, const ShopStatus& status);
     // Coins per minute of every built shop at normal speed.
-    BigDecimal GetAllShopProfitMinunte() const;
+    const BigDecimal& GetAllShopProfitMinunte() const;
 
     // Boosts.
     void QuickService(float continueTime);
@@ -241,6 +242,12 @@ private:
     engine::Subscription arriveHandle_;
     // Wall-clock time of the last periodic save.
     double lastAutoSave_ = 0.0;
+    // GetAllShopProfitMinunte()'s last sum and, per shop, the count of its rate it took in.
+    struct ProfitSum {
+        std::vector<std::pair<const ShopController*, uint64_t>> counted;
+        BigDecimal sum;
+    };
+    mutable ProfitSum profitSum_;
 };
 
 }  // namespace harbour

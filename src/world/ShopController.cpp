@@ -54,9 +54,7 @@ engine::ObjectTemplate ShopController::SignTemplate() {
 }
 
 bool ShopController::CanBuild() const {
-    bool coinEnough = false;
-    const bool requirementMet = gameController->ShopIsCanBuild(*shopCionfig, coinEnough);
-    return requirementMet && coinEnough;
+    return gameController->town.RequirementMet(*shopCionfig) && gameController->CoinIsEnough(buildCost_);
 }
 
 std::string ShopController::MissingForBuild() const {
@@ -74,6 +72,7 @@ void ShopController::Start() {
         return;
     }
     shopCionfig = gameController->gameConfig->GetShopConfig(shopType);
+    buildCost_ = shopCionfig->buildCost();
     maxShopperCapacity = shopCionfig->GetMaxQueue();
     gameController->AddShop(this);
     Listen(Built, [this] { Build(shopType); });
@@ -220,13 +219,14 @@ void ShopController::AddSalary(ShopType type) {
     CountSpeed();
 }
 
-BigDecimal ShopController::profitPerMinute() const {
+const BigDecimal& ShopController::profitPerMinute() const {
     // The same digits, not only the same value: the product keeps the price's exponent.
     if (!profit_ || profit_->salemanSpeed != salemanSpeed || profit_->saleManCount != saleManCount ||
         !profit_->sellPrice.SameDigits(sellPrice)) {
         profit_ =
             Profit{sellPrice, saleManCount, salemanSpeed,
                    (sellPrice * BigDecimal(saleManCount)) * BigDecimal(static_cast<double>(salemanSpeed))};
+        ++profitCount_;
     }
     return profit_->perMinute;
 }

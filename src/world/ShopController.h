@@ -129,7 +129,9 @@ public:
     void StopQuickService();
     // Coins per minute that the hired salesmen serve at normal speed: sellPrice x saleManCount
     // x salemanSpeed (kept while the three stay the same: the income is asked on every sale).
-    BigDecimal profitPerMinute() const;
+    const BigDecimal& profitPerMinute() const;
+    // Changes whenever profitPerMinute() counts afresh (0 before it first counts).
+    uint64_t profitCount() const { return profitCount_; }
 
     void Start() override;
     // Tells the controller that the player tapped this building.
@@ -156,6 +158,8 @@ private:
     void PriceUpgrade();
 
     engine::Subscription coinChanged_;
+    // The configured build price, kept for the check on every coin change while unbuilt.
+    BigDecimal buildCost_;
     std::optional<BigDecimal> upgradeCost_;
     bool quickService_ = false;
     // What profitPerMinute() last counted, and from what.
@@ -166,6 +170,7 @@ private:
         BigDecimal perMinute;
     };
     mutable std::optional<Profit> profit_;
+    mutable uint64_t profitCount_ = 0;
 };
 
 }  // namespace harbour

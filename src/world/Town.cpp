@@ -172,6 +172,10 @@ void Town::SubtractDiamond(int32_t num, bool& isEnougth) {
 
 bool Town::ShopIsCanBuild(const Shop& shopConfig, bool& coinEnough) const {
     coinEnough = CoinIsEnough(shopConfig.buildCost());
+    return RequirementMet(shopConfig);
+}
+
+bool Town::RequirementMet(const Shop& shopConfig) const {
     const ShopStatus requirement = GameMgr::Instance().GetShopStatus(shopConfig.requirement);
     return requirement.level < 0 || requirement.isOpen;
 }

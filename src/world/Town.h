@@ -110,6 +110,8 @@ public:
     ShopStatus StatusOf(ShopType building) const;
     // Whether the building's requirement is met; `coinEnough` whether its build cost is covered.
     bool ShopIsCanBuild(const Shop& shopConfig, bool& coinEnough) const;
+    // Whether the building `shopConfig` asks for first stands (or it asks for none).
+    bool RequirementMet(const Shop& shopConfig) const;
 
     // What the order would buy and cost now, or why it would be refused.
     Outcome Quote(const Order& order) const;
