@@ -36,7 +36,7 @@ public:
     engine::Transform* initPos = nullptr;
     engine::Transform* appearPos = nullptr;
     engine::Transform* disAppearPos = nullptr;
-    // The column's spacing unit, in world units of the canvas.
+    // The column's spacing unit, in the bottom slot's units (the canvas's on the HUD).
     float internaldis = 100.0f;
     RewardManager* rewardManage = nullptr;
     // The sideways sway, in the bubble's local units.
