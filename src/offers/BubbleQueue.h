@@ -52,8 +52,8 @@ public:
     // set, it starts to sway.
     void MovePos(engine::Transform* bubble, const engine::Vector3& pos, const engine::Vector3& from,
                  bool appaer);
-
-private:
+    // Moves the bubbles shown to their places in the column, the newest in from `initPos`: after
+    // a bubble joins, and after the column itself moved (the screen's size changed).
     void LayOut();
 };
 

@@ -250,6 +250,7 @@ void BubbleColumn(CanvasFit& fit, BubbleQueue& queue) {
         slot->SetLocalEulerAngles({0.0f, 0.0f, turn});
         enter->SetAnchoredPosition({enter->anchoredPosition().x, at.y});
         queue.internaldis = spacing;
+        queue.LayOut();
     });
 }
 

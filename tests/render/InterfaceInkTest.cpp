@@ -293,6 +293,25 @@ TEST_P(InterfaceInkTest, TheHudKeepsEverythingItMayShowAtOnceOnTheScreenAndApart
     for (const GameObject* chip : chips) ExpectOneLineLabelsOnOneLine(*chip);
 }
 
+// Bubbles shown when the screen turns go to their column's new place: they once stayed where the
+// old layout had put them, off the screen or over the HUD.
+TEST_P(InterfaceInkTest, ShownBubblesFollowTheirColumnWhenTheScreenTurns) {
+    for (const RewardType reward : {RewardType::QuickService, RewardType::MoreShopper})
+        offers.rewardManager->BubbleAppearEvent.Invoke(reward);
+    RunFor(BubbleQueue::kMoveSeconds + BubbleQueue::kSwaySeconds);
+    engine::Screen::SetSize(GetParam().screen.height, GetParam().screen.width);
+    Step();
+    RunFor(BubbleQueue::kMoveSeconds + BubbleQueue::kSwaySeconds);
+    const BubbleQueue& queue = *offers.bubbleQueue;
+    ASSERT_EQ(queue.bubbles.size(), 2u);
+    const engine::Vector3 slot = queue.appearPos->position();
+    const engine::Vector3 newest = queue.bubbles.back()->position();
+    EXPECT_NEAR(newest.y, slot.y, 0.5f);
+    EXPECT_NEAR(newest.x, slot.x, queue.amplitude * queue.appearPos->lossyScale().x + 0.5f);
+    for (const engine::Transform* bubble : queue.bubbles)
+        EXPECT_TRUE(Screen().Contains(BoxOf(*bubble->gameObject()))) << BoxOf(*bubble->gameObject());
+}
+
 // In Chinese the offline dialog's cap ("最多 10 小时") and the HUD's manager line each keep to one
 // line with no wide gap inside: they once were two and three labels that wrapped and parted.
 TEST_P(InterfaceInkTest, ChineseCapAndManagerLinesStayWholeOnOneLine) {
