@@ -224,8 +224,8 @@ constexpr float kLandscapeButtonsTop = 24.0f + 92.0f;
 constexpr float kRaisedGoalTop = kRaisedButtonsTop + 12.0f + 60.0f;
 
 void BubbleColumn(CanvasFit& fit, BubbleQueue& queue) {
-    auto* slot = dynamic_cast<RectTransform*>(queue.appearPos);
-    auto* enter = dynamic_cast<RectTransform*>(queue.initPos);
+    RectTransform* slot = RectOf(queue.appearPos->gameObject());
+    RectTransform* enter = RectOf(queue.initPos->gameObject());
     const Vector2 bubble = RectOf(queue.QuickServiceBubble->gameObject())->sizeDelta;
     const Vector2 designed = slot->anchoredPosition();
     const float designedSpacing = queue.internaldis;
