@@ -58,13 +58,14 @@ void BubbleQueue::LayOut() {
     if (std::ssize(bubbles) > maxBubbleCount) Remove(bubbles.front());
     const auto n = std::ssize(bubbles);
     const engine::Vector3 bottom = appearPos->position();
+    // The spacing is in the slot's own units, so the column keeps its shape at any screen size.
+    const engine::Vector3 step = appearPos->up() * internaldis * appearPos->lossyScale().y;
     for (std::ptrdiff_t i = 0; i < n; ++i) {
         engine::Transform* bubble = bubbles[static_cast<size_t>(i)];
         if (i == n - 1) {
             MovePos(bubble, bottom, initPos->position(), true);
         } else {
-            MovePos(bubble, bottom + appearPos->up() * internaldis * static_cast<float>(n - i),
-                    bubble->position(), true);
+            MovePos(bubble, bottom + step * static_cast<float>(n - i), bubble->position(), true);
         }
     }
 }

@@ -36,7 +36,7 @@ public:
     engine::Transform* initPos = nullptr;
     engine::Transform* appearPos = nullptr;
     engine::Transform* disAppearPos = nullptr;
-    // The column's spacing unit, in world units of the canvas.
+    // The column's spacing unit, in the bottom slot's units (the canvas's on the HUD).
     float internaldis = 100.0f;
     RewardManager* rewardManage = nullptr;
     // The sideways sway, in the bubble's local units.
@@ -52,8 +52,8 @@ public:
     // set, it starts to sway.
     void MovePos(engine::Transform* bubble, const engine::Vector3& pos, const engine::Vector3& from,
                  bool appaer);
-
-private:
+    // Moves the bubbles shown to their places in the column, the newest in from `initPos`: after
+    // a bubble joins, and after the column itself moved (the screen's size changed).
     void LayOut();
 };
 

@@ -704,7 +704,7 @@ void VolumeRow(Scene& scene, Transform* panel, const std::string& name, const st
 // The settings' statistics panel over the rows, with a button back to them.
 GameObject* BuildStatisticsPanel(Scene& scene, Transform* panel, StatisticsKeeper* keeper, float width) {
     constexpr int kRows = 16;
-    constexpr float kRow = 34.0f;
+    constexpr float kRow = 30.0f;
     RectTransform* rect = Inset(scene, "statisticsPanel", panel, 0.0f, 84.0f, 0.0f, 0.0f);
     Paint(rect, kPanel);
     auto* view = rect->gameObject()->AddComponent<StatisticsView>();
@@ -716,8 +716,9 @@ GameObject* BuildStatisticsPanel(Scene& scene, Transform* panel, StatisticsKeepe
         view->values.push_back(Label(scene, "statValue", rect, 360.0f, y, width - 400.0f, kRow, "", 22, kInk,
                                      TextAnchor::MiddleRight));
     }
-    RectTransform* back = TopLeft(scene, "statisticsBack", rect, (width - 240.0f) * 0.5f,
-                                  12.0f + kRow * kRows + 8.0f, 240.0f, 52.0f);
+    // On the panel's bottom edge, below the last row.
+    RectTransform* back =
+        Anchored(scene, "statisticsBack", rect, {0.5f, 0.0f}, {0.0f, 16.0f}, {240.0f, 52.0f});
     GameObject* shown = rect->gameObject();
     OnClick(MakeButton(back, kHeader), [shown] { shown->SetActive(false); });
     Caption(scene, "Caption", back, engine::N_("Back"), 24);

@@ -12,6 +12,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
+#include "offers/BubbleQueue.h"
 #include "offers/DoubleOnlineDialog.h"
 #include "offers/OutlineDialog.h"
 #include "ui/BuildListDialog.h"
@@ -213,6 +214,46 @@ void CompactHud(CanvasFit& fit, const Interface& ui) {
     BottomLine(fit, RectOf(ui.keyboard->buildingChip), 124.0f, kRaisedButtonsTop + 84.0f);
 }
 
+// The offer bubbles' column stands left of the town's middle. A narrowed canvas leaves no room
+// for it there: on a landscape one the bubbles stand in a row above the gear, on a portrait one in
+// a closer column between the next goal and the task panel, left of the x2 control. The column's
+// bottom slot is the newest bubble's place (their left edge, their middle); with two bubbles the
+// older stands two spacing units from it, the newer swaying into the unit between.
+constexpr float kBubbleGap = 8.0f;
+constexpr float kLandscapeButtonsTop = 24.0f + 92.0f;
+constexpr float kRaisedGoalTop = kRaisedButtonsTop + 12.0f + 60.0f;
+
+void BubbleColumn(CanvasFit& fit, BubbleQueue& queue) {
+    RectTransform* slot = RectOf(queue.appearPos->gameObject());
+    RectTransform* enter = RectOf(queue.initPos->gameObject());
+    const Vector2 bubble = RectOf(queue.QuickServiceBubble->gameObject())->sizeDelta;
+    const Vector2 designed = slot->anchoredPosition();
+    const float designedSpacing = queue.internaldis;
+    fit.OnSize([&fit, &queue, slot, enter, bubble, designed, designedSpacing](Vector2 canvas) {
+        Vector2 at = designed;
+        float spacing = designedSpacing;
+        float turn = 0.0f;
+        if (Narrowed(fit, canvas)) {
+            // Clear of the screen's edge at the far end of the sway.
+            at.x = kSideMargin + queue.amplitude;
+            const float bottom =
+                fit.portrait() ? kRaisedGoalTop + 2.0f * kBubbleGap : kLandscapeButtonsTop + 4.0f;
+            at.y = bottom + bubble.y * 0.5f - canvas.y * 0.5f;
+            if (fit.portrait()) {
+                spacing = (bubble.y + kBubbleGap) * 0.5f;
+            } else {
+                spacing = (bubble.x + queue.amplitude + kBubbleGap) * 0.5f;
+                turn = -90.0f;  // the column grows to the right
+            }
+        }
+        slot->SetAnchoredPosition(at);
+        slot->SetLocalEulerAngles({0.0f, 0.0f, turn});
+        enter->SetAnchoredPosition({enter->anchoredPosition().x, at.y});
+        queue.internaldis = spacing;
+        queue.LayOut();
+    });
+}
+
 void BuildList(CanvasFit& fit, const BuildListDialog& dialog) {
     // Clear of the message at the bottom.
     RectTransform* panel = PanelOf(dialog.gameObject());
@@ -303,6 +344,7 @@ void LayOutOffersForPortrait(CanvasFit& fit, const Interface& ui, const OfferInt
         return Narrowed(fit, canvas) && fit.portrait() ? designed.Moved({0.0f, -(kBelowSecondRow - 186.0f)})
                                                        : designed;
     });
+    BubbleColumn(fit, *offers.bubbleQueue);
     Narrow(fit, offers.outlineDialog->gameObject(),
            {{{"Earnings"},
              {"Earnings", "outlineProfitText"},

@@ -20,6 +20,7 @@
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "engine/Translation.h"
+#include "offers/BubbleQueue.h"
 #include "offers/RewardManager.h"
 #include "offers/RewardType.h"
 #include "render/FontSet.h"
@@ -184,6 +185,8 @@ TEST_P(InterfaceInkTest, EveryDialogFitsTheScreenAtItsLandscapeTextSizeWithNothi
     struct Shown {
         const char* name;
         std::function<void()> open;
+        // A part of the panel shown over its rows, whose parts are checked in their place.
+        const char* over = nullptr;
     };
     const Shown dialogs[] = {
         {"shopInfoDialog", [&] { controller->OpenDialog(Dialog::ShopInfoDialog, restaurant); }},
@@ -192,6 +195,12 @@ TEST_P(InterfaceInkTest, EveryDialogFitsTheScreenAtItsLandscapeTextSizeWithNothi
         {"taskDialog", [&] { controller->OpenDialog(Dialog::TaskDialog, 0); }},
         {"diamondDialog", [&] { controller->OpenDialog(Dialog::DiamondDialog, 3); }},
         {"settingsDialog", [&] { ui.settingsDialog->Open(); }},
+        {"settingsDialog",
+         [&] {
+             ui.settingsDialog->Open();
+             ui.settingsDialog->ShowStatistics();
+         },
+         "statisticsPanel"},
         {"quickServiceDialog", offer(RewardType::QuickService)},
         {"moreShopperDialog", offer(RewardType::MoreShopper)},
         {"doubleOnlineDialog", offer(RewardType::Double_Online)},
@@ -199,7 +208,7 @@ TEST_P(InterfaceInkTest, EveryDialogFitsTheScreenAtItsLandscapeTextSizeWithNothi
         {"vipHotBallDialog", offer(RewardType::HotBall)},
     };
     for (const Shown& dialog : dialogs) {
-        SCOPED_TRACE(dialog.name);
+        SCOPED_TRACE(dialog.over == nullptr ? dialog.name : dialog.over);
         dialog.open();
         // The message shows over whichever dialog is open.
         controller->OpenDialog(Dialog::TextDialog, 1);
@@ -221,7 +230,8 @@ TEST_P(InterfaceInkTest, EveryDialogFitsTheScreenAtItsLandscapeTextSizeWithNothi
                         Screen().top - box.top < reach)
                 << "bounded to " << bound << " but clear of every edge: " << box;
         }
-        std::vector<Part> parts = Parts(panel);
+        std::vector<Part> parts =
+            Parts(dialog.over == nullptr ? panel : *panel.transform()->Find(dialog.over)->gameObject());
         for (const Part& part : parts) {
             EXPECT_TRUE(BoxOf(panel).Contains(part.box)) << PathOf(*part.object) << " " << part.box;
             if (const auto* text = part.object->GetComponent<engine::Text>())
@@ -246,26 +256,60 @@ TEST_P(InterfaceInkTest, TheHudKeepsEverythingItMayShowAtOnceOnTheScreenAndApart
     for (GameObject* chip : chips) chip->SetActive(true);
     controller->OpenDialog(Dialog::TextDialog, 1);
     chips.push_back(&Toast());
-    Step();
+    // Both offer bubbles in their column, at the right end of their sway (which goes left from there).
+    for (const RewardType reward : {RewardType::QuickService, RewardType::MoreShopper})
+        offers.rewardManager->BubbleAppearEvent.Invoke(reward);
+    RunFor(BubbleQueue::kMoveSeconds + BubbleQueue::kSwaySeconds);
     std::vector<Part> whole;
     std::vector<Part> parts;
-    for (const GameObject* chip : chips) {
-        SCOPED_TRACE(chip->name());
-        EXPECT_TRUE(Screen().Contains(BoxOf(*chip))) << BoxOf(*chip);
-        whole.push_back({chip, BoxOf(*chip)});
-        for (const Part& part : Parts(*chip)) {
-            EXPECT_TRUE(BoxOf(*chip).Contains(part.box)) << PathOf(*part.object) << " " << part.box;
+    const auto add = [&](const GameObject& chip, float sway) {
+        SCOPED_TRACE(chip.name());
+        Box box = BoxOf(chip);
+        box.left -= sway;
+        EXPECT_TRUE(Screen().Contains(box)) << box;
+        whole.push_back({&chip, box});
+        for (const Part& part : Parts(chip)) {
+            EXPECT_TRUE(BoxOf(chip).Contains(part.box)) << PathOf(*part.object) << " " << part.box;
             if (const auto* text = part.object->GetComponent<engine::Text>())
                 ExpectLandscapeSize(*text, factor());
             parts.push_back(part);
         }
-    }
+    };
+    for (const GameObject* chip : chips) add(*chip, 0.0f);
+    ExpectApart(whole);
+    ExpectApart(parts);
+    // The bubbles keep clear of all but the save notice, a rare warning across the town's middle:
+    // on a 1280x720 window at 150 % there is no room left for a bubble beside it.
+    std::erase_if(whole, [](const Part& part) { return part.object->name() == "SaveNotice"; });
+    std::erase_if(parts, [](const Part& part) { return part.object->name().starts_with("SaveNotice"); });
+    ASSERT_EQ(offers.bubbleQueue->bubbles.size(), 2u);
+    for (const engine::Transform* bubble : offers.bubbleQueue->bubbles)
+        add(*bubble->gameObject(), offers.bubbleQueue->amplitude * bubble->parent()->lossyScale().x);
     ExpectApart(whole);
     ExpectApart(parts);
     // A developed town's amounts stay on their lines: the income once wrapped "579.86aa/mi" "n".
     ui.hud->Coin->text = "888.88ab";
     ui.hud->ProfitMinuete->text = "888.88ab/min";
     for (const GameObject* chip : chips) ExpectOneLineLabelsOnOneLine(*chip);
+}
+
+// Bubbles shown when the screen turns go to their column's new place: they once stayed where the
+// old layout had put them, off the screen or over the HUD.
+TEST_P(InterfaceInkTest, ShownBubblesFollowTheirColumnWhenTheScreenTurns) {
+    for (const RewardType reward : {RewardType::QuickService, RewardType::MoreShopper})
+        offers.rewardManager->BubbleAppearEvent.Invoke(reward);
+    RunFor(BubbleQueue::kMoveSeconds + BubbleQueue::kSwaySeconds);
+    engine::Screen::SetSize(GetParam().screen.height, GetParam().screen.width);
+    Step();
+    RunFor(BubbleQueue::kMoveSeconds + BubbleQueue::kSwaySeconds);
+    const BubbleQueue& queue = *offers.bubbleQueue;
+    ASSERT_EQ(queue.bubbles.size(), 2u);
+    const engine::Vector3 slot = queue.appearPos->position();
+    const engine::Vector3 newest = queue.bubbles.back()->position();
+    EXPECT_NEAR(newest.y, slot.y, 0.5f);
+    EXPECT_NEAR(newest.x, slot.x, queue.amplitude * queue.appearPos->lossyScale().x + 0.5f);
+    for (const engine::Transform* bubble : queue.bubbles)
+        EXPECT_TRUE(Screen().Contains(BoxOf(*bubble->gameObject()))) << BoxOf(*bubble->gameObject());
 }
 
 // In Chinese the offline dialog's cap ("最多 10 小时") and the HUD's manager line each keep to one
