@@ -67,6 +67,7 @@ void Renderer::Draw(const engine::Scene* scene, int width, int height, float tim
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (scene == nullptr) return;
+    view.covered = canvases_->Prepare(*scene, view);
     world_->Draw(*scene, view, time, stats_);
     canvases_->Draw(*scene, view, stats_);
 }
