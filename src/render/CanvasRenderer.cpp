@@ -101,15 +101,32 @@ void CanvasRenderer::BeginPass(const glm::mat4& matrix, bool depthTest, FrameSta
     batch_.Begin(matrix, depthTest, stats);
 }
 
-void CanvasRenderer::Draw(const engine::Scene& scene, const View& view, FrameStats& stats) {
-    // Both passes walk the same canvases; nothing adds or removes one while drawing.
+std::optional<Area> CanvasRenderer::Prepare(const engine::Scene& scene, const View& view) {
+    // Every pass walks the same canvases; nothing adds or removes one while drawing.
     OuterCanvases(scene, canvases_);
+    atlas_.BeginFrame();
+    // The overlay is gathered once ahead of the world, as it will be drawn, and nothing of it
+    // is drawn or counted.
+    FrameStats untold;
+    stats_ = &untold;
+    const glm::mat4 pixels = OverlayMatrix(view);
+    batch_.BeginTrial(pixels);
+    GatherOverlay(view);
+    const std::optional<Area> covered = batch_.EndTrial();
+    stats_ = nullptr;
+    if (!covered) return std::nullopt;
+    auto device = [&pixels](engine::Vector2 at) {
+        return engine::Vector2(pixels * glm::vec4(at, 0.0f, 1.0f));
+    };
+    return Area{device(covered->low), device(covered->high)};
+}
+
+void CanvasRenderer::Draw(const engine::Scene& scene, const View& view, FrameStats& stats) {
     DrawWorld(scene, view, stats);
     DrawOverlay(view, stats);
 }
 
 void CanvasRenderer::DrawWorld(const engine::Scene& scene, const View& view, FrameStats& stats) {
-    atlas_.BeginFrame();
     // Bursts in the world hide behind buildings; labels in the world stay readable on top.
     BeginPass(view.viewProjection, true, stats);
     scene.ForEach<engine::ParticleSystem>([&](const engine::ParticleSystem& system) {
@@ -129,15 +146,21 @@ void CanvasRenderer::DrawWorld(const engine::Scene& scene, const View& view, Fra
     if (any) batch_.End();
 }
 
-void CanvasRenderer::DrawOverlay(const View& view, FrameStats& stats) {
-    const glm::mat4 pixels =
-        glm::ortho(0.0f, static_cast<float>(view.width), 0.0f, static_cast<float>(view.height));
-    BeginPass(pixels, false, stats);
+glm::mat4 CanvasRenderer::OverlayMatrix(const View& view) {
+    return glm::ortho(0.0f, static_cast<float>(view.width), 0.0f, static_cast<float>(view.height));
+}
+
+void CanvasRenderer::GatherOverlay(const View& view) {
     for (const engine::Canvas* canvas : canvases_) {
         if (canvas->renderMode == engine::Canvas::RenderMode::ScreenSpaceOverlay)
             Visit(*canvas->transform(), true, view);
     }
     DrawLabels(view);
+}
+
+void CanvasRenderer::DrawOverlay(const View& view, FrameStats& stats) {
+    BeginPass(OverlayMatrix(view), false, stats);
+    GatherOverlay(view);
     batch_.End();
 }
 

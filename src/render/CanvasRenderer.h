@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -44,9 +45,14 @@ public:
     CanvasRenderer& operator=(const CanvasRenderer&) = delete;
     ~CanvasRenderer();
 
+    // Starts a frame of `scene`: where its overlay will cover the screen with opaque colour
+    // whatever lies below, in normalised device coordinates, if anywhere. Draw follows.
+    std::optional<Area> Prepare(const engine::Scene& scene, const View& view);
     void Draw(const engine::Scene& scene, const View& view, FrameStats& stats);
 
 private:
+    static glm::mat4 OverlayMatrix(const View& view);
+    void GatherOverlay(const View& view);
     void DrawWorld(const engine::Scene& scene, const View& view, FrameStats& stats);
     void DrawOverlay(const View& view, FrameStats& stats);
     // Where an element's local points land in the world: origin + x * xAxis + y * yAxis.

@@ -257,6 +257,7 @@ void QuadBatch::CutBackdrop(const Quad& over) {
     if (!AxisAligned(corners, outer)) return;
     Area pieces[kBackdropPieces];
     const int count = AreasAround(outer, hole, pieces);
+    if (!covered_) covered_ = hole;
     const Vertex model = vertices[at];
     std::vector<Vertex> cut;
     for (int p = 0; p < count; ++p) {
@@ -276,7 +277,14 @@ void QuadBatch::CutBackdrop(const Quad& over) {
 }
 
 void QuadBatch::Flush() {
-    if (runs_.size() == 0) return;
+    if (!trial_ && runs_.size() != 0) DrawRuns();
+    for (std::size_t r = 0; r < runs_.size(); ++r) runVertices_[r].clear();
+    runs_.Clear();
+    quadCount_ = 0;
+    backdropRun_ = kNoBackdrop;
+}
+
+void QuadBatch::DrawRuns() {
     if (beforeDraw) beforeDraw(*this);
     upload_.clear();
     for (std::size_t r = 0; r < runs_.size(); ++r)
@@ -297,11 +305,20 @@ void QuadBatch::Flush() {
                        reinterpret_cast<const void*>(firstQuad * 6 * sizeof(GLuint)));
         ++stats_->drawCalls;
         firstQuad += quads;
-        runVertices_[r].clear();
     }
-    runs_.Clear();
-    quadCount_ = 0;
-    backdropRun_ = kNoBackdrop;
+}
+
+void QuadBatch::BeginTrial(const glm::mat4& matrix) {
+    matrix_ = matrix;
+    depthTest_ = false;
+    trial_ = true;
+    covered_.reset();
+}
+
+std::optional<Area> QuadBatch::EndTrial() {
+    Flush();
+    trial_ = false;
+    return covered_;
 }
 
 void QuadBatch::End() {

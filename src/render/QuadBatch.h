@@ -5,9 +5,11 @@
 #include <functional>
 #include <glm/mat4x4.hpp>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/Math.h"
+#include "render/BackdropCut.h"
 #include "render/GlProgram.h"
 #include "render/QuadRuns.h"
 
@@ -60,6 +62,11 @@ public:
     void Add(const Quad& quad, GLuint texture = 0);
     // Draws what is gathered.
     void End();
+    // Gathers quads through `matrix` as Begin does, to draw none of them: EndTrial gives the
+    // middle that the first large opaque rectangle over a backdrop covers (in the quads' own
+    // coordinates), where what lies below never shows.
+    void BeginTrial(const glm::mat4& matrix);
+    std::optional<Area> EndTrial();
 
 private:
     enum Program { kRounded, kSprite, kGlyph, kDiamond, kPlain, kPrograms };
@@ -76,7 +83,9 @@ private:
     // Leaves out of the backdrop the middle of `over`, an opaque rectangle drawn over it,
     // where every pixel takes the rectangle's colour whatever lies below.
     void CutBackdrop(const Quad& over);
+    // Draws the gathered runs (unless on trial) and starts afresh.
     void Flush();
+    void DrawRuns();
 
     std::unique_ptr<GlProgram> programs_[kPrograms];
     GLint matrixUniforms_[kPrograms] = {};
@@ -96,6 +105,8 @@ private:
     std::size_t backdropRun_ = kNoBackdrop;
     std::size_t backdropVertex_ = 0;
     bool depthTest_ = false;
+    bool trial_ = false;
+    std::optional<Area> covered_;
     FrameStats* stats_ = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -67,6 +68,26 @@ void Renderer::Draw(const engine::Scene* scene, int width, int height, float tim
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (scene == nullptr) return;
+    view.covered = canvases_->Prepare(*scene, view);
+    if (view.covered) {
+        // The nearest depth there: the world's pixels that the panel hides fail the depth test
+        // before they are shaded.
+        const auto pixel = [](float device, int size) {
+            return (device * 0.5f + 0.5f) * static_cast<float>(size);
+        };
+        const int left = static_cast<int>(std::ceil(pixel(view.covered->low.x, width)));
+        const int bottom = static_cast<int>(std::ceil(pixel(view.covered->low.y, height)));
+        const int right = static_cast<int>(std::floor(pixel(view.covered->high.x, width)));
+        const int top = static_cast<int>(std::floor(pixel(view.covered->high.y, height)));
+        if (right > left && top > bottom) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(left, bottom, right - left, top - bottom);
+            glClearDepth(0.0);
+            glClear(GL_DEPTH_BUFFER_BIT);
+            glClearDepth(1.0);
+            glDisable(GL_SCISSOR_TEST);
+        }
+    }
     world_->Draw(*scene, view, time, stats_);
     canvases_->Draw(*scene, view, stats_);
 }

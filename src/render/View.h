@@ -1,8 +1,10 @@
 #pragma once
 
 #include <glm/mat4x4.hpp>
+#include <optional>
 
 #include "engine/Math.h"
+#include "render/BackdropCut.h"
 
 namespace harbour::render {
 
@@ -16,6 +18,9 @@ struct View {
     float pixelsPerUnit = 1.0f;
     int width = 1;
     int height = 1;
+    // Where the interface covers the screen with opaque colour whatever lies below, in normalised
+    // device coordinates: what shows only there need not be drawn.
+    std::optional<Area> covered;
 };
 
 }  // namespace harbour::render

@@ -219,7 +219,7 @@ void WorldRenderer::Draw(const engine::Scene& scene, const View& view, float tim
                     glm::translate(glm::mat4(1.0f), engine::Vector3(0.0f, lift, 0.0f)) * instance.model;
             }
         }
-        // What the camera cannot see is not sent to be drawn.
+        // What the camera cannot see, or sees only behind an opaque panel, is not sent to be drawn.
         const float scale =
             std::max({glm::length(glm::vec3(instance.model[0])), glm::length(glm::vec3(instance.model[1])),
                       glm::length(glm::vec3(instance.model[2]))});
@@ -228,8 +228,9 @@ void WorldRenderer::Draw(const engine::Scene& scene, const View& view, float tim
             fine.coarse != nullptr && view.pixelsPerUnit * scale * art::MeshLibrary::kShopperLegGap < 1.0f
                 ? *fine.coarse
                 : fine;
-        if (!seen.MaySee(engine::Vector3(instance.model * glm::vec4(model.center, 1.0f)),
-                         model.radius * scale + model.wave * kSwellHeight))
+        const engine::Vector3 center(instance.model * glm::vec4(model.center, 1.0f));
+        const float reach = model.radius * scale + model.wave * kSwellHeight;
+        if (!seen.MaySee(center, reach) || (view.covered && seen.ShowsOnlyIn(center, reach, *view.covered)))
             continue;
         if (model.solid.empty() && model.seeThrough.empty()) used_.push_back(&model);
         (visual->color.a < 0.999f ? model.seeThrough : model.solid).push_back(instance);

@@ -39,5 +39,31 @@ TEST(ViewVolumeTest, SeesBallsThatReachIntoTheViewOnly) {
             << c.center.x << ", " << c.center.y << ", " << c.center.z << " r " << c.radius;
 }
 
+TEST(ViewVolumeTest, TellsBallsThatShowOnlyInsideAnArea) {
+    // As above: x -10..10 and y -5..5 in the scene are -1..1 on screen.
+    const glm::mat4 viewProjection = glm::ortho(-10.0f, 10.0f, -5.0f, 5.0f, 1.0f, 100.0f) *
+                                     glm::lookAt(Vector3(0, 0, 10), Vector3(0), Vector3(0, 1, 0));
+    const ViewVolume volume(viewProjection);
+    // The screen's middle half: x -5..5, y -2.5..2.5 in the scene.
+    const Area middle{{-0.5f, -0.5f}, {0.5f, 0.5f}};
+    struct Case {
+        Vector3 center;
+        float radius;
+        bool inside;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, 1.0f, true},      // well inside
+        {{4.5f, 0, 0}, 0.4f, true},   // near the right side
+        {{4.5f, 0, 0}, 0.6f, false},  // across the right side
+        {{0, -2, 0}, 0.6f, false},    // across the bottom
+        {{0, 2, 0}, 0.4f, true},      // near the top
+        {{8, 0, 0}, 0.1f, false},     // beside the area
+        {{0, 0, 9.5f}, 0.4f, true},   // across the near plane: depth does not matter
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(volume.ShowsOnlyIn(c.center, c.radius, middle), c.inside)
+            << c.center.x << ", " << c.center.y << ", " << c.center.z << " r " << c.radius;
+}
+
 }  // namespace
 }  // namespace harbour::render
