@@ -224,8 +224,22 @@ HARBOUR_PAIR(Multiply);
 HARBOUR_PAIR(Compare);
 HARBOUR_PAIR(CompareAligning);
 HARBOUR_PAIR(ToString);
-BENCHMARK(NumUnitString)->Arg(20)->Arg(200)->Arg(800)->Arg(2000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(NumUnitStringWide)->Arg(20)->Arg(200)->Arg(800)->Arg(2000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(NumUnitString)
+    ->Arg(20)
+    ->Arg(200)
+    ->Arg(800)
+    ->Arg(2000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(NumUnitStringWide)
+    ->Arg(20)
+    ->Arg(200)
+    ->Arg(800)
+    ->Arg(2000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(NumUnitStringRaw)->Arg(20)->Arg(10000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GrowthLoop)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GrowthLoopRaw)->Unit(benchmark::kMicrosecond);

@@ -20,8 +20,8 @@ namespace {
 
 constexpr const char* kUsage =
     "harbour save show [FILE | --data-dir DIR] | harbour save write FILE < JSON | "
-    "harbour save restore (--list | N | --confirm) [--data-dir DIR] | harbour save export [--data-dir DIR] > TEXT | "
-    "harbour save import [--data-dir DIR] < TEXT";
+    "harbour save restore (--list | N | --confirm) [--data-dir DIR] | "
+    "harbour save export [--data-dir DIR] > TEXT | harbour save import [--data-dir DIR] < TEXT";
 
 void Fail(const char* command, const std::string& problem, int& exitCode) {
     std::fprintf(stderr, "%s: %s\n", command, problem.c_str());

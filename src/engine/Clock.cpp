@@ -18,10 +18,16 @@ Clock::Source& CurrentSource() {
 
 }  // namespace
 
-double Clock::Now() { return CurrentSource()(); }
+double Clock::Now() {
+    return CurrentSource()();
+}
 
-void Clock::SetSource(Source source) { CurrentSource() = source ? std::move(source) : Source(SystemNow); }
+void Clock::SetSource(Source source) {
+    CurrentSource() = source ? std::move(source) : Source(SystemNow);
+}
 
-void Clock::Reset() { CurrentSource() = SystemNow; }
+void Clock::Reset() {
+    CurrentSource() = SystemNow;
+}
 
 }  // namespace harbour::engine

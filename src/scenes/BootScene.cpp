@@ -1,8 +1,8 @@
 #include "scenes/BootScene.h"
 
 #include <string>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "art/pictures/GeneratedSprites.h"
 #include "core/LoadGameData.h"

@@ -185,8 +185,7 @@ void WriteSummary(std::ostream& out, const std::vector<SimulationReport::Run>& r
             std::vector<double> logs;
             for (const SimulationReport::Run& run : runs) {
                 if (minute > static_cast<int64_t>(run.minutes.size())) continue;
-                if (const auto log =
-                        DecimalLog10(run.minutes[static_cast<size_t>(minute - 1)].*series.value))
+                if (const auto log = DecimalLog10(run.minutes[static_cast<size_t>(minute - 1)].*series.value))
                     logs.push_back(*log);
             }
             if (logs.empty()) continue;

@@ -41,7 +41,8 @@ void BoatSpawner::Release(const engine::Vector3& from) {
     }
     BoatController* boat = gameController->boatPool->Create(from);
     boat->gameController = gameController;
-    if (gameController->touristWharf != nullptr) boat->maxCapacity = gameController->touristWharf->ShoppersPerBoat();
+    if (gameController->touristWharf != nullptr)
+        boat->maxCapacity = gameController->touristWharf->ShoppersPerBoat();
     BridgeController* berth = gameController->GetEmptyBridge(targetWharf);
     boat->SetBackPoint(backPoint->position());
     if (berth != nullptr) {

@@ -13,7 +13,7 @@ namespace harbour {
 namespace engine {
 class GameObject;
 class Image;
-}
+}  // namespace engine
 class RewardEffectController;
 class ShopController;
 class ShopperController;

@@ -12,12 +12,12 @@
 #include "art/pictures/GeneratedSprites.h"
 #include "art/pictures/GoodsIcons.h"
 #include "art/pictures/IconPictures.h"
+#include "art/pictures/TeachPictures.h"
 #include "config/ConfigReader.h"
 #include "config/GameConfig.h"
 #include "config/ShopConifgTable.h"
 #include "engine/Resources.h"
 #include "scenes/InterfaceArt.h"
-#include "art/pictures/TeachPictures.h"
 
 namespace harbour::art {
 namespace {

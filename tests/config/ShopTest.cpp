@@ -182,7 +182,9 @@ TEST(ShopTest, NextPricesStopAtEachMaximum) {
     shop.grow_cost = 0.5f;
     shop.employee_price = {"0", "100"};
     shop.salary_price = {"0", "50", "75"};
-    const auto text = [](const std::optional<BigDecimal>& price) { return price ? price->ToString() : "none"; };
+    const auto text = [](const std::optional<BigDecimal>& price) {
+        return price ? price->ToString() : "none";
+    };
     struct Case {
         std::optional<BigDecimal> price;
         std::string expected;
@@ -199,7 +201,8 @@ TEST(ShopTest, NextPricesStopAtEachMaximum) {
         {NextPrice::WharfAdvertising(shop, 2), shop.WharfAdvertisingUpLevelCost(2).ToString()},
         {NextPrice::WharfAdvertising(shop, 3), "none"},
     };
-    for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(text(cases[i].price), cases[i].expected) << i;
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(text(cases[i].price), cases[i].expected) << i;
 }
 
 TEST(ShopTest, LookupsPastTheEndStayInside) {

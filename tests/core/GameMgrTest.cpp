@@ -216,7 +216,8 @@ TEST_F(GameMgrSaveTest, CountersAtTheirTopStayThereAndTheSaveStillLoads) {
         {"take-out boats counted", &GameStatus::takeOutCount, [](GameMgr& m) { m.AddTakeOutTaskValue(); }},
         {"customers counted", &GameStatus::serveCustomerCount,
          [](GameMgr& m) { m.AddServeCustomerTaskCount(); }},
-        {"double-income grants", &GameStatus::todayGetOnlineTimes, [](GameMgr& m) { m.DoubleOnline(1800, 0); }},
+        {"double-income grants", &GameStatus::todayGetOnlineTimes,
+         [](GameMgr& m) { m.DoubleOnline(1800, 0); }},
         {"loads", &GameStatus::gameTimes, [](GameMgr& m) { m.SetGameStatus(m.gameStatus()); }},
     };
     for (const Case& c : cases) {

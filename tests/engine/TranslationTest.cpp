@@ -53,9 +53,18 @@ TEST(MessageCatalogTest, OnlyPlainPlaceholdersPass) {
         bool plain;
     };
     const Case cases[] = {
-        {"{} 金币", true},       {"{{literal}} {}", true}, {"no placeholder", true}, {"{0} h {1:02} min", true},
-        {"{:>9}", true},         {"{:>100000000}", false}, {"{:q}", false},          {"{123}", false},
-        {"a lone { brace", false}, {"a lone } brace", false}, {"{", false},        {"{0", false},
+        {"{} 金币", true},
+        {"{{literal}} {}", true},
+        {"no placeholder", true},
+        {"{0} h {1:02} min", true},
+        {"{:>9}", true},
+        {"{:>100000000}", false},
+        {"{:q}", false},
+        {"{123}", false},
+        {"a lone { brace", false},
+        {"a lone } brace", false},
+        {"{", false},
+        {"{0", false},
     };
     for (const Case& c : cases) EXPECT_EQ(MessageCatalog::PlainPlaceholders(c.text), c.plain) << c.text;
 }

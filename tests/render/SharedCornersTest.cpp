@@ -49,10 +49,22 @@ TEST(SharedCornersTest, ShapesDrawTheSameWithFewerCorners) {
     const Vector3 red{1, 0, 0}, blue{0, 0, 1};
     const Case cases[] = {
         // Five faces meeting at eight places, each needing a last corner of its own.
-        {"box", [&](art::MeshBuilder& b) { b.Box({0, 0, 0}, {1, 1, 1}, red); }, 12},
+        {"box",
+         [&](art::MeshBuilder& b) {
+             b.Box({0, 0, 0}, {1, 1, 1}, red);
+         },
+         12},
         // Six sides around one tip: a corner at each of the seven places and one more.
-        {"cone", [&](art::MeshBuilder& b) { b.Cone({0, 0, 0}, 1, 2, 6, red); }, 8},
-        {"cylinder", [&](art::MeshBuilder& b) { b.Cylinder({0, 0, 0}, 1, 2, 8, red); }, 20},
+        {"cone",
+         [&](art::MeshBuilder& b) {
+             b.Cone({0, 0, 0}, 1, 2, 6, red);
+         },
+         8},
+        {"cylinder",
+         [&](art::MeshBuilder& b) {
+             b.Cylinder({0, 0, 0}, 1, 2, 8, red);
+         },
+         20},
         // A second box on the first one's top, in another colour: its corners there are shared
         // only where its own faces can take them.
         {"stack",
