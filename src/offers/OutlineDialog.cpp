@@ -75,7 +75,7 @@ void OutlineDialog::GetDiamondReward() {
     bool enough = false;
     gameController->SubtractDiamond(adverstItem->outLineDiamondCost, enough);
     if (!enough) {
-        engine::Log::Error("钻石不足");
+        engine::Log::Error("too few diamonds for the offline income's diamond claim");
         return;
     }
     gameController->PlayAudio(AudioType::Cashregister1);
