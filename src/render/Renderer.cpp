@@ -37,6 +37,15 @@ const engine::Camera& DefaultView() {
     return *view.camera;
 }
 
+// WebGL 2 (OpenGL ES 3.0) has only the float form; OpenGL 3.3 only the double one.
+void ClearDepthTo(float depth) {
+#ifdef __EMSCRIPTEN__
+    glClearDepthf(depth);
+#else
+    glClearDepth(depth);
+#endif
+}
+
 }  // namespace
 
 Renderer::Renderer()
@@ -82,9 +91,9 @@ void Renderer::Draw(const engine::Scene* scene, int width, int height, float tim
         if (right > left && top > bottom) {
             glEnable(GL_SCISSOR_TEST);
             glScissor(left, bottom, right - left, top - bottom);
-            glClearDepth(0.0);
+            ClearDepthTo(0.0f);
             glClear(GL_DEPTH_BUFFER_BIT);
-            glClearDepth(1.0);
+            ClearDepthTo(1.0f);
             glDisable(GL_SCISSOR_TEST);
         }
     }
