@@ -299,10 +299,10 @@ void Town::Step(const Order& order, const BigDecimal& price) {
                   controller_.ShopAddSalaryEvent);
             break;
         case Improvement::WharfExpansion:
-            ExpandWharf(price);
+            WharfStep(order.what, price, &ShopStatus::saleManCount, &TouristWharfController::UpdateLevel);
             break;
         case Improvement::WharfAdvertising:
-            AdvertiseWharf(price);
+            WharfStep(order.what, price, &ShopStatus::level, &TouristWharfController::UpadvertisingLevel);
             break;
     }
 }
@@ -348,26 +348,15 @@ void Town::Staff(Improvement what, ShopType shopType, const BigDecimal& price, i
     Took(change);
 }
 
-void Town::ExpandWharf(const BigDecimal& price) {
+void Town::WharfStep(Improvement what, const BigDecimal& price, int32_t ShopStatus::*field,
+                     void (TouristWharfController::*apply)()) {
     TouristWharfController& wharf = *controller_.touristWharf;
     ShopStatus status = controller_.GetShopStatus(wharf.shopType);
-    const Change change{Improvement::WharfExpansion, wharf.shopType, status.saleManCount + 1};
+    const Change change{what, wharf.shopType, status.*field + 1};
     Paying.Invoke(change);
     SubtractCoin(price);
-    wharf.UpdateLevel();
-    status.saleManCount = change.reached;
-    controller_.SetShopStatus(wharf.shopType, status);
-    Took(change);
-}
-
-void Town::AdvertiseWharf(const BigDecimal& price) {
-    TouristWharfController& wharf = *controller_.touristWharf;
-    ShopStatus status = controller_.GetShopStatus(wharf.shopType);
-    const Change change{Improvement::WharfAdvertising, wharf.shopType, status.level + 1};
-    Paying.Invoke(change);
-    SubtractCoin(price);
-    wharf.UpadvertisingLevel();
-    status.level = change.reached;
+    (wharf.*apply)();
+    status.*field = change.reached;
     controller_.SetShopStatus(wharf.shopType, status);
     Took(change);
 }

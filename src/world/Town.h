@@ -14,6 +14,7 @@ namespace harbour {
 
 class GameController;
 class ShopController;
+class TouristWharfController;
 
 // What a spend improves: a building bought, a shop's level, salesmen and salary, the tourist
 // wharf's expansion and advertising.
@@ -142,8 +143,10 @@ private:
     // Raises Taken, then Reported.
     void Took(const Change& change);
     void Build(ShopType shopType, const BigDecimal& price);
-    void ExpandWharf(const BigDecimal& price);
-    void AdvertiseWharf(const BigDecimal& price);
+    // The wharf expanded (`field` saleManCount) or advertised (`field` level): `apply` tells the
+    // wharf before the status is stored.
+    void WharfStep(Improvement what, const BigDecimal& price, int32_t ShopStatus::*field,
+                   void (TouristWharfController::*apply)());
 
     GameController& controller_;
 };
